@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qor {
+namespace logging {
+
+class ILogger {
+public:
+    enum Level : std::int32_t {
+        Trace = 10,
+        Debug = 20,
+        Info = 30,
+        Warning = 40,
+        Error = 50,
+        Fatal = 60,
+        NoLog = 100
+    };
+
+    virtual ~ILogger() = default;
+    virtual void Log(Level level, std::string const& message, char const* sourceFile, std::uint64_t line) = 0;
+    virtual void SetLevel(Level level) = 0;
+    virtual Level GetLevel() const = 0;
+
+    // Exact, case-sensitive; any other word (and "NoLog") is NoLog.
+    static Level FromString(std::string const& word);
+};
+
+} // namespace logging
+} // namespace qor
