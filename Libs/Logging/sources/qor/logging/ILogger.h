@@ -27,5 +27,17 @@ public:
     static Level FromString(std::string const& word);
 };
 
+// Inline so that the logging libraries, which do not link the registry, have it too.
+inline ILogger::Level ILogger::FromString(std::string const& word)
+{
+    if (word == "Trace") return Trace;
+    if (word == "Debug") return Debug;
+    if (word == "Info") return Info;
+    if (word == "Warning") return Warning;
+    if (word == "Error") return Error;
+    if (word == "Fatal") return Fatal;
+    return NoLog;
+}
+
 } // namespace logging
 } // namespace qor
