@@ -1,0 +1,36 @@
+#include "Qor/ThriftSupport/MessageBoundedTransport.h"
+
+#include <utility>
+
+namespace Qor {
+namespace ThriftSupport {
+
+MessageBoundedTransport::MessageBoundedTransport(
+    std::shared_ptr<apache::thrift::transport::TTransport> transport,
+    std::shared_ptr<apache::thrift::TConfiguration> config)
+    : TBufferedTransport(std::move(transport), std::move(config))
+{
+}
+
+uint32_t MessageBoundedTransport::read_virt(uint8_t* buf, uint32_t len)
+{
+    uint32_t const got = TBufferedTransport::read(buf, len);
+    countConsumedMessageBytes(got);
+    return got;
+}
+
+uint32_t MessageBoundedTransport::readAll_virt(uint8_t* buf, uint32_t len)
+{
+    // Refuse before reading, so an oversized message fails at once.
+    countConsumedMessageBytes(len);
+    return TBufferedTransport::readAll(buf, len);
+}
+
+uint32_t MessageBoundedTransport::readEnd()
+{
+    resetConsumedMessageSize();
+    return TBufferedTransport::readEnd();
+}
+
+} // namespace ThriftSupport
+} // namespace Qor

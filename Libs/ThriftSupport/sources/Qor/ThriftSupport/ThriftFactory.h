@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <thrift/protocol/TProtocol.h>
+#include <thrift/transport/TServerSocket.h>
+#include <thrift/transport/TTransport.h>
+
+namespace Qor {
+namespace ThriftSupport {
+
+// The one place where the system builds Thrift protocols and transports, so
+// that the size limits of ThriftLimits hold for every server and client.
+class ThriftFactory {
+public:
+    // Servers.
+    // Listening socket on every address at the given port (0: a free port,
+    // known after listen() through getPort()).
+    static std::shared_ptr<apache::thrift::transport::TServerSocket> MakeServerSocket(int port);
+    // Wraps accepted connections in a per-message bounded buffered transport.
+    static std::shared_ptr<apache::thrift::transport::TTransportFactory> MakeServerTransportFactory();
+    // Binary protocol with the string and container limits.
+    static std::shared_ptr<apache::thrift::protocol::TProtocolFactory> MakeProtocolFactory();
+
+    // Clients.
+    // Buffered socket transport to host:port, not opened yet. Time-outs in
+    // milliseconds; 0 leaves the library's default (none).
+    static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
+        std::string const& host, int port, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    // Binary protocol with the limits over a transport (from MakeClientTransport).
+    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeProtocol(
+        std::shared_ptr<apache::thrift::transport::TTransport> transport);
+    // The protocol to build a generated client on: calls go out under
+    // "<serviceName>:<method>" and every reply is checked (ReplyCheckingProtocol).
+    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeServiceProtocol(
+        std::shared_ptr<apache::thrift::protocol::TProtocol> protocol, std::string const& serviceName);
+    // The same for a peer that is not multiplexed.
+    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeCheckedProtocol(
+        std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
+};
+
+} // namespace ThriftSupport
+} // namespace Qor

@@ -1,0 +1,161 @@
+// Size limits against a real loopback server: announced sizes that would
+// exhaust memory, a single message above the maximum, and a long-lived
+// connection carrying far more than the maximum in many small messages.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <thrift/transport/TTransportException.h>
+
+#include "Config.h"
+#include "Ethernet.h"
+#include "LoopbackServer.h"
+#include "Qor/ThriftSupport/ThriftFactory.h"
+#include "Qor/ThriftSupport/ThriftLimits.h"
+#include "RawConnection.h"
+#include "ServiceStubs.h"
+
+namespace {
+
+using apache::thrift::transport::TTransportException;
+using Qor::ThriftSupport::ThriftFactory;
+using Qor::ThriftSupport::ThriftLimits;
+using QorTest::LoopbackServer;
+using QorTest::RawConnection;
+
+// GetConfigComment answers the comment it was given.
+class EchoConfig : public QorSwitchApi::ConfigNull {
+public:
+    void GetConfigComment(std::string& comment, QorSwitchApi::Header_t const&,
+                          QorSwitchApi::ConfigFile_t const& file) override
+    {
+        comment = file.Comment;
+    }
+};
+
+long ResidentKiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(4096, '\n');
+    }
+    return 0;
+}
+
+class LimitsTest : public ::testing::Test {
+protected:
+    LoopbackServer m_server{QorTest::AllServices(std::make_shared<EchoConfig>())};
+
+    template <class Client>
+    std::unique_ptr<Client> MakeClient(char const* service)
+    {
+        auto transport = ThriftFactory::MakeClientTransport("127.0.0.1", m_server.Port());
+        transport->open();
+        return std::make_unique<Client>(
+            ThriftFactory::MakeServiceProtocol(ThriftFactory::MakeProtocol(transport), service));
+    }
+
+    std::string Echo(QorSwitchApi::ConfigClient& client, std::string const& text)
+    {
+        QorSwitchApi::ConfigFile_t file;
+        file.__set_Comment(text);
+        std::string comment;
+        client.GetConfigComment(comment, QorSwitchApi::Header_t(), file);
+        return comment;
+    }
+};
+
+struct HugeRequest {
+    char const* label;
+    std::function<void(apache::thrift::protocol::TProtocol&)> write;
+};
+
+void CallHeader(apache::thrift::protocol::TProtocol& out, char const* name)
+{
+    out.writeMessageBegin(name, apache::thrift::protocol::T_CALL, 1);
+    out.writeStructBegin("");
+    out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 1);
+    out.writeStructBegin("");
+    out.writeFieldStop();
+    out.writeStructEnd();
+    out.writeFieldEnd();
+}
+
+std::vector<HugeRequest> const g_hugeRequests = {
+    {"StringOf2GiB",
+     [](auto& out) {
+         CallHeader(out, "Config:SetConfigComment");
+         out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 2);
+         out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 1);
+         out.writeI32(0x7fffffff);
+     }},
+    {"NegativeStringLength",
+     [](auto& out) {
+         CallHeader(out, "Config:SetConfigComment");
+         out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 2);
+         out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 1);
+         out.writeI32(static_cast<int32_t>(0x80000000u));
+     }},
+    {"ListOf2GiElements",
+     [](auto& out) {
+         CallHeader(out, "Ethernet:Configure");
+         out.writeFieldBegin("", apache::thrift::protocol::T_LIST, 3);
+         out.writeByte(apache::thrift::protocol::T_STRING);
+         out.writeI32(0x7fffffff);
+     }},
+    {"MessageNameOf2GiB",
+     [](auto& out) {
+         out.writeI32(static_cast<int32_t>(0x80010001u));
+         out.writeI32(0x7fffffff);
+     }},
+};
+
+TEST_F(LimitsTest, HugeAnnouncementsLeaveTheServerAliveWithFlatMemory)
+{
+    long const before = ResidentKiB();
+    for (auto const& request : g_hugeRequests) {
+        SCOPED_TRACE(request.label);
+        RawConnection connection(m_server.Port());
+        request.write(connection.Protocol());
+        connection.SendBytes("abc");
+        // The server drops the connection without an answer.
+        EXPECT_THROW(connection.ReadReply(), TTransportException);
+    }
+    EXPECT_LT(ResidentKiB() - before, 256L * 1024);
+
+    auto client = MakeClient<QorSwitchApi::ConfigClient>("Config");
+    EXPECT_EQ("still here", Echo(*client, "still here"));
+}
+
+TEST_F(LimitsTest, LongLivedConnectionOutlastsTheMaximumMessageSize)
+{
+    auto client = MakeClient<QorSwitchApi::ConfigClient>("Config");
+    std::string const chunk(1024 * 1024, 'x');
+    int const rounds = ThriftLimits::MaxMessageSize / static_cast<int>(chunk.size()) + 8;
+    for (int i = 0; i < rounds; ++i) {
+        ASSERT_EQ(chunk.size(), Echo(*client, chunk).size()) << "round " << i;
+    }
+}
+
+TEST_F(LimitsTest, SingleMessageAboveTheMaximumIsRefused)
+{
+    auto client = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
+    // Each string is within the string limit; together they pass the message limit.
+    std::vector<std::string> const ports(3, std::string(ThriftLimits::MaxMessageSize / 3 + 1024, 'p'));
+    EXPECT_THROW(client->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), ports),
+                 TTransportException);
+
+    auto next = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
+    next->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), {"eth1/1"});
+}
+
+} // namespace
