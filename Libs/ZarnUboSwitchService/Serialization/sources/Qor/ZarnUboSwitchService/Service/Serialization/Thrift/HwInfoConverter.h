@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/DomainTypes.h"
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/SwitchApiTypes.h"
+
+namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
+{
+
+// The board information, copied unchanged.
+class HwInfoConverter
+{
+public:
+    static QorSwitchApi::HwInfo_t ToGenerated(const Dto::HwInfo& domain);
+    static Dto::HwInfo FromGenerated(const QorSwitchApi::HwInfo_t& wire);
+};
+
+} // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/DomainTypes.h"
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/SwitchApiTypes.h"
+
+namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
+{
+
+// Switch-API address: the IPv6 flag and the address text only (mask and gateway are not carried).
+class IPAddressConverter
+{
+public:
+    static QorSwitchApi::IPAddress_t ToGenerated(const Dto::IPAddress& domain);
+    static Dto::IPAddress FromGenerated(const QorSwitchApi::IPAddress_t& wire);
+};
+
+} // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/DomainTypes.h"
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/SwitchApiTypes.h"
+
+namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
+{
+
+// The incoming side of a NAT flow.
+class InFlowConverter
+{
+public:
+    static QorSwitchApi::InFlow_t ToGenerated(const Dto::InFlow& domain);
+    static Dto::InFlow FromGenerated(const QorSwitchApi::InFlow_t& wire);
+};
+
+} // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift

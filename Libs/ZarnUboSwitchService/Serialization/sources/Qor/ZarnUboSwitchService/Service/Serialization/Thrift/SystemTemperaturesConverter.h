@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/DomainTypes.h"
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/SwitchApiTypes.h"
+
+namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
+{
+
+// The eleven temperature readings, copied unchanged.
+class SystemTemperaturesConverter
+{
+public:
+    static QorSwitchApi::SystemTemperatures_t ToGenerated(const Dto::SystemTemperatures& domain);
+    static Dto::SystemTemperatures FromGenerated(const QorSwitchApi::SystemTemperatures_t& wire);
+};
+
+} // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/DomainTypes.h"
+#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/SwitchApiTypes.h"
+
+namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
+{
+
+// The properties of a VLAN; the policy travels only when present.
+class VlanPropConverter
+{
+public:
+    static QorSwitchApi::VlanProp_t ToGenerated(const Dto::VlanProp& domain);
+    static Dto::VlanProp FromGenerated(const QorSwitchApi::VlanProp_t& wire);
+};
+
+} // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
