@@ -1,0 +1,16 @@
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/GeneralPurpose/DomainSetUserFlagsCommand.h"
+
+namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
+{
+
+void DomainSetUserFlagsCommand::Call(ClientType& client, const ParamsType& params, ReplyType&)
+{
+    client.SetUserFlags(params.Header, params.Flags);
+}
+
+std::string DomainSetUserFlagsCommand::TraceText(const ParamsType& params)
+{
+    return std::string(Name) + "::Execute() -> SetUserFlags(" + std::to_string(params.Flags) + ")";
+}
+
+} // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

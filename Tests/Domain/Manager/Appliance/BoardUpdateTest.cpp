@@ -1,0 +1,285 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "ApplianceTestSupport.h"
+#include "FakeClientFactory.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFactory.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFactoryAdapter.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFromFile.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFromImageArchive.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFromZip.h"
+
+using namespace ApplianceTest;
+using namespace Qor::ZarnUboSwitch::Domain::Manager;
+using Qor::ZarnUboSwitch::Domain::Exception::DomainException;
+
+namespace {
+
+using Calls = std::vector<std::vector<std::string>>;
+
+constexpr char const SWITCH_APP[] = "/fake/app/QorSwitchApp";
+
+class BoardUpdateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        settings.updaterPath = updater.Path();
+        settings.switchAppPath = SWITCH_APP;
+        settings.psProgram = ps.Path();
+        settings.temporaryFolder = tmp.Path();
+        settings.switchAppCheckPause = std::chrono::milliseconds(10);
+    }
+
+    void ListProcesses(std::string const& lines)
+    {
+        WriteFile(files / "ps-output", lines);
+        ps = StandIn(programs / "ps", "cat '" + (files / "ps-output") + "'");
+    }
+    std::string MakeFile(std::string const& name, std::string const& content = "image")
+    {
+        std::string const path = files / name;
+        WriteFile(path, content);
+        return path;
+    }
+    // Builds a gzip-compressed tar archive of the named members of `source`, names kept as given.
+    std::string MakeTar(std::string const& name, std::string const& source, std::string const& members)
+    {
+        std::string const path = files / name;
+        EXPECT_EQ(0, std::system(("cd '" + source + "' && tar -czPf '" + path + "' " + members).c_str()));
+        return path;
+    }
+    // An archive whose script records its working directory, then runs the given line.
+    std::string MakeImageArchive(std::string const& name, std::string const& scriptLine = "exit 0")
+    {
+        std::string const source = files / ("src-" + std::to_string(++sources));
+        WriteFile(source + "/UpdateFlash.sh", "#!/bin/sh\npwd > '" + (files / "script-ran-in") + "'\n" + scriptLine + "\n");
+        ::chmod((source + "/UpdateFlash.sh").c_str(), 0755);
+        std::string const built = MakeTar("built-" + std::to_string(sources) + ".tar.gz", source, "UpdateFlash.sh");
+        std::filesystem::rename(built, files / name);
+        return files / name;
+    }
+    std::unique_ptr<IBoardUpdater> Create(std::string const& path)
+    {
+        return BoardUpdaterFactory(clientFactory, Dto::Header{}, path, settings).Create();
+    }
+    void Install(std::string const& path) { Create(path)->Update(); }
+    std::string Failure(std::string const& path)
+    {
+        try {
+            Install(path);
+        } catch (DomainException const& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "no DomainException for " << path;
+        return {};
+    }
+
+    TempDir files;
+    TempDir programs;
+    TempDir tmp;
+    FakeBackend backend;
+    std::shared_ptr<FakeClientFactory> clientFactory = std::make_shared<FakeClientFactory>(backend);
+    StandIn updater{programs / "ZarnUboUpdater"};
+    StandIn ps{programs / "ps", std::string("echo '") + SWITCH_APP + " --port 1976'"};
+    BoardUpdateSettings settings;
+    int sources = 0;
+};
+
+} // namespace
+
+TEST_F(BoardUpdateTest, FactoryChoosesByTheEndOfTheName)
+{
+    struct Case {
+        std::string name;
+        char kind; // f file, z zip, a image archive
+    };
+    for (auto const& c : {Case{"fw.bin", 'f'}, Case{"fw.img", 'f'}, Case{"p.zip", 'z'}, Case{"UpdateFlash.tar.gz", 'a'},
+                          Case{"OldUpdateFlash.tar.gz", 'a'}}) {
+        auto const updater = Create(MakeFile(c.name));
+        EXPECT_EQ(c.kind == 'f', dynamic_cast<BoardUpdaterFromFile*>(updater.get()) != nullptr) << c.name;
+        EXPECT_EQ(c.kind == 'z', dynamic_cast<BoardUpdaterFromZip*>(updater.get()) != nullptr) << c.name;
+        EXPECT_EQ(c.kind == 'a', dynamic_cast<BoardUpdaterFromImageArchive*>(updater.get()) != nullptr) << c.name;
+    }
+    for (char const* name : {"fw.BIN", "fw.Img", "p.ZIP", "image.tar.gz"}) {
+        std::string const path = MakeFile(name);
+        EXPECT_EQ("Impossible to update the switch, unsupported file: " + path + ".", Failure(path));
+    }
+    for (std::string const& path : {files / "missing.bin", files.Path(), std::string("/dev/null")}) {
+        EXPECT_EQ("Impossible to update the switch, file: " + path + " not found.", Failure(path));
+    }
+    EXPECT_EQ("Impossible to update the switch, invalid file name: -x.bin.", Failure("-x.bin"));
+    EXPECT_TRUE(updater.Calls().empty());
+}
+
+TEST_F(BoardUpdateTest, BackendThatAcceptsDoesTheUpdate)
+{
+    backend.accepts = true;
+    std::string const path = MakeFile("fw.bin");
+    Install(path);
+    EXPECT_EQ(std::vector<std::string>{path}, backend.boardUpdates);
+    EXPECT_TRUE(ps.Calls().empty());
+    EXPECT_TRUE(updater.Calls().empty());
+}
+
+TEST_F(BoardUpdateTest, UpdaterProtocolFollowsTheBackendProcess)
+{
+    std::string const path = MakeFile("fw.img");
+    ListProcesses("/sbin/init\n" + std::string(SWITCH_APP) + " --port 1976\n");
+    Install(path);
+    ListProcesses(std::string(SWITCH_APP) + " --recovery\n");
+    Install(path);
+    EXPECT_EQ((Calls{{"--updatefile", path}, {"--hwproto", "--updatefile", path}}), updater.Calls());
+}
+
+TEST_F(BoardUpdateTest, BackendNotRunningFailsAfterThreeChecks)
+{
+    ListProcesses("./QorSwitchApp\n/usr/bin/other " + std::string(SWITCH_APP) + "\n" + SWITCH_APP);
+    EXPECT_EQ("Impossible to update the switch, the SwitchApp is not running. Try later or reboot the switch.",
+              Failure(MakeFile("fw.bin")));
+    EXPECT_EQ(3u, ps.Calls().size());
+    EXPECT_TRUE(updater.Calls().empty());
+}
+
+TEST_F(BoardUpdateTest, UpdaterResultIsTheUpdateResult)
+{
+    std::string const path = MakeFile("fw.bin");
+    updater = StandIn(programs / "ZarnUboUpdater", "printf 'first line\\nsecond line\\n'; exit 4");
+    EXPECT_EQ("first line\nsecond line\n", Failure(path));
+    std::filesystem::remove(settings.updaterPath);
+    EXPECT_EQ("Impossible to update the switch according to the file: " + path + " No " + settings.updaterPath +
+                  " present.",
+              Failure(path));
+}
+
+TEST_F(BoardUpdateTest, PathReachesTheUpdaterAsOneArgument)
+{
+    for (std::string const name : {"with blank.bin", "quote'and\"double.bin", "$(touch injected).bin", "a;reboot;.bin",
+                                   "new\nline.bin", "-rf.bin", "back\\slash`tick`.bin"}) {
+        std::string const path = MakeFile(name);
+        Install(path);
+        ASSERT_FALSE(updater.Calls().empty());
+        EXPECT_EQ((std::vector<std::string>{"--updatefile", path}), updater.Calls().back()) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists("injected"));
+    EXPECT_FALSE(std::filesystem::exists(files / "injected"));
+}
+
+TEST_F(BoardUpdateTest, ImageArchiveRunsItsScriptInAPrivateFolder)
+{
+    std::string const archive = MakeImageArchive("odd $(name); 'x'\nUpdateFlash.tar.gz", "echo \"args:$#\"");
+    Install(archive);
+    std::string const ranIn = ReadFile(files / "script-ran-in");
+    EXPECT_EQ(0u, ranIn.find(tmp.Path() + "/UpdateFlash.")) << ranIn;
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path())); // the private folder is gone
+    EXPECT_TRUE(std::filesystem::exists(archive));
+
+    std::string const failing = MakeImageArchive("UpdateFlash.tar.gz", "echo 'flash failed'; exit 2");
+    EXPECT_EQ("flash failed\n", Failure(failing));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+}
+
+TEST_F(BoardUpdateTest, HostileImageArchivesAreRefusedBeforeUnpacking)
+{
+    std::string const source = files / "hostile/inner";
+    WriteFile(source + "/UpdateFlash.sh", "#!/bin/sh\ntouch '" + (files / "script-ran") + "'\n");
+    ::chmod((source + "/UpdateFlash.sh").c_str(), 0755);
+    WriteFile(files / "hostile/escape", "escaped");
+    std::filesystem::create_symlink("/etc", source + "/etc-link");
+    std::string const absolute = files / "hostile/absolute";
+    WriteFile(absolute, "absolute");
+
+    std::string const dotDot = MakeTar("a-UpdateFlash.tar.gz", source, "UpdateFlash.sh ../escape");
+    std::string const abs = MakeTar("b-UpdateFlash.tar.gz", source, "UpdateFlash.sh '" + absolute + "'");
+    std::string const link = MakeTar("c-UpdateFlash.tar.gz", source, "UpdateFlash.sh etc-link");
+    std::filesystem::remove(absolute);
+    std::string const noScript = MakeTar("d-UpdateFlash.tar.gz", files / "hostile", "escape");
+
+    EXPECT_EQ("Refused image archive " + dotDot + ": member outside the archive folder: ../escape", Failure(dotDot));
+    EXPECT_EQ("Refused image archive " + abs + ": member outside the archive folder: " + absolute, Failure(abs));
+    EXPECT_EQ("Refused image archive " + link + ": member is not a plain file or folder: etc-link", Failure(link));
+    EXPECT_EQ("Refused image archive " + noScript + ": it holds no UpdateFlash.sh", Failure(noScript));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "escape"));
+    EXPECT_FALSE(std::filesystem::exists(absolute));
+    EXPECT_FALSE(std::filesystem::exists(files / "script-ran"));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+}
+
+TEST_F(BoardUpdateTest, PackageInstallsTheFirstCandidateThatSucceeds)
+{
+    std::string const package = MakeFile("package with 'quotes'; $(x).zip");
+    WriteZip(package, {{"wm7_update_package.bin", "first"}, {"UpdateFlash.img", "second"}});
+    Install(package);
+    auto calls = updater.Calls();
+    ASSERT_EQ(1u, calls.size());
+    ASSERT_EQ(2u, calls[0].size());
+    EXPECT_EQ(0u, calls[0][1].find(tmp.Path() + "/UpdatePackage.")) << calls[0][1];
+    EXPECT_NE(std::string::npos, calls[0][1].find("/wm7_update_package.bin"));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+
+    // When the first candidate fails, the second is installed.
+    updater = StandIn(programs / "ZarnUboUpdater", "case \"$2\" in *wm7_update_package.bin) exit 1;; esac");
+    Install(package);
+    calls = updater.Calls();
+    ASSERT_EQ(2u, calls.size());
+    EXPECT_NE(std::string::npos, calls[0][1].find("/wm7_update_package.bin"));
+    EXPECT_NE(std::string::npos, calls[1][1].find("/UpdateFlash.img"));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+}
+
+TEST_F(BoardUpdateTest, PackageWithOnlyAnImageArchiveRunsItsScript)
+{
+    std::string const archive = MakeImageArchive("UpdateFlash.tar.gz");
+    std::string const package = files / "archive.zip";
+    WriteZip(package, {{"UpdateFlash.tar.gz", ReadFile(archive)}});
+    std::filesystem::remove(files / "script-ran-in");
+    Install(package);
+    EXPECT_TRUE(std::filesystem::exists(files / "script-ran-in"));
+    EXPECT_TRUE(updater.Calls().empty());
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+
+    std::string const nested = files / "nested.zip";
+    WriteZip(nested, {{"sub/", "", 040755}, {"sub/UpdateFlash.tar.gz", ReadFile(archive)}});
+    auto const message = Failure(nested);
+    EXPECT_EQ(0u, message.find("Impossible to update the switch, file: " + tmp.Path() + "/UpdatePackage.")) << message;
+    EXPECT_NE(std::string::npos, message.find("/content/UpdateFlash.tar.gz not found."));
+}
+
+TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)
+{
+    struct Case {
+        std::vector<ZipMember> members;
+        std::string refusal;
+    };
+    std::string const absolute = files / "zip-absolute";
+    Case const cases[] = {
+        {{{"wm7_update_package.bin", "x"}, {"../escape", "escaped"}}, "member outside the archive folder: ../escape"},
+        {{{"a/../../escape", "escaped"}}, "member outside the archive folder: a/../../escape"},
+        {{{"..\\escape", "escaped"}}, "member outside the archive folder: ..\\escape"},
+        {{{absolute, "absolute"}}, "member outside the archive folder: " + absolute},
+        {{{"wm7_update_package.bin", "/etc/passwd", 0120777}}, "member is not a plain file or folder: wm7_update_package.bin"},
+        {{{"fifo", "", 010644}}, "member is not a plain file or folder: fifo"},
+    };
+    for (auto const& c : cases) {
+        std::string const package = files / "hostile.zip";
+        WriteZip(package, c.members);
+        EXPECT_EQ("Refused zip package " + package + ": " + c.refusal, Failure(package));
+    }
+    std::string const damaged = files / "damaged.zip";
+    WriteFile(damaged, "PK\x05\x06 not really a zip");
+    EXPECT_EQ(0u, Failure(damaged).find("Unsupported zip file "));
+    EXPECT_FALSE(std::filesystem::exists(tmp / "escape"));
+    EXPECT_FALSE(std::filesystem::exists(files / "escape"));
+    EXPECT_FALSE(std::filesystem::exists(absolute));
+    EXPECT_TRUE(updater.Calls().empty());
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+}
+
+TEST_F(BoardUpdateTest, AdapterServesTheBoardUpdateCommand)
+{
+    BoardUpdaterFactoryAdapter adapter(settings);
+    std::string const path = MakeFile("fw.bin");
+    adapter.Create(clientFactory, Dto::Header{}, path)->Update();
+    EXPECT_EQ((Calls{{"--updatefile", path}}), updater.Calls());
+    EXPECT_THROW(adapter.Create(clientFactory, Dto::Header{}, files / "missing.zip"), DomainException);
+}
