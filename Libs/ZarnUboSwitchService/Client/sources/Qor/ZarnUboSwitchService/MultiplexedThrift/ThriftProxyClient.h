@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/ZarnUboSwitchService/Client/Thrift/ZarnUboSwitchThriftClientsFabric.h"
+#include "Qor/ZarnUboSwitchService/MultiplexedThrift/ProxyCallGuard.h"
+#include "qor/logging/ILogger.h"
+
+namespace Qor::ZarnUboSwitchService::Client::Thrift
+{
+
+// The domain values the proxies take and return.
+namespace Dto = Qor::ZarnUboSwitch::Domain::Dto;
+
+// The shape every backend proxy shares: it owns its clients fabric (and so its
+// one connection), logs under its class name, opens and closes through the
+// fabric, and runs each operation through the guard on the generated client
+// that Getter hands out. A proxy class adds only its conversions.
+template <typename Interface, typename GeneratedClient,
+          std::shared_ptr<GeneratedClient> (ZarnUboSwitchThriftClientsFabric::*Getter)()>
+class ThriftProxyClient : public Interface
+{
+public:
+    ~ThriftProxyClient() override
+    {
+        try
+        {
+            m_fabric->Close();
+        }
+        catch (...)
+        {
+            // The fabric closes once more when it goes; nothing may leave a destructor.
+        }
+        m_logger.reset();
+        m_fabric.reset();
+    }
+
+    ThriftProxyClient(const ThriftProxyClient&) = delete;
+    ThriftProxyClient& operator=(const ThriftProxyClient&) = delete;
+
+    void Open() override
+    {
+        ProxyCallGuard::Run(m_logger, [this] { m_fabric->Open(); });
+    }
+
+    void Close() override { m_fabric->Close(); }
+
+protected:
+    ThriftProxyClient(std::shared_ptr<ZarnUboSwitchThriftClientsFabric> fabric, const char* loggerName)
+        : m_fabric(std::move(fabric)), m_logger(Qor::Logging::Loader::Loggers::GetInstance()->GetLogger(loggerName))
+    {
+    }
+
+    // Gets the generated client and runs operation(client) inside the guard.
+    template <typename Operation>
+    decltype(auto) Call(Operation&& operation)
+    {
+        return ProxyCallGuard::Run(m_logger, [&]() -> decltype(auto) {
+            const std::shared_ptr<GeneratedClient> client = ((*m_fabric).*Getter)();
+            return operation(*client);
+        });
+    }
+
+private:
+    std::shared_ptr<ZarnUboSwitchThriftClientsFabric> m_fabric;
+    std::shared_ptr<qor::logging::ILogger> m_logger;
+};
+
+} // namespace Qor::ZarnUboSwitchService::Client::Thrift
