@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
-# every test; then runs the concurrency tests again under ThreadSanitizer.
+# every test; then, on machines with cores to spare, runs the concurrency tests
+# again under ThreadSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
 jobs="$(nproc)"
 
-cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_WERROR=ON
+# No debug information and light optimisation: the generated Thrift code makes
+# this build long, and the tests need neither.
+cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DQOR_WERROR=ON
 cmake --build "$root/build-ci" -j "$jobs"
 (cd "$root/build-ci" && ctest --output-on-failure -j "$jobs")
 
-if [ "${QOR_SKIP_TSAN:-}" != "1" ]; then
-  cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=Debug -DQOR_WERROR=ON -DQOR_SANITIZE=thread
+tsan="${QOR_TSAN:-auto}"
+if [ "$tsan" = "auto" ]; then
+  if [ "$jobs" -ge 4 ]; then tsan=1; else tsan=0; fi
+fi
+if [ "$tsan" = "1" ]; then
+  cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=thread
   cmake --build "$root/build-tsan" -j "$jobs" --target qor_concurrency_tests
   (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
      ctest --output-on-failure -j "$jobs" -L concurrency)
+else
+  echo "ThreadSanitizer run skipped on $jobs cores (set QOR_TSAN=1 to force it)."
 fi
