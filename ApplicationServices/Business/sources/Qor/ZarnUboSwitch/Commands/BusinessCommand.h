@@ -1,0 +1,149 @@
+#pragma once
+
+#include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/ZarnUboSwitch/Commands/Command.h"
+#include "Qor/ZarnUboSwitch/Commands/Error.h"
+#include "Qor/ZarnUboSwitch/Domain/Common/Guid.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/Header.h"
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchClientFactory.h"
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Command.h"
+#include "Qor/ZarnUboSwitch/Domain/Manager/ICommandProcessor.h"
+#include "qor/logging/ILogger.h"
+#include "qor/logging/LogMacros.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+
+// The log site of a business command's source file: the skeleton logs through
+// it, so that every line carries the command's own file and line.
+#define QOR_BUSINESS_COMMAND_LOG_SITE                                                                              \
+    [](const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,               \
+       const auto& text) { QOR_LOG(logger, level, text()); }
+
+namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
+{
+
+// The domain value types that the commands pass through.
+namespace Dto = Domain::Dto;
+
+// The execute pattern that every business command follows: build the domain
+// command's parameters (ticket, then what the concrete command fills in),
+// queue the domain command, wait for it and turn the outcome into a result.
+//
+// Dependency is what the domain command is built from besides its parameters:
+// the backend client factory, the task manager, or void for none.
+template <typename DomainCommandT, typename ResultT,
+          typename Dependency = Domain::Interfaces::IZarnUboSwitchClientFactory>
+class BusinessCommand : public Command
+{
+public:
+    using DomainCommandType = DomainCommandT;
+    using ParamsType = typename DomainCommandT::ParamsType;
+    using ResultType = ResultT;
+
+protected:
+    BusinessCommand(const char* loggerName, std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
+                    std::shared_ptr<Dependency> dependency = nullptr)
+        : m_commandProcessor(std::move(processor)),
+          m_dependency(std::move(dependency)),
+          m_ticket(Domain::Common::Guid::Generate()),
+          m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger(loggerName))
+    {
+        char text[Domain::Common::Guid::TextLength + 1] = {};
+        m_ticket.ToString(text, sizeof text);
+        Id = text;
+    }
+
+    // Runs the pattern once. `fill` copies the caller's arguments into the
+    // parameters; `log` is QOR_BUSINESS_COMMAND_LOG_SITE of the concrete command.
+    // A standard exception becomes the "Operation failed" result; any other
+    // exception leaves, after the command has unregistered itself if its
+    // domain command never reached the processor.
+    template <typename LogSite, typename Fill>
+    ResultT Run(LogSite&& log, Fill&& fill)
+    {
+        using qor::logging::ILogger;
+        std::shared_ptr<DomainCommandT> domainCommand;
+        bool handedOver = false;
+        try
+        {
+            ParamsType params;
+            params.Ticket = m_ticket;
+            fill(params);
+            domainCommand = CreateDomainCommand(params, [this] { OnCommandCompleted(); });
+            log(m_logger, ILogger::Info, [this] {
+                return std::string("Add: ") + DomainCommandT::Name + " to CommandProcessor with Ticket " + Id;
+            });
+            try
+            {
+                m_commandProcessor->AddCommand(domainCommand);
+            }
+            catch (...)
+            {
+                // A processor that throws has not queued the command unless it
+                // moved it on from NotStarted; then its completion will come.
+                handedOver = domainCommand->GetStatus() != Domain::Manager::Commands::Command::NotStarted;
+                throw;
+            }
+            handedOver = true;
+            if (!WaitForCompletion())
+            {
+                log(m_logger, ILogger::Error,
+                    [this] { return std::string("Timed-out on ") + DomainCommandT::Name + " with Ticket " + Id; });
+                return ResultT(Id, Error::TimeOutError());
+            }
+            return ResultT(Id, domainCommand->Response());
+        }
+        catch (const std::exception& exception)
+        {
+            if (!handedOver)
+            {
+                Unregister();
+            }
+            try
+            {
+                log(m_logger, ILogger::Error, [&] {
+                    return std::string("Exception on ") + DomainCommandT::Name + " with Ticket " + Id + " (" +
+                           exception.what() + ")";
+                });
+            }
+            catch (...)
+            {
+                // The failure result matters more than its log line.
+            }
+            return ResultT(Id, Error::OperationFailedError());
+        }
+        catch (...)
+        {
+            if (!handedOver)
+            {
+                Unregister();
+            }
+            throw;
+        }
+    }
+
+    // Makes the domain command; a test may wrap it to see the parameters.
+    virtual std::shared_ptr<DomainCommandT> CreateDomainCommand(const ParamsType& params,
+                                                                Domain::Manager::Commands::Command::Callback&& callback)
+    {
+        if constexpr (std::is_void_v<Dependency>)
+        {
+            return std::make_shared<DomainCommandT>(params, std::move(callback));
+        }
+        else
+        {
+            return std::make_shared<DomainCommandT>(m_dependency, params, std::move(callback));
+        }
+    }
+
+    std::shared_ptr<Domain::Manager::ICommandProcessor> m_commandProcessor;
+    std::shared_ptr<Dependency> m_dependency;
+    Domain::Common::Guid m_ticket;
+    std::shared_ptr<qor::logging::ILogger> m_logger;
+};
+
+} // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

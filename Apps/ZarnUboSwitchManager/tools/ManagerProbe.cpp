@@ -1,0 +1,78 @@
+// Asks a running manager (or backend) for its current configuration and its
+// Ethernet ports, and prints both answers.
+//
+//   manager-probe [--host 127.0.0.1] [--port 9090]
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <thrift/TToString.h>
+#include <thrift/Thrift.h>
+
+#include "QorSwitchApi/Config.h"
+#include "QorSwitchApi/Ethernet.h"
+#include "Qor/ThriftSupport/ThriftFactory.h"
+
+namespace {
+
+using Qor::ThriftSupport::ThriftFactory;
+
+template <typename Client, typename Call>
+void Ask(std::string const& host, int port, std::string const& service, Call const& call)
+{
+    auto const transport = ThriftFactory::MakeClientTransport(host, port, 5000, 30000);
+    Client client(ThriftFactory::MakeServiceProtocol(ThriftFactory::MakeProtocol(transport), service));
+    transport->open();
+    call(client);
+    transport->close();
+}
+
+int Usage()
+{
+    std::cerr << "usage: manager-probe [--host ADDRESS] [--port N]" << std::endl;
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string host = "127.0.0.1";
+    int port = 9090;
+    for (int k = 1; k < argc; ++k) {
+        std::string const option = argv[k];
+        if (k + 1 >= argc) return Usage();
+        std::string const value = argv[++k];
+        if (option == "--host") {
+            host = value;
+        } else if (option == "--port") {
+            char* end = nullptr;
+            long const number = std::strtol(value.c_str(), &end, 10);
+            if (value.empty() || *end != '\0' || number < 1 || number > 65535) return Usage();
+            port = static_cast<int>(number);
+        } else {
+            return Usage();
+        }
+    }
+
+    try {
+        QorSwitchApi::Header_t const header;
+        Ask<QorSwitchApi::ConfigClient>(host, port, "Config", [&](QorSwitchApi::ConfigClient& client) {
+            QorSwitchApi::ConfigFile_t current;
+            client.GetCurrentConfig(current, header);
+            std::cout << "Config.GetCurrentConfig -> " << apache::thrift::to_string(current) << std::endl;
+        });
+        Ask<QorSwitchApi::EthernetClient>(host, port, "Ethernet", [&](QorSwitchApi::EthernetClient& client) {
+            std::vector<QorSwitchApi::EthInfo_t> ports;
+            client.GetEthInfo(ports, header, {});
+            std::cout << "Ethernet.GetEthInfo -> " << ports.size() << " ports" << std::endl;
+            for (auto const& info : ports) std::cout << "  " << apache::thrift::to_string(info) << std::endl;
+        });
+    } catch (apache::thrift::TException const& error) {
+        std::cerr << "manager-probe: " << host << ":" << port << ": " << error.what() << std::endl;
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <sys/resource.h>
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace QorSystemTest {
+
+// How a process ended.
+struct Ending {
+    bool ended = false;   // false: still running when the bound passed
+    bool exited = false;  // ended through exit()
+    int exitCode = -1;    // when exited
+    int signal = 0;       // when killed by a signal
+};
+
+// A folder under the system's temporary directory, removed with its content.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(TemporaryFolder const&) = delete;
+    TemporaryFolder& operator=(TemporaryFolder const&) = delete;
+
+    std::string const& Path() const { return m_path; }
+    std::string operator/(std::string const& name) const { return m_path + "/" + name; }
+
+private:
+    std::string m_path;
+};
+
+// Loopback ports nobody listens on at the moment of the call, all different.
+std::vector<int> FreePorts(int count);
+
+// True when something accepts a TCP connection on 127.0.0.1:port.
+bool Accepts(int port);
+
+std::string ReadWholeFile(std::string const& path);
+
+struct ManagerLaunch {
+    int backendPort = 0;
+    // Appended after the ports and the data folder (later values win).
+    std::vector<std::string> extraArguments;
+    // 0: inherited.
+    rlim_t maximumOpenFiles = 0;
+    // Given to the manager as its standard input (empty: /dev/null).
+    std::string standardInput;
+    // Wait until all three ports accept connections.
+    bool waitUntilServing = true;
+};
+
+// A launch with extra arguments; with standard input (console mode) the
+// start does not wait for the ports.
+inline ManagerLaunch Launch(std::vector<std::string> arguments, std::string standardInput = {},
+                            bool waitUntilServing = true)
+{
+    ManagerLaunch launch;
+    launch.extraArguments = std::move(arguments);
+    launch.standardInput = std::move(standardInput);
+    launch.waitUntilServing = waitUntilServing;
+    return launch;
+}
+
+// One manager daemon process for a test: free loopback ports, a temporary
+// data folder, standard output and error into a file of that folder. The
+// destructor ends a process that still runs (SIGTERM, then SIGKILL).
+class ManagerProcess {
+public:
+    explicit ManagerProcess(ManagerLaunch launch);
+    ~ManagerProcess();
+    ManagerProcess(ManagerProcess const&) = delete;
+    ManagerProcess& operator=(ManagerProcess const&) = delete;
+
+    int Port() const { return m_ports[0]; }
+    int SecondPort() const { return m_ports[1]; }
+    int MonitoringPort() const { return m_ports[2]; }
+    pid_t Pid() const { return m_pid; }
+    std::string const& DataFolder() const { return m_folder.Path(); }
+    // Everything the process wrote so far.
+    std::string Output() const;
+
+    bool Running();
+    void Signal(int signal) const;
+    // Waits at most bound for the end (it stays recorded).
+    Ending WaitForEnd(std::chrono::milliseconds bound);
+    // SIGTERM, then waits at most bound.
+    Ending Terminate(std::chrono::milliseconds bound);
+
+    static std::string Program();
+
+private:
+    TemporaryFolder m_folder;
+    std::vector<int> m_ports;
+    pid_t m_pid = -1;
+    Ending m_ending;
+};
+
+} // namespace QorSystemTest
