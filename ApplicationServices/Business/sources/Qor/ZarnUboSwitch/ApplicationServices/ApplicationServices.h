@@ -22,8 +22,11 @@
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
 #include "qor/logging/ILogger.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business
 {
