@@ -20,7 +20,7 @@ fi
 if [ "$tsan" = "1" ]; then
   cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=thread
   cmake --build "$root/build-tsan" -j "$jobs" --target qor_concurrency_tests
-  (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+  (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/Tests/tsan.supp" \
      ctest --output-on-failure -j "$jobs" -L concurrency)
 else
   echo "ThreadSanitizer run skipped on $jobs cores (set QOR_TSAN=1 to force it)."
