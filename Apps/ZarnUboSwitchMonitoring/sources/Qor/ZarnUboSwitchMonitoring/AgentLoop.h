@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+namespace Qor::ZarnUboSwitchMonitoring {
+
+// Blocks SIGTERM and SIGINT for this thread and every thread created after
+// it, and ignores SIGPIPE; called first thing in main.
+void BlockTerminationSignals();
+
+// Runs the SNMP agent loop on the calling thread, the only thread on which
+// SIGTERM and SIGINT are unblocked, until one of them arrives.
+void RunAgentLoop(const std::string& logFilePath);
+
+} // namespace Qor::ZarnUboSwitchMonitoring

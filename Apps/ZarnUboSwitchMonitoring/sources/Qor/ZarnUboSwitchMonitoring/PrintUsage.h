@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Qor::ZarnUboSwitchMonitoring {
+
+class PrintUsage {
+public:
+    static std::string Text();
+    static void Print();
+};
+
+} // namespace Qor::ZarnUboSwitchMonitoring

@@ -1,0 +1,130 @@
+#include "Qor/Monitoring/MonitoringProcessor.h"
+#include "Qor/ZarnUboSwitch/Domain/Monitoring/ZarnUboMonitoringValues_s.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+using namespace Qor::ZarnUboSwitch::Domain::Monitoring;
+using namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics;
+
+TEST(MetricsStoreTest, StartsEmptyWithBothTimesAtConstruction)
+{
+    auto& store = Qor::Monitoring::MonitoringProcessor::monitoringValues;
+    EXPECT_EQ(0, store.nbEthernetInterfaces.Value());
+    EXPECT_EQ(0, store.nbLAGInterfaces.Value());
+    for (const auto& cell : store.ethernetInterfaceMetrics) {
+        EXPECT_EQ(EthernetInterfaceMetric(), cell.Value());
+        EXPECT_EQ(cell.CreationTime(), cell.ChangeTime());
+    }
+    const EthernetMetric port;
+    EXPECT_EQ(-1, port.Mode);
+    EXPECT_EQ(-1, port.State);
+    EXPECT_EQ(-1, store.currentConfigMetric.Value().State);
+    EXPECT_EQ(-1, store.pTPMetrics[4].Value().ClockMode);
+    EXPECT_EQ(48u, store.ethernetInterfaceMetrics.size());
+    EXPECT_EQ(24u, store.pRSInterfaceMetrics.size());
+    EXPECT_EQ(60u, store.lLDPInfoMetrics.size());
+    EXPECT_EQ(5u, store.pTPMetrics.size());
+    EXPECT_EQ(3u, store.lAGInterfaceMetrics.size());
+}
+
+TEST(MetricsStoreTest, ChangeTimeMovesOnlyOnChangeAndStrictlyForward)
+{
+    MonitoringValueThreadSafe<PTPMetric> cell;
+    PTPMetric record;
+    cell.Value(record);
+    EXPECT_EQ(cell.CreationTime(), cell.ChangeTime()) << "an equal value is no change";
+
+    auto previous = cell.ChangeTime();
+    for (int round = 0; round < 1000; ++round) {
+        record.Domain = static_cast<int8_t>(round % 2 == 0 ? 1 : 2);
+        cell.Value(record);
+        ASSERT_GT(cell.ChangeTime(), previous) << "round " << round;
+        previous = cell.ChangeTime();
+        cell.Value(record);
+        ASSERT_EQ(previous, cell.ChangeTime());
+    }
+    EXPECT_EQ(record, cell.Value());
+}
+
+TEST(MetricsStoreTest, LagEqualityIgnoresPortsBeyondTheirCount)
+{
+    LAGInterfaceMetric stored;
+    stored.InterfaceName = "lag1";
+    stored.InterfaceNbEthernetPorts = 2;
+    stored.InterfaceEthernetMetrics[0].Name = "eth1/1";
+    stored.InterfaceEthernetMetrics[1].Name = "eth2/1";
+    MonitoringValueThreadSafe<LAGInterfaceMetric> cell;
+    cell.Value(stored);
+    const auto changed = cell.ChangeTime();
+
+    LAGInterfaceMetric beyond = stored;
+    beyond.InterfaceEthernetMetrics[2].Name = "eth3/1";
+    beyond.InterfaceEthernetMetrics[5].RxSpeed = 99;
+    EXPECT_EQ(stored, beyond);
+    cell.Value(beyond);
+    EXPECT_EQ(changed, cell.ChangeTime());
+    EXPECT_EQ("", cell.Value().InterfaceEthernetMetrics[2].Name) << "the stored record stays";
+
+    LAGInterfaceMetric within = stored;
+    within.InterfaceEthernetMetrics[1].TxSpeed = 7;
+    EXPECT_NE(stored, within);
+    LAGInterfaceMetric moreItems = beyond;
+    moreItems.InterfaceNbEthernetPorts = 3;
+    EXPECT_NE(stored, moreItems);
+}
+
+TEST(MetricsStoreTest, SpinLockWorksThroughUniqueLock)
+{
+    SpinLock lock;
+    std::unique_lock<SpinLock> guard(lock);
+    EXPECT_FALSE(lock.try_lock());
+    guard.unlock();
+    EXPECT_THROW(guard.unlock(), std::system_error);
+    EXPECT_TRUE(lock.try_lock());
+    lock.unlock();
+}
+
+// One writer and one reader as in the daemon: every copy the reader takes is
+// one whole record, and the read protocol sees the last change in the end.
+TEST(MetricsStoreTest, ReaderAlwaysSeesWholeRecordsWhileWriterChangesThem)
+{
+    MonitoringValueThreadSafe<PTPMetric> cell;
+    std::atomic<bool> done{false};
+    constexpr int rounds = 20000;
+    std::thread writer([&] {
+        for (int round = 1; round <= rounds; ++round) {
+            PTPMetric record;
+            record.PacketType = round;
+            record.ClockMode = -round;
+            record.Interfaces = std::to_string(round);
+            cell.Value(record);
+        }
+        done = true;
+    });
+    auto seen = cell.ChangeTime();
+    PTPMetric copy;
+    int refreshes = 0;
+    while (!done || cell.ChangeTime() != seen) {
+        const auto changed = cell.ChangeTime();
+        if (changed == seen) {
+            continue;
+        }
+        copy = cell.Value();
+        seen = changed;
+        ++refreshes;
+        ASSERT_EQ(copy.PacketType, -copy.ClockMode);
+        ASSERT_EQ(std::to_string(copy.PacketType), copy.Interfaces);
+    }
+    writer.join();
+    copy = cell.Value();
+    EXPECT_EQ(rounds, copy.PacketType);
+    EXPECT_GT(refreshes, 0);
+}
+
+} // namespace
