@@ -1,0 +1,103 @@
+#include "Qor/Snmp/SnmpSubAgent.h"
+
+#include "Qor/Monitoring/SnmpLogMutex.h"
+#include "Qor/Snmp/MibModule.h"
+
+#include <mutex>
+
+volatile sig_atomic_t keep_running = 0;
+
+extern "C" void stop_server(int) { keep_running = 0; }
+
+namespace Qor::Snmp {
+
+namespace {
+
+constexpr const char* AgentName = "zarnubo-snmpd";
+
+// Wakes the request loop every second, so a signal that lands between the
+// flag test and the wait still ends the loop within about a second.
+void Tick(unsigned int, void*) {}
+
+void InitializeObjects()
+{
+    init_qorSwitchZarnUboNbEthernetInterfaces();
+    init_qorSwitchZarnUboEthernetInterfacesTable();
+    init_qorSwitchZarnUboNbPRSInterfaces();
+    init_qorSwitchZarnUboPRSInterfacesTable();
+    init_qorSwitchZarnUboNbPTPs();
+    init_qorSwitchZarnUboPTPsTable();
+    init_qorSwitchZarnUboLLDPLocalChassisId();
+    init_qorSwitchZarnUboLLDPLocalManufacturer();
+    init_qorSwitchZarnUboLLDPLocalDeviceName();
+    init_qorSwitchZarnUboLLDPLocalIPManagementAddress();
+    init_qorSwitchZarnUboLLDPLocalDeviceVersion();
+    init_qorSwitchZarnUboLLDPLocalSerialNumber();
+    init_qorSwitchZarnUboNbHardwareInfos();
+    init_qorSwitchZarnUboHardwareInfosTable();
+    init_qorSwitchZarnUboConfigCurrentConfigName();
+    init_qorSwitchZarnUboConfigCurrentConfigState();
+    init_qorSwitchZarnUboNbLAGInterfaces();
+    init_qorSwitchZarnUboLAG1InterfaceName();
+    init_qorSwitchZarnUboLAG1InterfaceStatus();
+    init_qorSwitchZarnUboLAG1InterfaceVlanId();
+    init_qorSwitchZarnUboLAG1InterfaceVlanIds();
+    init_qorSwitchZarnUboLAG1InterfaceNbEthernetPorts();
+    init_qorSwitchZarnUboLAG1InterfaceEthernetPortsTable();
+    init_qorSwitchZarnUboLAG2InterfaceName();
+    init_qorSwitchZarnUboLAG2InterfaceStatus();
+    init_qorSwitchZarnUboLAG2InterfaceVlanId();
+    init_qorSwitchZarnUboLAG2InterfaceVlanIds();
+    init_qorSwitchZarnUboLAG2InterfaceNbEthernetPorts();
+    init_qorSwitchZarnUboLAG2InterfaceEthernetPortsTable();
+    init_qorSwitchZarnUboLAG3InterfaceName();
+    init_qorSwitchZarnUboLAG3InterfaceStatus();
+    init_qorSwitchZarnUboLAG3InterfaceVlanId();
+    init_qorSwitchZarnUboLAG3InterfaceVlanIds();
+    init_qorSwitchZarnUboLAG3InterfaceNbEthernetPorts();
+    init_qorSwitchZarnUboLAG3InterfaceEthernetPortsTable();
+}
+
+} // namespace
+
+SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath) : m_logFilePath(logFilePath), m_agentx(1), m_syslog(0) {}
+
+void SnmpSubAgent::Run()
+{
+    {
+        std::lock_guard<std::mutex> guard(Qor::Monitoring::SnmpLogMutex());
+        if (!m_logFilePath.empty()) {
+            snmp_enable_filelog(m_logFilePath.c_str(), 1);
+        } else {
+            snmp_enable_stderrlog();
+        }
+    }
+    netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, m_agentx);
+    init_agent(AgentName);
+    InitializeObjects();
+    init_snmp(AgentName);
+
+    keep_running = 1;
+    signal(SIGTERM, stop_server);
+    signal(SIGINT, stop_server);
+    const unsigned int tick = snmp_alarm_register(1, SA_REPEAT, Tick, nullptr);
+    Qor::Monitoring::SnmpLog(LOG_INFO, "zarnubo-snmpd is up and running.\n");
+
+    while (keep_running != 0) {
+        agent_check_and_process(1);
+    }
+
+    snmp_alarm_unregister(tick);
+    shutdown_qorSwitchZarnUboEthernetInterfacesTable();
+    shutdown_qorSwitchZarnUboPRSInterfacesTable();
+    shutdown_qorSwitchZarnUboPTPsTable();
+    shutdown_qorSwitchZarnUboHardwareInfosTable();
+    shutdown_qorSwitchZarnUboLAG1InterfaceEthernetPortsTable();
+    shutdown_qorSwitchZarnUboLAG2InterfaceEthernetPortsTable();
+    shutdown_qorSwitchZarnUboLAG3InterfaceEthernetPortsTable();
+    Qor::Monitoring::SnmpLog(LOG_INFO, "zarnubo-snmpd is shutdowning.\n");
+    std::lock_guard<std::mutex> guard(Qor::Monitoring::SnmpLogMutex());
+    snmp_shutdown(AgentName);
+}
+
+} // namespace Qor::Snmp

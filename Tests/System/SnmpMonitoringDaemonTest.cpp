@@ -1,0 +1,107 @@
+#include "Support/SnmpMaster.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+namespace {
+
+using QorSystemTest::SnmpSetup;
+using namespace std::chrono_literals;
+
+const std::string Mib = ".1.3.6.1.4.1.8642.3.5.1";
+
+std::map<std::string, std::string> Parse(const std::string& output)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto equals = line.find(" = ");
+        if (line.compare(0, Mib.size(), Mib) == 0 && equals != std::string::npos) {
+            const std::string value = line.substr(equals + 3);
+            values[line.substr(Mib.size(), equals - Mib.size())] = value == "\"\"" ? "STRING: \"\"" : value;
+        }
+    }
+    return values;
+}
+
+// The monitoring daemon in sample-data mode as the sub-agent of a private master.
+class SnmpMonitoringDaemonTest : public ::testing::Test {
+protected:
+    SnmpMonitoringDaemonTest() : setup(QorSystemTest::LoopbackAddressFor({"ServesTheWholeMibFromSampleData", "APRSRowReadInOneGetIsConsistent",
+                                                                   "SigtermEndsTheDaemonWithItsClosingLines"},
+                                                                  221),
+                                          16161)
+    {
+        setup.StartMaster();
+        setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake",
+                                    "collect_metrics_period:1", "data_setup_folder:" + setup.Folder()});
+    }
+    SnmpSetup setup;
+};
+
+TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
+{
+    ASSERT_TRUE(setup.WaitUntilServed(20s));
+    const auto values = Parse(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
+    EXPECT_EQ(values.size(), 28u + 48 * 41 + 24 * 77 + 5 * 5 + 60 * 11 + 3 * 6 * 37);
+    EXPECT_EQ(values.at(".4.4.0"), "IpAddress: 169.254.0.5");
+    EXPECT_EQ(values.at(".4.3.0"), "STRING: \"qorzarn\"");
+    // Every neighbour row with a name carries its real management address.
+    int neighbours = 0;
+    for (int row = 0; row < 60; ++row) {
+        if (values.at(".5.2.1.2." + std::to_string(row)) != "STRING: \"\"") {
+            ++neighbours;
+            EXPECT_EQ(values.at(".5.2.1.7." + std::to_string(row)).rfind("IpAddress: ", 0), 0u);
+        }
+    }
+    EXPECT_GT(neighbours, 0);
+}
+
+TEST_F(SnmpMonitoringDaemonTest, APRSRowReadInOneGetIsConsistent)
+{
+    ASSERT_TRUE(setup.WaitUntilServed(20s));
+    int checked = 0;
+    for (int round = 0; round < 30; ++round) {
+        for (int row = 0; row < 2; ++row) {
+            std::string oids;
+            for (int column = 1; column <= 77; ++column) {
+                oids += " " + Mib + ".2.2.1." + std::to_string(column) + "." + std::to_string(row);
+            }
+            const auto values = Parse(setup.Tool("snmpget", "-c public " + setup.Target() + oids));
+            ASSERT_EQ(values.size(), 77u);
+            auto column = [&](int c) { return values.at(".2.2.1." + std::to_string(c) + "." + std::to_string(row)); };
+            if (column(2) == "STRING: \"\"") {
+                continue; // no PRS interface in this slot at this collection
+            }
+            auto idle = [&](int first) {
+                for (int c = first; c < first + 30; ++c) {
+                    if (column(c) != "STRING: \"0\"") {
+                        return false;
+                    }
+                }
+                return true;
+            };
+            EXPECT_NE(idle(10), idle(46)) << "row " << row;
+            for (int c = 7; c <= 9; ++c) {
+                EXPECT_EQ(column(c), column(c + 36)) << "row " << row << " column " << c;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}
+
+TEST_F(SnmpMonitoringDaemonTest, SigtermEndsTheDaemonWithItsClosingLines)
+{
+    ASSERT_TRUE(setup.WaitUntilServed(20s));
+    EXPECT_TRUE(setup.StopSubAgent(2500ms));
+    const std::string errors = setup.SubAgentErrors();
+    EXPECT_NE(errors.find("zarnubo-snmpd is up and running.\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("zarnubo-snmpd is shutdowning.\n"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("MonitoringProcessor Closed"), std::string::npos) << errors;
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace QorSystemTest {
+
+// 127.0.2.<base + position of the running test's name in names>, so the
+// tests of one program, run in parallel, never share an address.
+std::string LoopbackAddressFor(const std::vector<std::string>& names, int base);
+
+// A child process with extra environment and its output in files.
+class SnmpChild {
+public:
+    SnmpChild(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& outputPath,
+              const std::string& errorPath);
+    ~SnmpChild();
+    SnmpChild(const SnmpChild&) = delete;
+    SnmpChild& operator=(const SnmpChild&) = delete;
+
+    // Sends the signal and waits up to the bound; true when it ended.
+    bool Stop(int signalNumber, std::chrono::milliseconds bound);
+    pid_t Pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+};
+
+// A private net-snmp master agent and the sub-agent's configuration, all in
+// one temporary folder: the master listens on udp:<address>:<port> and on
+// <folder>/ax.sock for AgentX.
+class SnmpSetup {
+public:
+    SnmpSetup(std::string address, int port);
+    ~SnmpSetup();
+
+    void StartMaster();
+    void StopMaster();
+    // The sub-agent host over a filled store; an empty log path logs to stderr.
+    void StartSubAgent(const std::string& logPath = {}, bool churn = false);
+    // Any program as the sub-agent (the monitoring daemon), with the same settings.
+    void StartSubAgentProgram(std::vector<std::string> arguments);
+    bool StopSubAgent(std::chrono::milliseconds bound);
+
+    // Runs an snmp tool (snmpget, snmpwalk...) against the master; returns its output.
+    std::string Tool(const std::string& tool, const std::string& arguments) const;
+    // Polls until the sub-agent's objects answer.
+    bool WaitUntilServed(std::chrono::seconds bound) const;
+
+    std::string Folder() const { return m_folder; }
+    std::string Target() const { return m_address + ":" + std::to_string(m_port); }
+    std::string SubAgentErrors() const;
+
+private:
+    std::string m_folder;
+    std::string m_address;
+    int m_port;
+    SnmpChild* m_master = nullptr;
+    SnmpChild* m_subAgent = nullptr;
+};
+
+} // namespace QorSystemTest
