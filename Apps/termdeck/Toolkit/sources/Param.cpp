@@ -1,0 +1,7 @@
+#include "Param.h"
+
+Param& Param::Instance()
+{
+    static Param instance;
+    return instance;
+}

@@ -1,0 +1,14 @@
+#include "Qor/StandIns/ServiceBoard/BoardState.h"
+
+namespace Qor::StandIns::ServiceBoard
+{
+void BoardState::clearFaults()
+{
+    faults.clear();
+    replyFromAddress.clear();
+    replyFromPort = 0;
+    nackBlock = 0;
+    nackStatus = 1;
+    archiveFault = ArchiveFault{};
+}
+} // namespace Qor::StandIns::ServiceBoard

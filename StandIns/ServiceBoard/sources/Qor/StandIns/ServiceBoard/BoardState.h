@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace Qor::StandIns::ServiceBoard
+{
+// How the next replies of one command are shaped.
+struct CommandFault
+{
+    enum class Shape
+    {
+        Normal,
+        Empty,
+        Truncated,
+        Overlong
+    };
+    int status = -1; // -1: the command's own status
+    bool silent = false;
+    unsigned delayMilliseconds = 0;
+    Shape shape = Shape::Normal;
+    unsigned truncateTo = 0;
+    int count = -1; // -1: the real number of values
+};
+
+// How the archive stream of the next GetTar misbehaves.
+struct ArchiveFault
+{
+    enum class Mode
+    {
+        Normal,
+        EarlyClose,
+        Oversize,
+        Stall,
+        Extra,
+        Zero
+    };
+    Mode mode = Mode::Normal;
+    uint64_t bytes = 0;
+};
+
+struct JournalEntry
+{
+    std::string source;
+    std::string bytes;
+};
+
+// Everything the control channel scripts and reads, under one mutex.
+class BoardState
+{
+public:
+    std::mutex mutex;
+    std::map<std::string, CommandFault> faults;
+    std::string replyFromAddress;
+    uint16_t replyFromPort = 0;
+    unsigned nackBlock = 0;
+    int nackStatus = 1;
+    ArchiveFault archiveFault;
+    uint64_t archiveSize = 0;
+    std::vector<JournalEntry> journal;
+
+    uint16_t fans[2] = {128, 128};
+    unsigned updateBlocks = 0;
+    uint64_t updateBytes = 0;
+    unsigned updateApplied = 0;
+    std::string updatePath;
+
+    void clearFaults();
+};
+} // namespace Qor::StandIns::ServiceBoard

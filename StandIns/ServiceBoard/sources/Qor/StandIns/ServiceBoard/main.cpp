@@ -1,0 +1,370 @@
+// Stand-in service board: answers the board's UDP commands, streams archives
+// over TCP, and takes scripted faults and journal reads on a control channel.
+
+#include "Qor/StandIns/ServiceBoard/ArchiveContent.h"
+#include "Qor/StandIns/ServiceBoard/BoardState.h"
+#include "Qor/StandIns/ServiceBoard/CommandHandlers.h"
+#include "Qor/StandIns/ServiceBoard/ControlChannel.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <iostream>
+#include <list>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace Qor::StandIns::ServiceBoard;
+using Clock = std::chrono::steady_clock;
+
+namespace
+{
+constexpr size_t MaxDatagram = 65536;
+constexpr size_t OverlongSize = 3000;
+constexpr size_t MaxControlLine = 4096;
+constexpr int AcceptWaitMilliseconds = 10000;
+constexpr int StallHoldMilliseconds = 120000;
+
+int stopPipe[2] = {-1, -1};
+
+extern "C" void onStop(int)
+{
+    const char byte = 0;
+    (void)!::write(stopPipe[1], &byte, 1);
+}
+
+struct Options
+{
+    std::string address = "127.0.0.1";
+    uint16_t port = 1979;
+    uint16_t tcpPort = 0;
+    uint16_t controlPort = 0;
+    std::string updateFile = "service-board-update.bin";
+};
+
+uint16_t portNumber(const std::string& text)
+{
+    size_t used = 0;
+    const unsigned long value = std::stoul(text, &used, 10);
+    if (used != text.size() || value > 65535)
+        throw std::invalid_argument("bad port " + text);
+    return static_cast<uint16_t>(value);
+}
+
+Options parseOptions(int argc, char** argv)
+{
+    Options options;
+    for (int i = 1; i < argc; ++i)
+    {
+        const std::string name = argv[i];
+        if (i + 1 >= argc)
+            throw std::invalid_argument("missing value after " + name);
+        const std::string value = argv[++i];
+        if (name == "--address")
+            options.address = value;
+        else if (name == "--port")
+            options.port = portNumber(value);
+        else if (name == "--tcp-port")
+            options.tcpPort = portNumber(value);
+        else if (name == "--control-port")
+            options.controlPort = portNumber(value);
+        else if (name == "--update-file")
+            options.updateFile = value;
+        else
+            throw std::invalid_argument("unknown option " + name);
+    }
+    return options;
+}
+
+sockaddr_in socketAddress(const std::string& address, uint16_t port)
+{
+    sockaddr_in result{};
+    result.sin_family = AF_INET;
+    result.sin_port = htons(port);
+    if (::inet_pton(AF_INET, address.c_str(), &result.sin_addr) != 1)
+        throw std::invalid_argument("bad address " + address);
+    return result;
+}
+
+int boundSocket(int type, const sockaddr_in& where)
+{
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
+        throw std::runtime_error(std::string("cannot bind: ") + std::strerror(errno));
+    if (type == SOCK_STREAM && ::listen(fd, 8) != 0)
+        throw std::runtime_error(std::string("cannot listen: ") + std::strerror(errno));
+    return fd;
+}
+
+uint16_t localPort(int fd)
+{
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length);
+    return ntohs(local.sin_port);
+}
+
+std::string describe(const sockaddr_in& peer)
+{
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &peer.sin_addr, text, sizeof text);
+    return std::string(text) + ":" + std::to_string(ntohs(peer.sin_port));
+}
+
+bool sendAll(int fd, const char* data, size_t length)
+{
+    while (length > 0)
+    {
+        const ssize_t sent = ::send(fd, data, length, MSG_NOSIGNAL);
+        if (sent <= 0)
+            return false;
+        data += sent;
+        length -= static_cast<size_t>(sent);
+    }
+    return true;
+}
+
+// Streams one archive on the next accepted connection, as the fault says.
+void streamArchive(int listener, std::string boardPath, ArchiveFault fault, uint64_t size)
+{
+    pollfd waiting{listener, POLLIN, 0};
+    if (::poll(&waiting, 1, AcceptWaitMilliseconds) != 1)
+        return;
+    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    if (connection < 0)
+        return;
+    uint64_t announced = size;
+    uint64_t sent = size;
+    switch (fault.mode)
+    {
+    case ArchiveFault::Mode::Normal: break;
+    case ArchiveFault::Mode::EarlyClose: sent = std::min(fault.bytes, size); break;
+    case ArchiveFault::Mode::Oversize: announced = (5ull << 30); sent = std::min<uint64_t>(size, 4096); break;
+    case ArchiveFault::Mode::Stall: sent = std::min(fault.bytes, size); break;
+    case ArchiveFault::Mode::Extra: break;
+    case ArchiveFault::Mode::Zero: announced = 0; sent = 0; break;
+    }
+    unsigned char header[8];
+    for (int i = 0; i < 8; ++i)
+        header[i] = static_cast<unsigned char>(announced >> (8 * (7 - i)));
+    const std::string content = archiveBytes(boardPath, sent);
+    bool ok = sendAll(connection, reinterpret_cast<const char*>(header), sizeof header) &&
+              sendAll(connection, content.data(), content.size());
+    if (ok && fault.mode == ArchiveFault::Mode::Extra)
+    {
+        const std::string extra(static_cast<size_t>(fault.bytes), 'X');
+        sendAll(connection, extra.data(), extra.size());
+    }
+    if (ok && fault.mode == ArchiveFault::Mode::Stall)
+    {
+        // Hold the connection open and silent until the peer gives up.
+        pollfd peer{connection, POLLIN, 0};
+        ::poll(&peer, 1, StallHoldMilliseconds);
+    }
+    ::shutdown(connection, SHUT_WR);
+    ::close(connection);
+}
+
+struct PendingReply
+{
+    Clock::time_point due;
+    sockaddr_in to;
+    std::string bytes;
+    std::string fromAddress;
+    uint16_t fromPort;
+};
+
+struct ControlClient
+{
+    int fd;
+    std::string input;
+};
+
+class Board
+{
+public:
+    explicit Board(const Options& options)
+        : udp(boundSocket(SOCK_DGRAM, socketAddress(options.address, options.port))),
+          archiveListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.tcpPort))),
+          controlListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.controlPort))),
+          context{state, options.updateFile, [this](const std::string& path) { return startArchive(path); }}
+    {
+        state.archiveSize = DefaultArchiveSize;
+        std::cout << "ready address=" << options.address << " port=" << localPort(udp)
+                  << " tcp-port=" << localPort(archiveListener) << " control-port=" << localPort(controlListener)
+                  << std::endl;
+    }
+
+    void run()
+    {
+        for (;;)
+        {
+            std::vector<pollfd> watched = {{stopPipe[0], POLLIN, 0}, {udp, POLLIN, 0}, {controlListener, POLLIN, 0}};
+            for (const ControlClient& client : clients)
+                watched.push_back({client.fd, POLLIN, 0});
+            ::poll(watched.data(), watched.size(), nextTimeout());
+            if (watched[0].revents != 0)
+                break;
+            sendDueReplies();
+            if (watched[1].revents & POLLIN)
+                serveDatagram();
+            if (watched[2].revents & POLLIN)
+            {
+                const int fd = ::accept4(controlListener, nullptr, nullptr, SOCK_CLOEXEC);
+                if (fd >= 0)
+                    clients.push_back({fd, {}});
+            }
+            for (size_t i = 3; i < watched.size(); ++i)
+                if (watched[i].revents != 0)
+                    serveControl(watched[i].fd);
+            clients.remove_if([](const ControlClient& client) { return client.fd < 0; });
+        }
+    }
+
+private:
+    uint16_t startArchive(const std::string& path)
+    {
+        ArchiveFault fault;
+        uint64_t size = 0;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            fault = state.archiveFault;
+            size = state.archiveSize;
+        }
+        // Streams are detached: a stalled one must not hold up the shutdown.
+        std::thread(streamArchive, archiveListener, path, fault, size).detach();
+        return localPort(archiveListener);
+    }
+
+    int nextTimeout() const
+    {
+        if (pending.empty())
+            return -1;
+        const auto next = std::min_element(pending.begin(), pending.end(),
+                                           [](const PendingReply& a, const PendingReply& b) { return a.due < b.due; });
+        const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(next->due - Clock::now()).count();
+        return static_cast<int>(std::max<long long>(0, wait));
+    }
+
+    void serveDatagram()
+    {
+        std::vector<char> buffer(MaxDatagram);
+        sockaddr_in peer{};
+        socklen_t peerLength = sizeof peer;
+        const ssize_t got = ::recvfrom(udp, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+        if (got < 0)
+            return;
+        const std::string request(buffer.data(), static_cast<size_t>(got));
+        CommandFault fault;
+        PendingReply reply{Clock::now(), peer, {}, {}, 0};
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            state.journal.push_back({describe(peer), request});
+            const std::string name =
+                request.size() >= 2 ? commandName(static_cast<uint8_t>(request[0]), static_cast<uint8_t>(request[1])) : "";
+            const auto found = state.faults.find(name);
+            if (found != state.faults.end())
+                fault = found->second;
+            reply.fromAddress = state.replyFromAddress;
+            reply.fromPort = state.replyFromPort;
+        }
+        if (fault.silent)
+            return;
+        const Reply answer = handleRequest(context, request, fault);
+        reply.bytes.assign(1, static_cast<char>(fault.status >= 0 ? fault.status : answer.status));
+        reply.bytes += answer.payload;
+        if (fault.shape == CommandFault::Shape::Empty)
+            reply.bytes.clear();
+        else if (fault.shape == CommandFault::Shape::Truncated)
+            reply.bytes.resize(std::min<size_t>(reply.bytes.size(), fault.truncateTo));
+        else if (fault.shape == CommandFault::Shape::Overlong)
+            reply.bytes.resize(OverlongSize, '\0');
+        reply.due += std::chrono::milliseconds(fault.delayMilliseconds);
+        pending.push_back(reply);
+        sendDueReplies();
+    }
+
+    void sendDueReplies()
+    {
+        const auto now = Clock::now();
+        for (auto it = pending.begin(); it != pending.end();)
+        {
+            if (it->due > now)
+            {
+                ++it;
+                continue;
+            }
+            int from = udp;
+            if (!it->fromAddress.empty())
+                from = boundSocket(SOCK_DGRAM, socketAddress(it->fromAddress, it->fromPort));
+            ::sendto(from, it->bytes.data(), it->bytes.size(), 0, reinterpret_cast<const sockaddr*>(&it->to), sizeof it->to);
+            if (from != udp)
+                ::close(from);
+            it = pending.erase(it);
+        }
+    }
+
+    void serveControl(int fd)
+    {
+        auto client = std::find_if(clients.begin(), clients.end(), [fd](const ControlClient& c) { return c.fd == fd; });
+        char chunk[1024];
+        const ssize_t got = ::recv(fd, chunk, sizeof chunk, 0);
+        if (got <= 0 || client->input.size() > MaxControlLine)
+        {
+            ::close(fd);
+            client->fd = -1;
+            return;
+        }
+        client->input.append(chunk, static_cast<size_t>(got));
+        std::string::size_type end;
+        while ((end = client->input.find('\n')) != std::string::npos)
+        {
+            const std::string line = client->input.substr(0, end);
+            client->input.erase(0, end + 1);
+            const std::string answer = runControlLine(state, line) + "\n";
+            sendAll(fd, answer.data(), answer.size());
+        }
+    }
+
+    BoardState state;
+    int udp;
+    int archiveListener;
+    int controlListener;
+    BoardContext context;
+    std::list<PendingReply> pending;
+    std::list<ControlClient> clients;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try
+    {
+        const Options options = parseOptions(argc, argv);
+        if (::pipe2(stopPipe, O_CLOEXEC) != 0)
+            throw std::runtime_error("pipe failed");
+        std::signal(SIGTERM, onStop);
+        std::signal(SIGINT, onStop);
+        std::signal(SIGPIPE, SIG_IGN);
+        Board board(options);
+        board.run();
+        return 0;
+    }
+    catch (const std::exception& error)
+    {
+        std::cerr << "service-board-standin: " << error.what() << std::endl;
+        return 2;
+    }
+}
