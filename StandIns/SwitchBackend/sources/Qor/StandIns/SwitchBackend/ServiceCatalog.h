@@ -11,6 +11,7 @@ namespace StandIns {
 namespace SwitchBackend {
 
 std::shared_ptr<apache::thrift::TProcessor> MakeConfigService(HandlerContext const& context);
+std::shared_ptr<apache::thrift::TProcessor> MakeDummyService(HandlerContext const& context);
 std::shared_ptr<apache::thrift::TProcessor> MakeEthernetService(HandlerContext const& context);
 std::shared_ptr<apache::thrift::TProcessor> MakeGeneralPurposeService(HandlerContext const& context);
 std::shared_ptr<apache::thrift::TProcessor> MakeHwMonitoringService(HandlerContext const& context);
@@ -34,6 +35,7 @@ struct ServiceEntry {
 inline std::vector<ServiceEntry> const& ServiceCatalog() {
     static std::vector<ServiceEntry> const catalog = {
         {"Config", MakeConfigService},
+        {"DummyService", MakeDummyService}, // the console's test service
         {"Ethernet", MakeEthernetService},
         {"GeneralPurpose", MakeGeneralPurposeService},
         {"HwMonitoring", MakeHwMonitoringService},

@@ -1,0 +1,82 @@
+#include "QorSwitchApi/Cli/ThriftClient.h"
+
+#include <stdexcept>
+
+#include <thrift/transport/TTransportException.h>
+
+#include "Qor/ThriftSupport/MessageBoundedTransport.h"
+#include "Qor/ThriftSupport/ThriftFactory.h"
+#include "Qor/ThriftSupport/ThriftLimits.h"
+
+namespace QorSwitchApi {
+namespace Cli {
+
+using Qor::ThriftSupport::ThriftFactory;
+using Qor::ThriftSupport::ThriftLimits;
+
+std::shared_ptr<ThriftClient> thriftCli;
+
+ThriftClient::ThriftClient(std::string const& host, uint16_t port, ThriftTimeout_t const& timeouts)
+{
+    auto configuration = ThriftLimits::Configuration();
+    socket = std::make_shared<apache::thrift::transport::TSocket>(host, port, configuration);
+    if (!socket) {
+        throw std::runtime_error("ThriftClient can't make TSocket");
+    }
+    if (timeouts.ConnTimeout != 0) {
+        socket->setConnTimeout(static_cast<int>(timeouts.ConnTimeout));
+    }
+    if (timeouts.SendTimeout != 0) {
+        socket->setSendTimeout(static_cast<int>(timeouts.SendTimeout));
+    }
+    if (timeouts.RecvTimeout != 0) {
+        socket->setRecvTimeout(static_cast<int>(timeouts.RecvTimeout));
+    }
+    if (timeouts.MaxRecvRetries != 0) {
+        socket->setMaxRecvRetries(static_cast<int>(timeouts.MaxRecvRetries));
+    }
+    transport = std::make_shared<Qor::ThriftSupport::MessageBoundedTransport>(socket, configuration);
+    if (!transport) {
+        throw std::runtime_error("ThriftClient can't make TBufferedTransport");
+    }
+    protocol = ThriftFactory::MakeProtocol(transport);
+    if (!protocol) {
+        throw std::runtime_error("ThriftClient can't make TBinaryProtocol");
+    }
+}
+
+ThriftClient::~ThriftClient()
+{
+    if (transport) {
+        try {
+            transport->close();
+        } catch (...) {
+            // Closing during destruction must not throw.
+        }
+    }
+}
+
+bool ThriftClient::Open()
+{
+    if (transport->isOpen()) {
+        return true;
+    }
+    transport->open();
+    if (transport->isOpen()) {
+        return true;
+    }
+    throw std::runtime_error("ThriftClient is not connected");
+}
+
+std::shared_ptr<apache::thrift::protocol::TProtocol> ThriftClient::MultiplexedProtocol(std::string const& serviceName)
+{
+    return ThriftFactory::MakeServiceProtocol(protocol, serviceName);
+}
+
+void Init_Trhift(std::string const& host, uint16_t port)
+{
+    thriftCli = std::make_shared<ThriftClient>(host, port, ConsoleTimeouts);
+}
+
+} // namespace Cli
+} // namespace QorSwitchApi
