@@ -4,6 +4,9 @@ include(GoogleTest)
 # The tests labelled "concurrency" also run under a thread-sanitizer build;
 # this target builds just them.
 add_custom_target(qor_concurrency_tests)
+# The tests labelled "sanitize" (hostile input, daemons as processes) also run
+# under an address- and undefined-behaviour-sanitizer build; this target builds just them.
+add_custom_target(qor_sanitize_tests)
 
 # qor_add_test(<name> SOURCES ... [LIBS ...] [LABELS ...] [TIMEOUT s])
 # One test program; every test case in it becomes a ctest test.
@@ -22,5 +25,8 @@ function(qor_add_test name)
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")
   if("concurrency" IN_LIST ARG_LABELS)
     add_dependencies(qor_concurrency_tests ${name})
+  endif()
+  if("sanitize" IN_LIST ARG_LABELS)
+    add_dependencies(qor_sanitize_tests ${name})
   endif()
 endfunction()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything with warnings as errors and runs
 # every test; then, on machines with cores to spare, runs the concurrency tests
-# again under ThreadSanitizer.
+# again under ThreadSanitizer and the hostile-input and system tests under
+# AddressSanitizer with UndefinedBehaviorSanitizer.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -24,4 +25,21 @@ if [ "$tsan" = "1" ]; then
      ctest --output-on-failure -j "$jobs" -L concurrency)
 else
   echo "ThreadSanitizer run skipped on $jobs cores (set QOR_TSAN=1 to force it)."
+fi
+
+# The hostile-input and system tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer, on the same terms.
+# Off unless asked for (QOR_ASAN=1, or QOR_ASAN=auto: on 4 cores or more)
+# until the whole suite has been brought clean under it.
+asan="${QOR_ASAN:-0}"
+if [ "$asan" = "auto" ]; then
+  if [ "$jobs" -ge 4 ]; then asan=1; else asan=0; fi
+fi
+if [ "$asan" = "1" ]; then
+  cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=address
+  cmake --build "$root/build-asan" -j "$jobs" --target qor_sanitize_tests
+  (cd "$root/build-asan" && UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" \
+     ctest --output-on-failure -j "$jobs" -L sanitize)
+else
+  echo "Address/undefined-behaviour sanitizer run skipped (set QOR_ASAN=1 to run it)."
 fi

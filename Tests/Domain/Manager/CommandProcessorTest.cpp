@@ -332,4 +332,71 @@ TEST(CommandProcessorTest, CallbackThatAddsToTheSameProcessorDoesNotDeadlock)
     EXPECT_TRUE(chain->m_accepted);
 }
 
+// The caller gave up while the command waited behind a slow one: when the
+// processor reaches it, it is aborted and released, never executed, and the
+// abort is logged at Warning. A command already running when its caller gives
+// up runs to its end.
+TEST(CommandProcessorTest, AbandonedQueuedCommandIsAbortedNotExecutedButARunningOneCompletes)
+{
+    Journal journal;
+    Gate hold;
+    auto logger = std::make_shared<RecordingLogger>(Level::Debug);
+    CommandProcessor processor(logger);
+    auto slow = std::make_shared<TestCommand>("slow", journal, &hold);
+    auto behind = std::make_shared<TestCommand>("behind", journal);
+    auto kept = std::make_shared<TestCommand>("kept", journal);
+    ASSERT_TRUE(processor.AddCommand(slow));
+    ASSERT_TRUE(slow->Started().Wait());
+    ASSERT_TRUE(processor.AddCommand(behind));
+    ASSERT_TRUE(processor.AddCommand(kept));
+
+    EXPECT_FALSE(slow->Abandon()) << "already running";
+    EXPECT_TRUE(behind->Abandon());
+    EXPECT_TRUE(behind->Abandon()) << "a second call answers the same";
+    hold.Open();
+    ASSERT_TRUE(kept->Released().Wait());
+
+    EXPECT_TRUE(behind->Released().IsOpen());
+    EXPECT_TRUE(behind->Aborted());
+    EXPECT_FALSE(slow->Aborted());
+    EXPECT_EQ(behind->GetStatus(), Command::Completed);
+    EXPECT_EQ(journal.Entries(), (std::vector<std::string>{"execute slow", "release slow", "release behind",
+                                                           "execute kept", "release kept"}));
+    auto const warnings = logger->Messages(Level::Warning);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find(behind->GetTicket().ToString()), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("aborted"), std::string::npos) << warnings[0];
+}
+
+// Shutdown: the queued commands are aborted and released at once (their
+// callers need not wait out their time-out), later ones are aborted on
+// arrival, and the running one goes on to its end.
+TEST(CommandProcessorTest, AbortQueuedReleasesTheQueueAndRefusesLaterCommandsWhileTheRunningOneEnds)
+{
+    Journal journal;
+    Gate hold;
+    CommandProcessor processor(nullptr);
+    auto running = std::make_shared<TestCommand>("running", journal, &hold);
+    auto queued = std::make_shared<TestCommand>("queued", journal);
+    ASSERT_TRUE(processor.AddCommand(running));
+    ASSERT_TRUE(running->Started().Wait());
+    ASSERT_TRUE(processor.AddCommand(queued));
+
+    processor.AbortQueued();
+    EXPECT_TRUE(queued->Released().IsOpen());
+    EXPECT_TRUE(queued->Aborted());
+    EXPECT_EQ(processor.QueueLength(), 0u);
+
+    auto late = std::make_shared<TestCommand>("late", journal);
+    EXPECT_FALSE(processor.AddCommand(late));
+    EXPECT_TRUE(late->Released().IsOpen());
+    EXPECT_TRUE(late->Aborted());
+
+    EXPECT_FALSE(running->Released().IsOpen());
+    hold.Open();
+    ASSERT_TRUE(running->Released().Wait());
+    EXPECT_FALSE(running->Aborted());
+    EXPECT_EQ(journal.Count("execute"), 1u);
+}
+
 } // namespace

@@ -121,6 +121,8 @@ TEST(GuidTest, FromStringCases)
         {"00010203", Guid::Empty()},
         {"0001020g-0405-0607-0809-0a0b0c0d0e0f", Guid::Empty()},
         {"00010203-0405-0607-0809-0a0b0c0d0e f", Guid::Empty()},
+        {std::string(SequenceText) + std::string("\0trailing", 9), Guid::Empty()}, // a NUL byte anywhere
+        {std::string("00010203-0405-0607-\0", 20) + "0809-0a0b0c0d0e0f", Guid::Empty()},
     };
     for (const auto& testCase : cases)
     {

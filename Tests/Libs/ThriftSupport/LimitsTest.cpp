@@ -112,6 +112,30 @@ std::vector<HugeRequest> const g_hugeRequests = {
          out.writeByte(apache::thrift::protocol::T_STRING);
          out.writeI32(0x7fffffff);
      }},
+    {"ListOfAMillionStructs",
+     [](auto& out) {
+         CallHeader(out, "Ethernet:Configure");
+         out.writeFieldBegin("", apache::thrift::protocol::T_LIST, 3);
+         out.writeByte(apache::thrift::protocol::T_STRUCT);
+         out.writeI32(1000000);
+     }},
+    {"MessageTypeFF",
+     [](auto& out) {
+         out.writeI32(static_cast<int32_t>(0x800100FFu));
+         out.writeString(std::string("Config:Reset"));
+         out.writeI32(1);
+     }},
+    {"UnknownFieldType",
+     [](auto& out) {
+         CallHeader(out, "Config:SetConfigComment");
+         out.writeByte(static_cast<int8_t>(0xEE));
+     }},
+    {"UnversionedHeader",
+     [](auto& out) {
+         out.writeString(std::string("Config:Reset"));
+         out.writeByte(apache::thrift::protocol::T_CALL);
+         out.writeI32(1);
+     }},
     {"MessageNameOf2GiB",
      [](auto& out) {
          out.writeI32(static_cast<int32_t>(0x80010001u));

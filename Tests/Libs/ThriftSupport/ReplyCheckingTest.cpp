@@ -54,10 +54,13 @@ public:
     std::shared_ptr<TProtocol> ClientProtocol() const { return m_clientProtocol; }
 
     // One message whose body the given function writes.
-    void Reply(std::string const& name, TMessageType type, int32_t seqid,
+    // The type is a plain number: a peer may send one that has no name.
+    void Reply(std::string const& name, int32_t type, int32_t seqid,
                std::function<void(TProtocol&)> const& body)
     {
-        m_peer->writeMessageBegin(name, type, seqid);
+        m_peer->writeI32(static_cast<int32_t>(0x80010000u) | type);
+        m_peer->writeString(name);
+        m_peer->writeI32(seqid);
         body(*m_peer);
         m_peer->writeMessageEnd();
         m_peerTransport->flush();
@@ -172,7 +175,7 @@ TEST_F(ReplyCheckingTest, MissingResultFailsOnlyMethodsWithAResult)
 struct BadReply {
     char const* label;
     char const* name;
-    TMessageType type;
+    int32_t type;
 };
 
 void PrintTo(BadReply const& reply, std::ostream* out) { *out << reply.label; }
@@ -202,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadReply{"CaseDiffers", "getConfigComment", apache::thrift::protocol::T_REPLY},
                       BadReply{"CallType", "GetConfigComment", apache::thrift::protocol::T_CALL},
                       BadReply{"OnewayType", "GetConfigComment", apache::thrift::protocol::T_ONEWAY},
-                      BadReply{"UnknownType", "GetConfigComment", static_cast<TMessageType>(9)}),
+                      BadReply{"UnknownType", "GetConfigComment", 9}),
     [](auto const& info) { return std::string(info.param.label); });
 
 TEST_F(ReplyCheckingTest, HugeStringInAReplyIsRefusedWithoutAllocating)

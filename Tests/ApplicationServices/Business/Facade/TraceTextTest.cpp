@@ -12,6 +12,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Dto/PrsState.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/TargetLocation.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/TaskAction.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,26 @@ TEST(TraceTextTest, MapsAreInKeyOrderWithEscapedKeysAndValues)
     EXPECT_EQ("[Key: a\\x0A Value: x\\x0Dy]", TraceText::Of(std::map<std::string, std::string>{{"a\n", "x\ry"}}));
     EXPECT_EQ("[Key: p Value: ForceWorkingPath]",
               TraceText::Of(std::map<std::string, Dto::PrsState>{{"p", Dto::PrsState::ForceWorkingPath}}));
+}
+
+// One value cannot flood the log: each is cut at 4096 bytes of its own and
+// marked with its full length, inside lists and maps too.
+TEST(TraceTextTest, LongValuesAreCutAt4096BytesWithTheirFullLength)
+{
+    const std::string exact(4096, 'x');
+    const std::string huge(16 * 1024 * 1024, 'y');
+    EXPECT_EQ(exact, TraceText::Of(exact));
+    EXPECT_EQ(std::string(4096, 'y') + "... (16777216 bytes)", TraceText::Of(huge));
+    // Escapes do not count against the cut: it is made on the value's bytes.
+    EXPECT_EQ(std::string(4095, 'x') + "\\x0A... (4097 bytes)", TraceText::Of(std::string(4095, 'x') + "\n\n"));
+    EXPECT_EQ("a " + std::string(4096, 'y') + "... (16777216 bytes)",
+              TraceText::Of(std::vector<std::string>{"a", huge}));
+    EXPECT_EQ("[Key: k Value: " + std::string(4096, 'y') + "... (16777216 bytes)]",
+              TraceText::Of(std::map<std::string, std::string>{{"k", huge}}));
+    EXPECT_EQ(std::string(8192, 'F') + "... (5000 bytes)",
+              Domain::Dto::TextForm::Hex(std::string(5000, '\xFF')));
+    EXPECT_EQ(std::string(4096, 'y') + "... (16777216 bytes)", Domain::Dto::TextForm::Cut(huge));
+    EXPECT_EQ("short", Domain::Dto::TextForm::Cut("short"));
 }
 
 TEST(TraceTextTest, NumbersAndBooleans)

@@ -97,6 +97,35 @@ TEST_F(NetworkManagementTest, InvalidSettingsAreRefusedBeforeAnythingIsWritten)
     EXPECT_EQ("old\n", ReadFile(root / "etc/hostname"));
 }
 
+// The text before a NUL byte is valid: the whole text must be refused, not
+// written as that prefix, and the message shows the NUL. Over-long texts are
+// refused before any pass; the message shows the start and the length.
+TEST_F(NetworkManagementTest, NulBytesAndOverlongTextsAreRefused)
+{
+    NetworkManagement management(settings);
+    std::string const nul("10.0.0.5\0junk", 13);
+    EXPECT_EQ("Invalid IP Address: 10.0.0.5\\x00junk", Failure([&] { management.SetIpAddress(Address(nul)); }));
+    IPAddress badMask = Address("10.0.0.5");
+    badMask.SubNetMask = std::string("255.255.255.0\0", 14);
+    EXPECT_EQ("Invalid Subnet Mask: 255.255.255.0\\x00", Failure([&] { management.SetIpAddress(badMask); }));
+    IPAddress badGateway = Address("10.0.0.5");
+    badGateway.DefaultGateway = std::string("10.0.0.1\0", 9);
+    EXPECT_EQ("Invalid Default Gateway: 10.0.0.1\\x00", Failure([&] { management.SetIpAddress(badGateway); }));
+
+    std::string const nulName("switch\0evil", 11);
+    EXPECT_EQ("Invalid Hostname: switch\\x00evil", Failure([&] { management.SetHostname(nulName); }));
+    // 255 characters of one-letter labels: over the 253 a host name may have.
+    std::string longName("a");
+    while (longName.size() < 255) longName += ".a";
+    EXPECT_EQ("Invalid Hostname: " + longName, Failure([&] { management.SetHostname(longName); }));
+    std::string const huge(5 * 1024 * 1024, 'a');
+    EXPECT_EQ("Invalid Hostname: " + huge.substr(0, 4096) + "... (5242880 bytes)",
+              Failure([&] { management.SetHostname(huge); }));
+
+    EXPECT_EQ(STATIC_ETH0, ReadFile(Interfaces()));
+    EXPECT_EQ("old\n", ReadFile(root / "etc/hostname"));
+}
+
 TEST_F(NetworkManagementTest, AddressAloneKeepsMaskAndGateway)
 {
     NetworkManagement(settings).SetIpAddress(Address("10.0.0.5"));

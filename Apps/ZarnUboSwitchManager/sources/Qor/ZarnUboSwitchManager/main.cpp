@@ -2,6 +2,8 @@
 // until SIGTERM (daemon) or until the operator leaves the menu (console), and
 // takes it down again in a fixed order, ending with the closing line.
 
+#include <malloc.h>
+
 #include <cstdint>
 #include <iostream>
 #include <memory>
@@ -15,7 +17,9 @@
 #include "Qor/Signal/SignalDetector.h"
 #include "Qor/ZarnUboSwitch/ApplicationServices/ApplicationServices.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandHandler.h"
+#include "Qor/ZarnUboSwitch/Domain/Manager/ApplianceServices.h"
 #include "Qor/ZarnUboSwitchManager/AppVersion.h"
+#include "Qor/ZarnUboSwitchManager/BoardUpdaterFactoryAdapter.h"
 #include "Qor/ZarnUboSwitchManager/DynamicParametersUpdater.h"
 #include "Qor/ZarnUboSwitchManager/InputParameters.h"
 #include "Qor/ZarnUboSwitchManager/Menu.h"
@@ -58,6 +62,9 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
     auto commandHandler = std::make_shared<CommandHandler>();
     std::shared_ptr<ApplicationServices> facade =
         ApplicationServices::CreateApplicationServices(appVersion, std::move(clientFactory), std::move(commandHandler));
+    // Firmware the backend refuses goes to the appliance's updater program.
+    Qor::ZarnUboSwitch::Domain::Manager::ApplianceServices::SetBoardUpdaterFactory(
+        std::make_shared<Qor::ZarnUboSwitch::Domain::Manager::BoardUpdaterFactoryAdapter>());
 
     auto const threadPoolServer = [&](int port) {
         return ZarnUboSwitchThreadPoolServerFactory::CreateZarnUboSwitchMultiplexedServer(
@@ -87,6 +94,13 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
         exitCode = signalDetector.WaitForSignal();
     }
 
+    // Every server stops accepting before any of them is joined, and the calls
+    // still queued are aborted, so that only the running one is waited for.
+    monitoringServer->StopAccepting();
+    secondServer->StopAccepting();
+    firstServer->StopAccepting();
+    facade->AbortQueuedCommands();
+
     monitoringServer.reset();
     secondServer.reset();
     firstServer.reset();
@@ -104,6 +118,12 @@ void Report(LoggerPtr const& logger, std::string const& text)
 
 int main(int argc, char const** argv)
 {
+    // What a burst of large messages took goes back to the system: large blocks
+    // are mapped on their own at a fixed threshold (glibc would raise it after
+    // each large free and keep them in the heap), and the worker threads share
+    // a few heaps instead of one each.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    mallopt(M_ARENA_MAX, 2);
     InputParameters const defaults(300, 26214400, 9090, 9091, 9092, 10000, 60000, "Warning", RunningMode::Daemon,
                                    "/data", "SwitchManagerOptions.json", "SwitchMonitoringOptions.json", 5, 10);
     // Declared before the detector so that they are destroyed after it, in the

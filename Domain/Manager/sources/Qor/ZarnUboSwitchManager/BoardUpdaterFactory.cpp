@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdlib>
 
 #include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFromFile.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFromImageArchive.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFromZip.h"
@@ -39,13 +41,16 @@ BoardUpdaterFactory::BoardUpdaterFactory(std::shared_ptr<Interfaces::IZarnUboSwi
 
 std::unique_ptr<IBoardUpdater> BoardUpdaterFactory::Create()
 {
-    if (!m_updateFilePath.empty() && m_updateFilePath.front() == '-') {
-        ErrorReport::Throw(m_logger, "Impossible to update the switch, invalid file name: " + m_updateFilePath + ".");
+    // A NUL byte would make the system calls see another, shorter path.
+    if ((!m_updateFilePath.empty() && m_updateFilePath.front() == '-') ||
+        m_updateFilePath.find('\0') != std::string::npos || m_updateFilePath.size() > PATH_MAX) {
+        ErrorReport::Throw(m_logger, "Impossible to update the switch, invalid file name: " +
+                                         Dto::TextForm::Cut(m_updateFilePath) + ".");
     }
     std::string const resolved = Resolve(m_updateFilePath);
     struct stat status {};
     if (resolved.empty() || ::stat(resolved.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        ErrorReport::Throw(m_logger, "Impossible to update the switch, file: " + m_updateFilePath + " not found.");
+        ErrorReport::Throw(m_logger, "Impossible to update the switch, file: " + Dto::TextForm::Cut(m_updateFilePath) + " not found.");
     }
     if (EndsWith(m_updateFilePath, ".zip")) {
         return std::make_unique<BoardUpdaterFromZip>(m_clientFactory, m_header, resolved, m_settings);
@@ -56,7 +61,7 @@ std::unique_ptr<IBoardUpdater> BoardUpdaterFactory::Create()
     if (EndsWith(m_updateFilePath, BoardUpdaterFromImageArchive::ARCHIVE_NAME)) {
         return std::make_unique<BoardUpdaterFromImageArchive>(m_header, resolved, m_settings);
     }
-    ErrorReport::Throw(m_logger, "Impossible to update the switch, unsupported file: " + m_updateFilePath + ".");
+    ErrorReport::Throw(m_logger, "Impossible to update the switch, unsupported file: " + Dto::TextForm::Cut(m_updateFilePath) + ".");
 }
 
 bool BoardUpdaterFactory::EndsWith(std::string const& text, std::string const& suffix)

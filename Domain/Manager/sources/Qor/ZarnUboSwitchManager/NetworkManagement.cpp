@@ -4,6 +4,7 @@
 
 #include "Qor/Logging/Loader/Loggers.h"
 #include "Qor/NetApi/NetworkTools.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
 #include "qor/logging/LogMacros.h"
@@ -16,6 +17,30 @@ using NetApi::NetworkTools;
 namespace {
 
 char const* Family(bool ipv6) { return ipv6 ? "inet6" : "inet"; }
+
+// The longest host name DNS allows.
+constexpr std::size_t MaxHostnameLength = 253;
+// The longest IP text: an IPv6 address with an embedded IPv4 one.
+constexpr std::size_t MaxIpTextLength = 45;
+
+// A text that the C validators would read only up to a NUL byte, or one too
+// long to be valid, is refused before any pass over it.
+bool Acceptable(std::string const& text, std::size_t maxLength)
+{
+    return text.size() <= maxLength && text.find('\0') == std::string::npos;
+}
+
+// The text as an error message shows it: cut when long, and with its control
+// characters escaped when it holds a NUL byte, which would end the message.
+std::string Shown(std::string const& text)
+{
+    return text.find('\0') == std::string::npos ? Dto::TextForm::Cut(text) : Dto::TextForm::Escape(text);
+}
+
+std::string Canonical(std::string const& text)
+{
+    return Acceptable(text, MaxIpTextLength) ? NetworkTools::CanonicalIpAddress(text.c_str()) : std::string();
+}
 
 } // namespace
 
@@ -62,17 +87,19 @@ void NetworkManagement::SetIpAddress(Dto::IPAddress const& requested)
 {
     // Only canonical dotted quads reach the file.
     Dto::IPAddress canonical = requested;
-    canonical.Address = NetworkTools::CanonicalIpAddress(requested.Address.c_str());
-    if (canonical.Address.empty()) ThrowError("Invalid IP Address: " + requested.Address);
+    canonical.Address = Canonical(requested.Address);
+    if (canonical.Address.empty()) ThrowError("Invalid IP Address: " + Shown(requested.Address));
     if (requested.SubNetMask.IsSet()) {
         auto const& mask = requested.SubNetMask.ThisRef();
-        if (!NetworkTools::ValidateNetMask(mask.c_str())) ThrowError("Invalid Subnet Mask: " + mask);
+        if (!Acceptable(mask, MaxIpTextLength) || !NetworkTools::ValidateNetMask(mask.c_str())) {
+            ThrowError("Invalid Subnet Mask: " + Shown(mask));
+        }
         canonical.SubNetMask = NetworkTools::CanonicalIpAddress(mask.c_str());
     }
     if (requested.DefaultGateway.IsSet() && !requested.DefaultGateway.ThisRef().empty()) {
         auto const& gateway = requested.DefaultGateway.ThisRef();
-        canonical.DefaultGateway = NetworkTools::CanonicalIpAddress(gateway.c_str());
-        if (canonical.DefaultGateway.ThisRef().empty()) ThrowError("Invalid Default Gateway: " + gateway);
+        canonical.DefaultGateway = Canonical(gateway);
+        if (canonical.DefaultGateway.ThisRef().empty()) ThrowError("Invalid Default Gateway: " + Shown(gateway));
     }
 
     NetworkTools tools(m_settings.augeasRoot.c_str());
@@ -91,7 +118,9 @@ void NetworkManagement::SetIpAddress(Dto::IPAddress const& requested)
 
 void NetworkManagement::SetHostname(std::string const& name)
 {
-    if (!NetworkTools::ValidateHostname(name.c_str())) ThrowError("Invalid Hostname: " + name);
+    if (!Acceptable(name, MaxHostnameLength) || !NetworkTools::ValidateHostname(name.c_str())) {
+        ThrowError("Invalid Hostname: " + Shown(name));
+    }
     NetworkTools tools(m_settings.augeasRoot.c_str());
     if (!tools.SetHostname(name.c_str())) ThrowError("Fail to set the host name");
     if (!tools.Save()) ThrowError("Fail to save the host name");

@@ -1,5 +1,7 @@
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
 
+#include "Qor/ThriftSupport/MessageDeadlineTransport.h"
+
 #include <utility>
 
 namespace Qor {
@@ -8,7 +10,8 @@ namespace ThriftSupport {
 MessageBoundedTransport::MessageBoundedTransport(
     std::shared_ptr<apache::thrift::transport::TTransport> transport,
     std::shared_ptr<apache::thrift::TConfiguration> config)
-    : TBufferedTransport(std::move(transport), std::move(config))
+    : TBufferedTransport(std::move(transport), std::move(config)),
+      m_deadline(dynamic_cast<MessageDeadlineTransport*>(getUnderlyingTransport().get()))
 {
 }
 
@@ -26,9 +29,18 @@ uint32_t MessageBoundedTransport::readAll_virt(uint8_t* buf, uint32_t len)
     return TBufferedTransport::readAll(buf, len);
 }
 
+void MessageBoundedTransport::consume_virt(uint32_t len)
+{
+    countConsumedMessageBytes(len);
+    TBufferedTransport::consume(len);
+}
+
 uint32_t MessageBoundedTransport::readEnd()
 {
     resetConsumedMessageSize();
+    if (m_deadline != nullptr) {
+        m_deadline->MessageEnded();
+    }
     return TBufferedTransport::readEnd();
 }
 

@@ -7,6 +7,7 @@
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
 #include "Qor/ThriftSupport/MessageBoundedTransportFactory.h"
 #include "Qor/ThriftSupport/ReplyCheckingProtocol.h"
+#include "Qor/ThriftSupport/StrictBinaryProtocol.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
 namespace Qor {
@@ -25,10 +26,15 @@ std::shared_ptr<apache::thrift::transport::TTransportFactory> ThriftFactory::Mak
     return std::make_shared<MessageBoundedTransportFactory>();
 }
 
+std::shared_ptr<apache::thrift::transport::TTransportFactory> ThriftFactory::MakeServerTransportFactory(
+    int idleTimeoutMs, int messageDeadlineMs)
+{
+    return std::make_shared<MessageBoundedTransportFactory>(idleTimeoutMs, messageDeadlineMs);
+}
+
 std::shared_ptr<apache::thrift::protocol::TProtocolFactory> ThriftFactory::MakeProtocolFactory()
 {
-    return std::make_shared<apache::thrift::protocol::TBinaryProtocolFactory>(
-        ThriftLimits::MaxStringSize, ThriftLimits::MaxContainerSize, false, true);
+    return std::make_shared<StrictBinaryProtocolFactory>(ThriftLimits::MaxStringSize, ThriftLimits::MaxContainerSize);
 }
 
 std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::string const& host, int port,
@@ -47,8 +53,8 @@ std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::string const
 
 std::shared_ptr<TProtocol> ThriftFactory::MakeProtocol(std::shared_ptr<TTransport> transport)
 {
-    return std::make_shared<apache::thrift::protocol::TBinaryProtocol>(
-        std::move(transport), ThriftLimits::MaxStringSize, ThriftLimits::MaxContainerSize, false, true);
+    return std::make_shared<StrictBinaryProtocol>(std::move(transport), ThriftLimits::MaxStringSize,
+                                                  ThriftLimits::MaxContainerSize);
 }
 
 std::shared_ptr<TProtocol> ThriftFactory::MakeServiceProtocol(std::shared_ptr<TProtocol> protocol,

@@ -7,6 +7,8 @@
 #include <thrift/transport/TServerSocket.h>
 #include <thrift/transport/TTransport.h>
 
+#include "Qor/ThriftSupport/ThriftLimits.h"
+
 namespace Qor {
 namespace ThriftSupport {
 
@@ -20,7 +22,11 @@ public:
     static std::shared_ptr<apache::thrift::transport::TServerSocket> MakeServerSocket(int port);
     // Wraps accepted connections in a per-message bounded buffered transport.
     static std::shared_ptr<apache::thrift::transport::TTransportFactory> MakeServerTransportFactory();
-    // Binary protocol with the string and container limits.
+    // The same, where every message must be complete within messageDeadlineMs of
+    // its first byte; idleTimeoutMs is the listening socket's receive time-out.
+    static std::shared_ptr<apache::thrift::transport::TTransportFactory> MakeServerTransportFactory(
+        int idleTimeoutMs, int messageDeadlineMs = ThriftLimits::MessageDeadlineMs);
+    // Strict binary protocol (StrictBinaryProtocol) with the string and container limits.
     static std::shared_ptr<apache::thrift::protocol::TProtocolFactory> MakeProtocolFactory();
 
     // Clients.
@@ -28,7 +34,7 @@ public:
     // milliseconds; 0 leaves the library's default (none).
     static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
         std::string const& host, int port, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
-    // Binary protocol with the limits over a transport (from MakeClientTransport).
+    // Strict binary protocol with the limits over a transport (from MakeClientTransport).
     static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeProtocol(
         std::shared_ptr<apache::thrift::transport::TTransport> transport);
     // The protocol to build a generated client on: calls go out under

@@ -13,10 +13,21 @@ namespace ThriftSupport {
 // single message cannot be longer than MaxMessageSize bytes. The wire format
 // is not affected.
 struct ThriftLimits {
-    static constexpr int32_t MaxStringSize = 16 * 1024 * 1024;
-    static constexpr int32_t MaxContainerSize = 1000000;
+    // The longest text or binary value the API carries is a configuration
+    // dump or a log extract of a few hundred KiB; 4 MiB leaves a wide margin
+    // and keeps what one connection can make us hold small.
+    static constexpr int32_t MaxStringSize = 4 * 1024 * 1024;
+    // The longest real lists are the multicast routes and NAT flows of a large
+    // installation, some thousands of entries (neighbours and ports are far
+    // fewer); 65,536 leaves a wide margin. With the largest element (a route,
+    // under 200 bytes in memory) one list stays under 13 MiB.
+    static constexpr int32_t MaxContainerSize = 65536;
     // Room for one string of the largest size plus the rest of its message.
     static constexpr int32_t MaxMessageSize = 2 * MaxStringSize;
+    // Once its first byte has arrived, a message must be complete within this
+    // time, so that a client trickling bytes cannot hold a server thread (the
+    // monitoring server has only one). Idle time between messages is not counted.
+    static constexpr int MessageDeadlineMs = 10000;
     static constexpr int32_t RecursionLimit = apache::thrift::TConfiguration::DEFAULT_RECURSION_DEPTH;
 
     // A fresh configuration carrying the limits above, for transports.

@@ -1,4 +1,5 @@
 #include "Qor/ZarnUboSwitch/ApplicationServices/ApplicationServices.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
 #include "Qor/ZarnUboSwitch/ApplicationServices/BusinessCommands.h"
 #include "Qor/Logging/Loader/Loggers.h"
@@ -43,7 +44,7 @@ auto ApplicationServices::Guarded(const LoggerPtr& logger, Body&& body)
     }
     catch (const DomainException& exception)
     {
-        QOR_LOG_ERROR(logger, "Error: " << exception.what());
+        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::Cut(exception.what()));
         throw;
     }
 }
@@ -74,7 +75,7 @@ auto ApplicationServices::Execute(const LoggerPtr& logger, const Arguments&... a
     if (result.CurrentStatus() != SuccessStatus)
     {
         const std::string text = result.AggregateError();
-        QOR_LOG_ERROR(logger, "Error: " << text);
+        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::Cut(text));
         throw DomainException(text);
     }
     return result;
@@ -144,6 +145,14 @@ ApplicationServices::~ApplicationServices()
     if (auto processor = std::dynamic_pointer_cast<Domain::Manager::CommandProcessor>(m_commandProcessor))
     {
         processor->StopAndJoin();
+    }
+}
+
+void ApplicationServices::AbortQueuedCommands()
+{
+    if (auto processor = std::dynamic_pointer_cast<Domain::Manager::CommandProcessor>(m_commandProcessor))
+    {
+        processor->AbortQueued();
     }
 }
 

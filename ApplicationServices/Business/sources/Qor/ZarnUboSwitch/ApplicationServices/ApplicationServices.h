@@ -83,6 +83,10 @@ public:
     // handler has let go.
     ~ApplicationServices() override;
 
+    // For shutdown, before the servers are joined: the processor aborts what is
+    // queued and everything added later; the running command ends by its own time-out.
+    void AbortQueuedCommands();
+
     ApplicationServices(const ApplicationServices&) = delete;
     ApplicationServices& operator=(const ApplicationServices&) = delete;
 

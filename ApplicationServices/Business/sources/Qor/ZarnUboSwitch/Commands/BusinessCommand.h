@@ -91,6 +91,8 @@ protected:
             handedOver = true;
             if (!WaitForCompletion())
             {
+                // Not started yet: the processor aborts it when it gets there.
+                domainCommand->Abandon();
                 log(m_logger, ILogger::Error,
                     [this] { return std::string("Timed-out on ") + DomainCommandT::Name + " with Ticket " + Id; });
                 return ResultT(Id, Error::TimeOutError());

@@ -33,6 +33,15 @@ ServerThread::~ServerThread()
     }
 }
 
+void ServerThread::StopAccepting()
+{
+    if (!StopRequested())
+    {
+        Stop();
+    }
+    m_server->Close();
+}
+
 void ServerThread::Run()
 {
     Serve();

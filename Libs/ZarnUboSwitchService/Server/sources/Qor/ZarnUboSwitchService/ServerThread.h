@@ -23,6 +23,10 @@ public:
 
     void Run() override;
 
+    // Stops the server at once (no new connection is accepted) without waiting for
+    // its thread; the destructor then joins it. Safe to call again.
+    void StopAccepting();
+
     static constexpr std::chrono::milliseconds RestartPause{100};
     static constexpr std::chrono::milliseconds LongestRetryPause{3200};
 

@@ -36,7 +36,7 @@ std::unique_ptr<ZarnUboSwitchMonitoringServer> ZarnUboSwitchMonitoringServerFact
     auto build = [services, port, connectionIdleTimeoutMs]() -> std::unique_ptr<apache::thrift::server::TServerFramework> {
         return std::make_unique<apache::thrift::server::TSimpleServer>(
             services, MakeListeningSocket(port, connectionIdleTimeoutMs),
-            ThriftSupport::ThriftFactory::MakeServerTransportFactory(),
+            ThriftSupport::ThriftFactory::MakeServerTransportFactory(connectionIdleTimeoutMs),
             ThriftSupport::ThriftFactory::MakeProtocolFactory());
     };
     auto first = build();

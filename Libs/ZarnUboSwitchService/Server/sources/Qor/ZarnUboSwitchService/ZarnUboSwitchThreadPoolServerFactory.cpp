@@ -94,7 +94,8 @@ std::unique_ptr<TServerFramework> BuildServer(const std::shared_ptr<TMultiplexed
         std::make_shared<Thrift::ZarnUboSwitchServerEventHandler>(pool, port, initialThreadCount, maximumThreadCount);
     return std::make_unique<Thrift::ZarnUboSwitchThreadPoolServer>(
         services, Thrift::MakeListeningSocket(port, connectionIdleTimeoutMs),
-        ThriftSupport::ThriftFactory::MakeServerTransportFactory(), ThriftSupport::ThriftFactory::MakeProtocolFactory(),
+        ThriftSupport::ThriftFactory::MakeServerTransportFactory(connectionIdleTimeoutMs),
+        ThriftSupport::ThriftFactory::MakeProtocolFactory(),
         pool, eventHandler);
 }
 

@@ -66,6 +66,12 @@ bool CommandProcessor::AddCommand(std::shared_ptr<Command> command)
     }
     {
         std::unique_lock<std::mutex> lock(m_queueMutex);
+        if (m_refusing)
+        {
+            lock.unlock();
+            AbortCommand(command, "the manager is stopping");
+            return false;
+        }
         if (m_queue.size() <= QueueLimit)
         {
             return Push(command, lock);
@@ -75,6 +81,27 @@ bool CommandProcessor::AddCommand(std::shared_ptr<Command> command)
     QOR_LOG_ERROR(m_logger, "Command " << command->GetTicket().ToString() << " aborted, too many commands in queue");
     command->Release();
     return false;
+}
+
+void CommandProcessor::AbortQueued()
+{
+    std::deque<std::shared_ptr<Command>> queued;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_refusing = true;
+        queued.swap(m_queue);
+    }
+    for (const auto& command : queued)
+    {
+        AbortCommand(command, "the manager is stopping");
+    }
+}
+
+void CommandProcessor::AbortCommand(const std::shared_ptr<Command>& command, const char* reason) const
+{
+    command->Abort();
+    QOR_LOG_WARNING(m_logger, "Command " << command->GetTicket().ToString() << " aborted, " << reason);
+    command->Release();
 }
 
 std::size_t CommandProcessor::QueueLength() const
@@ -117,11 +144,18 @@ void CommandProcessor::WaitForCommand()
 void CommandProcessor::ProcessCommand()
 {
     std::shared_ptr<Command> command = Pop();
-    if (command)
+    if (!command)
     {
-        command->Execute();
-        command->Release();
+        return;
     }
+    // A command whose caller has already been told it failed never runs.
+    if (!command->Start())
+    {
+        AbortCommand(command, "its caller gave up waiting");
+        return;
+    }
+    command->Execute();
+    command->Release();
 }
 
 void CommandProcessor::ThreadMain()

@@ -39,6 +39,11 @@ public:
 
     std::size_t QueueLength() const;
 
+    // For shutdown: aborts and releases every queued command, so that their callers
+    // get the aborted reply at once, and from now on aborts every command added.
+    // The running command goes on to its end. Logged at Warning.
+    void AbortQueued();
+
 private:
     bool Push(const std::shared_ptr<Commands::Command>& command, std::unique_lock<std::mutex>& lock);
     std::shared_ptr<Commands::Command> Pop();
@@ -52,7 +57,11 @@ private:
     std::thread m_thread;
     std::shared_ptr<qor::logging::ILogger> m_logger;
 
+    // Aborts, logs and releases a command that will not run.
+    void AbortCommand(const std::shared_ptr<Commands::Command>& command, const char* reason) const;
+
     bool m_stopSent = false; // guarded by m_queueMutex
+    bool m_refusing = false; // guarded by m_queueMutex
     std::mutex m_joinMutex;
 };
 

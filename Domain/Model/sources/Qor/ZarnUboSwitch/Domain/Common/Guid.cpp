@@ -67,7 +67,8 @@ Guid Guid::Generate()
 
 Guid Guid::FromString(const char* text, std::uint64_t length)
 {
-    if (text == nullptr || length < TextLength)
+    // A NUL byte anywhere makes the text no id, even after a well-formed start.
+    if (text == nullptr || length < TextLength || std::memchr(text, '\0', length) != nullptr)
     {
         return Empty();
     }

@@ -1,5 +1,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
+#include <algorithm>
+
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
@@ -33,11 +35,26 @@ void AppendHexByte(std::string& text, unsigned char byte)
 
 } // namespace
 
+std::string CutMark(std::size_t fullLength)
+{
+    return "... (" + std::to_string(fullLength) + " bytes)";
+}
+
+std::string Cut(const std::string& text)
+{
+    if (text.size() <= MaxValueLength)
+    {
+        return text;
+    }
+    return text.substr(0, MaxValueLength) + CutMark(text.size());
+}
+
 std::string Escape(const std::string& text)
 {
     std::string escaped;
-    escaped.reserve(text.size());
-    for (const char character : text)
+    const std::size_t shown = std::min(text.size(), MaxValueLength);
+    escaped.reserve(shown);
+    for (const char character : text.substr(0, shown))
     {
         const auto byte = static_cast<unsigned char>(character);
         if (byte < 0x20 || byte == 0x7F)
@@ -50,16 +67,25 @@ std::string Escape(const std::string& text)
             escaped.push_back(character);
         }
     }
+    if (shown < text.size())
+    {
+        escaped.append(CutMark(text.size()));
+    }
     return escaped;
 }
 
 std::string Hex(const std::string& bytes)
 {
     std::string text;
-    text.reserve(bytes.size() * 2);
-    for (const char character : bytes)
+    const std::size_t shown = std::min(bytes.size(), MaxValueLength);
+    text.reserve(shown * 2);
+    for (std::size_t index = 0; index < shown; ++index)
     {
-        AppendHexByte(text, static_cast<unsigned char>(character));
+        AppendHexByte(text, static_cast<unsigned char>(bytes[index]));
+    }
+    if (shown < bytes.size())
+    {
+        text.append(CutMark(bytes.size()));
     }
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "Qor/ZarnUboSwitch/Domain/BaseTypes/Optional.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -17,11 +18,23 @@ std::string ToString(const std::vector<std::string>& items);
 namespace TextForm
 {
 
+// The most bytes of one value a log or trace line shows; a longer value is cut there and
+// followed by Cut's mark with its full length, so that one value cannot flood the log.
+constexpr std::size_t MaxValueLength = 4096;
+
+// "... (" + the full length + " bytes)", the mark after a value cut at MaxValueLength.
+std::string CutMark(std::size_t fullLength);
+
+// The text itself, cut at MaxValueLength bytes and marked with its full length.
+std::string Cut(const std::string& text);
+
 // Texts come from outside (the wire, the backend): control characters are written as \xHH
-// so that a trace line stays one line and cannot carry terminal controls.
+// so that a trace line stays one line and cannot carry terminal controls. Cut at
+// MaxValueLength bytes.
 std::string Escape(const std::string& text);
 
-// Two upper-case hexadecimal digits per byte, high half first.
+// Two upper-case hexadecimal digits per byte, high half first. Cut at MaxValueLength
+// bytes of input.
 std::string Hex(const std::string& bytes);
 
 std::string Of(bool value);

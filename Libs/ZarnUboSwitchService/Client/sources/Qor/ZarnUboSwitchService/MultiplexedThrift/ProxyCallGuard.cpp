@@ -1,4 +1,5 @@
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ProxyCallGuard.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
 #include <thrift/transport/TTransportException.h>
 
@@ -17,14 +18,15 @@ void ProxyCallGuard::ThrowRefusal(const std::shared_ptr<qor::logging::ILogger>& 
                                   const QorSwitchApi::Fault_t& fault)
 {
     const ErrorCode code = EnumConverter::FromGeneratedEnum(fault.ErrCode);
-    QOR_LOG_ERROR(logger, "Error Code: " << ZarnUboSwitch::Domain::Dto::ToString(code) << " - Error: " << fault.What);
+    QOR_LOG_ERROR(logger, "Error Code: " << ZarnUboSwitch::Domain::Dto::ToString(code) << " - Error: "
+                                       << ZarnUboSwitch::Domain::Dto::TextForm::Cut(fault.What));
     throw DomainException(fault.What, code);
 }
 
 void ProxyCallGuard::ThrowFailure(const std::shared_ptr<qor::logging::ILogger>& logger,
                                   const apache::thrift::TException& failure)
 {
-    QOR_LOG_ERROR(logger, "Error: " << failure.what());
+    QOR_LOG_ERROR(logger, "Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Cut(failure.what()));
     const auto* transport = dynamic_cast<const apache::thrift::transport::TTransportException*>(&failure);
     const bool timedOut =
         transport != nullptr && transport->getType() == apache::thrift::transport::TTransportException::TIMED_OUT;

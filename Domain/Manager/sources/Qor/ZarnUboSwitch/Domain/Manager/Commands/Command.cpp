@@ -37,6 +37,18 @@ void Command::Abort()
     SetStatus(Completed);
 }
 
+bool Command::Abandon()
+{
+    int expected = Waiting;
+    return m_run.compare_exchange_strong(expected, Abandoned) || expected == Abandoned;
+}
+
+bool Command::Start()
+{
+    int expected = Waiting;
+    return m_run.compare_exchange_strong(expected, Started) || expected == Started;
+}
+
 const Common::StringAssociation<Command::Status>& Command::StatusConverter()
 {
     static const Common::StringAssociation<Status> converter(

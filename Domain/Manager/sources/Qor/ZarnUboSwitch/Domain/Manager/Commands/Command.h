@@ -47,6 +47,11 @@ public:
     // Writes the abort outcome, then marks the command Completed.
     void Abort();
 
+    // Called once the caller has given up waiting (its business command timed out).
+    // True when the command had not started: the processor then aborts it instead
+    // of executing it. False when it is already running; it then runs to its end.
+    bool Abandon();
+
     Status GetStatus() const { return m_status.load(); }
     const Common::Guid& GetTicket() const { return m_ticket; }
 
@@ -66,6 +71,18 @@ protected:
 
 private:
     friend class Manager::CommandProcessor;
+
+    // Called by the processor when it reaches the command: true when it may run,
+    // false when its caller abandoned it first.
+    bool Start();
+
+    enum Run : int
+    {
+        Waiting,
+        Started,
+        Abandoned
+    };
+    std::atomic<int> m_run{Waiting};
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Qor/ZarnUboSwitch/Domain/Dto/ErrorCode.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchClientFactory.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Command.h"
@@ -110,7 +111,7 @@ protected:
         }
         try
         {
-            QOR_LOG_ERROR(m_logger, errorPrefix() << text);
+            QOR_LOG_ERROR(m_logger, errorPrefix() << Dto::TextForm::Cut(text));
         }
         catch (...)
         {

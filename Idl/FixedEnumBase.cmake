@@ -1,0 +1,13 @@
+# Gives every generated enum the fixed underlying type int, so that any 32-bit
+# value read from the wire or copied in a record is a valid value of its enum
+# type (printed as its number when it has no name), never undefined behaviour.
+# Usage: cmake -DHEADERS=<file;file...> -P FixedEnumBase.cmake
+foreach(header IN LISTS HEADERS)
+  if(EXISTS "${header}")
+    file(READ "${header}" text)
+    string(REPLACE "  enum type {" "  enum type : int {" fixed "${text}")
+    if(NOT fixed STREQUAL text)
+      file(WRITE "${header}" "${fixed}")
+    endif()
+  endif()
+endforeach()

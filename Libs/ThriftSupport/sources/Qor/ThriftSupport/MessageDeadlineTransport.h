@@ -1,0 +1,48 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+
+#include <thrift/transport/TSocket.h>
+#include <thrift/transport/TVirtualTransport.h>
+
+namespace Qor {
+namespace ThriftSupport {
+
+// Server-side socket transport that gives every message a deadline: once the
+// first byte of a message has arrived, the rest must arrive within the deadline,
+// or the read fails (TTransportException UNKNOWN, so that the server logs it)
+// and the connection is closed. Between messages the socket's own receive
+// time-out (the idle time-out) holds. MessageEnded() starts the wait for the
+// next message.
+class MessageDeadlineTransport
+    : public apache::thrift::transport::TVirtualTransport<MessageDeadlineTransport> {
+public:
+    MessageDeadlineTransport(std::shared_ptr<apache::thrift::transport::TSocket> socket, int idleTimeoutMs,
+                             int deadlineMs);
+
+    bool isOpen() const override { return m_socket->isOpen(); }
+    bool peek() override { return m_socket->peek(); }
+    void open() override { m_socket->open(); }
+    void close() override { m_socket->close(); }
+    const std::string getOrigin() const override { return m_socket->getOrigin(); }
+
+    uint32_t read(uint8_t* buf, uint32_t len);
+    void write(const uint8_t* buf, uint32_t len) { m_socket->write(buf, len); }
+    void flush() override { m_socket->flush(); }
+
+    void MessageEnded();
+
+private:
+    [[noreturn]] void Fail() const;
+
+    std::shared_ptr<apache::thrift::transport::TSocket> m_socket;
+    int m_idleTimeoutMs;
+    std::chrono::milliseconds m_deadline;
+    bool m_inMessage = false;
+    bool m_restoreIdle = false;
+    std::chrono::steady_clock::time_point m_messageEnd;
+};
+
+} // namespace ThriftSupport
+} // namespace Qor
