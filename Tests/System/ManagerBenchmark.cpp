@@ -4,6 +4,7 @@
 // connection and calls in a loop.
 //
 //   manager-benchmark [seconds per measurement, default 3]
+//   manager-benchmark --help
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +14,7 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -89,11 +91,33 @@ Figures Measure(int port, int clients, std::chrono::milliseconds duration, bool 
     return figures;
 }
 
+void PrintUsage(std::FILE* out)
+{
+    std::fprintf(out, "usage: manager-benchmark [SECONDS]\n"
+                      "Calls per second and p50/p99 latency of Ethernet.GetEthInfo with 1, 8 and 32 clients,\n"
+                      "through a manager it starts and directly to its stand-in backend; SECONDS per\n"
+                      "measurement (default 3).\n");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    std::chrono::milliseconds const duration(static_cast<long>(1000 * (argc > 1 ? std::atof(argv[1]) : 3.0)));
+    double seconds = 3.0;
+    if (argc > 1) {
+        std::string const argument = argv[1];
+        if (argument == "--help" || argument == "-h") {
+            PrintUsage(stdout);
+            return 0;
+        }
+        char* end = nullptr;
+        seconds = std::strtod(argument.c_str(), &end);
+        if (argc > 2 || argument.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600) {
+            PrintUsage(stderr);
+            return 2;
+        }
+    }
+    std::chrono::milliseconds const duration(static_cast<long>(1000 * seconds));
     ManagerLaunch launch;
     launch.extraArguments = {"initial_thread_pool_size:5", "maximum_thread_pool_size:40"};
     ManagerWithBackend system(launch);

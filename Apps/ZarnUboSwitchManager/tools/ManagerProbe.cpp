@@ -1,15 +1,19 @@
 // Asks a running manager (or backend) for its current configuration and its
-// Ethernet ports, and prints both answers.
+// Ethernet ports, and prints both answers, one line per structure, with
+// byte fields as numbers.
 //
 //   manager-probe [--host 127.0.0.1] [--port 9090]
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <thrift/TToString.h>
 #include <thrift/Thrift.h>
+#include <thrift/protocol/TDebugProtocol.h>
+#include <thrift/protocol/TVirtualProtocol.h>
+#include <thrift/transport/TBufferTransports.h>
 
 #include "QorSwitchApi/Config.h"
 #include "QorSwitchApi/Ethernet.h"
@@ -27,6 +31,42 @@ void Ask(std::string const& host, int port, std::string const& service, Call con
     transport->open();
     call(client);
     transport->close();
+}
+
+// The debug protocol's text, with i8 fields as decimal numbers (not
+// characters or hexadecimal bytes).
+class PrintProtocol : public apache::thrift::protocol::TVirtualProtocol<PrintProtocol,
+                                                                         apache::thrift::protocol::TDebugProtocol> {
+public:
+    explicit PrintProtocol(std::shared_ptr<apache::thrift::transport::TTransport> const& transport)
+        : TVirtualProtocol(transport)
+    {
+    }
+    uint32_t writeByte(int8_t const byte) { return TDebugProtocol::writeI32(byte); }
+};
+
+// One structure on one line: "Name { 01: Field (type) = value, ... }".
+template <typename Struct>
+std::string Text(Struct const& value)
+{
+    auto const buffer = std::make_shared<apache::thrift::transport::TMemoryBuffer>();
+    PrintProtocol protocol(buffer);
+    protocol.setStringSizeLimit(1 << 20);
+    value.write(&protocol);
+    // A line break and the indentation after it become one space.
+    std::string line;
+    bool indenting = false;
+    for (char const c : buffer->getBufferAsString()) {
+        if (c == '\n') {
+            indenting = true;
+            continue;
+        }
+        if (indenting && c == ' ') continue;
+        if (indenting && !line.empty()) line += ' ';
+        indenting = false;
+        line += c;
+    }
+    return line;
 }
 
 int Usage()
@@ -62,13 +102,13 @@ int main(int argc, char** argv)
         Ask<QorSwitchApi::ConfigClient>(host, port, "Config", [&](QorSwitchApi::ConfigClient& client) {
             QorSwitchApi::ConfigFile_t current;
             client.GetCurrentConfig(current, header);
-            std::cout << "Config.GetCurrentConfig -> " << apache::thrift::to_string(current) << std::endl;
+            std::cout << "Config.GetCurrentConfig -> " << Text(current) << std::endl;
         });
         Ask<QorSwitchApi::EthernetClient>(host, port, "Ethernet", [&](QorSwitchApi::EthernetClient& client) {
             std::vector<QorSwitchApi::EthInfo_t> ports;
             client.GetEthInfo(ports, header, {});
             std::cout << "Ethernet.GetEthInfo -> " << ports.size() << " ports" << std::endl;
-            for (auto const& info : ports) std::cout << "  " << apache::thrift::to_string(info) << std::endl;
+            for (auto const& info : ports) std::cout << "  " << Text(info) << std::endl;
         });
     } catch (apache::thrift::TException const& error) {
         std::cerr << "manager-probe: " << host << ":" << port << ": " << error.what() << std::endl;

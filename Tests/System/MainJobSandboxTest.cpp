@@ -1,0 +1,370 @@
+// The main job (scripts/run-main.sh) in its appliance sandbox, with a network
+// namespace of its own: management calls through the manager's port change
+// the sandbox's files and reach only the recording stand-ins, and this
+// machine's network files and host name stay byte for byte as they were.
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "QorSwitchApi/GeneralPurpose.h"
+#include "QorZarnAPI/Management.h"
+#include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
+#include "Support/ManagerProcess.h"
+#include "Support/SwitchClients.h"
+
+using namespace QorSystemTest;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr int ManagerPort = 9090;
+constexpr int BackendControlPort = 1977;
+
+// What this machine's files and host name hold; a missing file is nullopt.
+struct HostState {
+    std::vector<std::optional<std::string>> files;
+    std::string hostname;
+
+    static HostState Now()
+    {
+        HostState state;
+        for (char const* path : {"/etc/hostname", "/etc/network/interfaces", "/etc/hosts"}) {
+            std::ifstream in(path, std::ios::binary);
+            if (!in) {
+                state.files.emplace_back();
+                continue;
+            }
+            std::ostringstream text;
+            text << in.rdbuf();
+            state.files.emplace_back(text.str());
+        }
+        char name[256] = {};
+        ::gethostname(name, sizeof name - 1);
+        state.hostname = name;
+        return state;
+    }
+    bool operator==(HostState const& other) const { return files == other.files && hostname == other.hostname; }
+};
+
+// True when this process may create the namespaces the main job needs.
+bool NamespacesAllowed()
+{
+    pid_t const child = ::fork();
+    if (child == 0) {
+        int const quiet = ::open("/dev/null", O_WRONLY);
+        ::dup2(quiet, STDERR_FILENO);
+        ::execlp("unshare", "unshare", "--mount", "--uts", "--net", "true", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The main job as a process group of its own; the destructor ends what still
+// runs.
+class MainJob {
+public:
+    // searchPath: put first in PATH (empty: PATH as it is); buildFolder: where
+    // the job's programs are.
+    explicit MainJob(std::string const& runFolder, std::string const& searchPath = {},
+                     std::string const& buildFolder = QOR_TEST_BINARY_DIR)
+        : m_output(runFolder + "/main-job.log")
+    {
+        std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::setpgid(0, 0);
+            int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+            ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
+            ::setenv("QOR_MAIN_OWN_NETWORK", "1", 1);
+            ::setenv("QOR_MAIN_BUILD_DIR", buildFolder.c_str(), 1);
+            ::setenv("QOR_MAIN_RUN_DIR", runFolder.c_str(), 1);
+            ::setenv("QOR_MAIN_BACKEND_CONTROL_PORT", std::to_string(BackendControlPort).c_str(), 1);
+            if (!searchPath.empty()) {
+                char const* path = std::getenv("PATH");
+                ::setenv("PATH", (searchPath + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+            }
+            ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+    }
+    ~MainJob()
+    {
+        if (m_pid <= 0 || m_ended) return;
+        ::kill(-m_pid, SIGTERM);
+        if (!Wait(20s)) {
+            ::kill(-m_pid, SIGKILL);
+            Wait(5s);
+        }
+    }
+
+    pid_t Pid() const { return m_pid; }
+    std::string Output() const { return ReadWholeFile(m_output); }
+
+    // False when the job ended or did not print its serving line in time.
+    bool WaitUntilServing()
+    {
+        for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
+            if (Output().find("Press Ctrl-C to stop.") != std::string::npos) return true;
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_ended = true;
+                m_status = status;
+                return false;
+            }
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+    // The wait status, once ended within the bound (signal 0: only waits).
+    std::optional<int> Stop(int signal)
+    {
+        if (!m_ended && signal != 0) ::kill(m_pid, signal);
+        if (!Wait(30s)) return std::nullopt;
+        return m_status;
+    }
+
+private:
+    bool Wait(std::chrono::seconds bound)
+    {
+        if (m_ended) return true;
+        for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;) {
+            int status = 0;
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_ended = true;
+                m_status = status;
+                return true;
+            }
+            std::this_thread::sleep_for(50ms);
+        }
+        return false;
+    }
+
+    std::string m_output;
+    pid_t m_pid = -1;
+    bool m_ended = false;
+    int m_status = 0;
+};
+
+// Moves this thread into the job's network namespace (the job's shell runs in
+// it), so that 127.0.0.1 is the sandbox's loopback.
+bool JoinNetwork(pid_t pid)
+{
+    int const fd = ::open(("/proc/" + std::to_string(pid) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    bool const joined = ::setns(fd, CLONE_NEWNET) == 0;
+    ::close(fd);
+    return joined;
+}
+
+std::vector<std::string> Lines(std::string const& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+template <typename Call>
+void Management(Call const& call)
+{
+    QorSystemTest::Call<QorZarnAPI::ManagementClient>(ManagerPort, "Management", call);
+}
+
+} // namespace
+
+TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+
+    HostState const before = HostState::Now();
+    TemporaryFolder run;
+    std::string const appliance = run / "appliance";
+    {
+        MainJob job(run.Path());
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+        EXPECT_NE(job.Output().find("host name zarnubo-sandbox"), std::string::npos) << job.Output();
+        ASSERT_TRUE(JoinNetwork(job.Pid()));
+
+        Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
+        auto const calls = [&] { return Lines(ReadWholeFile(appliance + "/records/calls.log")); };
+        auto const backendReboots = [&] { return control.Calls("GeneralPurpose", "Reboot").size(); };
+        using Recorded = std::vector<std::string>;
+
+        // The host name: the sandbox's, then the one set, which restarts the
+        // network at once.
+        std::string name;
+        Management([&](QorZarnAPI::ManagementClient& client) { client.GetHostname(name); });
+        EXPECT_EQ(name, "zarnubo-sandbox");
+        Management([](QorZarnAPI::ManagementClient& client) {
+            client.SetHostname("renamed-appliance", QorZarnAPI::CHANGE_MODE::Immediate);
+        });
+        Management([&](QorZarnAPI::ManagementClient& client) { client.GetHostname(name); });
+        EXPECT_EQ(name, "renamed-appliance");
+        EXPECT_EQ(ReadWholeFile(appliance + "/etc/hostname"), "renamed-appliance\n");
+        EXPECT_EQ(calls(), (Recorded{"ifdown -a", "ifup -a"}));
+
+        // The address of eth0: the sandbox's stanza, then the one set, which
+        // reboots the switch at once (through the backend).
+        QorZarnAPI::IPAddress_t address;
+        Management([&](QorZarnAPI::ManagementClient& client) { client.GetIpAddress(address); });
+        EXPECT_EQ(address.Address, "192.168.10.20");
+        EXPECT_EQ(address.SubNetMask, "255.255.255.0");
+        QorZarnAPI::IPAddress_t requested;
+        requested.bIpv6 = false;
+        requested.Address = "10.20.30.40";
+        requested.SubNetMask = "255.255.0.0";
+        requested.__set_DefaultGateway("10.20.0.1");
+        Management([&](QorZarnAPI::ManagementClient& client) {
+            client.SetIpAddress(requested, QorZarnAPI::CHANGE_MODE::Immediate);
+        });
+        Management([&](QorZarnAPI::ManagementClient& client) { client.GetIpAddress(address); });
+        EXPECT_EQ(address.Address, "10.20.30.40");
+        EXPECT_EQ(address.SubNetMask, "255.255.0.0");
+        EXPECT_EQ(address.DefaultGateway, "10.20.0.1");
+        std::string const interfaces = ReadWholeFile(appliance + "/etc/network/interfaces");
+        EXPECT_NE(interfaces.find("address 10.20.30.40"), std::string::npos) << interfaces;
+        EXPECT_NE(interfaces.find("iface lo inet loopback"), std::string::npos) << interfaces;
+        EXPECT_EQ(backendReboots(), 1u);
+
+        // The network restart reaches the recording ifdown and ifup.
+        Management([](QorZarnAPI::ManagementClient& client) { client.RestartNetwork(); });
+        EXPECT_EQ(calls(), (Recorded{"ifdown -a", "ifup -a", "ifdown -a", "ifup -a"}));
+
+        // Reboot through the management API goes to the backend, which
+        // answers; the local reboot program is not run.
+        Management([](QorZarnAPI::ManagementClient& client) { client.Reboot(); });
+        EXPECT_EQ(backendReboots(), 2u);
+        // Reboot through GeneralPurpose is refused with the text, and reaches nothing.
+        EXPECT_EQ(ApplicationError<QorSwitchApi::GeneralPurposeClient>(
+                      ManagerPort, "GeneralPurpose",
+                      [](QorSwitchApi::GeneralPurposeClient& client) { client.Reboot(QorSwitchApi::Header_t()); }),
+                  "TApplicationException: Server GeneralPurpose::Reboot is deprecated and replaced by "
+                  "Management::RebootFromManagement method");
+        EXPECT_EQ(backendReboots(), 2u);
+        EXPECT_EQ(calls().size(), 4u);
+
+        // Log extraction runs as a task and leaves its archive in the sandbox's /data.
+        QorZarnAPI::Task_t task;
+        Management([&](QorZarnAPI::ManagementClient& client) {
+            client.ExtractLog(task, QorZarnAPI::TARGET_LOCATION::LocalStorage);
+        });
+        auto const taskId = task.TaskId;
+        for (auto until = std::chrono::steady_clock::now() + 60s;
+             std::chrono::steady_clock::now() < until && task.Status != QorZarnAPI::TASK_STATUS::Finished &&
+             task.Status != QorZarnAPI::TASK_STATUS::Failed && task.Status != QorZarnAPI::TASK_STATUS::Canceled;) {
+            std::this_thread::sleep_for(200ms);
+            Management([&](QorZarnAPI::ManagementClient& client) { client.GetTask(task, taskId); });
+        }
+        EXPECT_EQ(task.Status, QorZarnAPI::TASK_STATUS::Finished) << task.ErrorMessage;
+        bool archived = false;
+        if (auto* folder = ::opendir((appliance + "/data/tmp/ExtractLogs").c_str())) {
+            while (auto* entry = ::readdir(folder)) {
+                std::string const file = entry->d_name;
+                archived = archived || (file.rfind("zarnLogs_", 0) == 0 && file.find(".tar.gz") != std::string::npos);
+            }
+            ::closedir(folder);
+        }
+        EXPECT_TRUE(archived) << "no archive in " << appliance << "/data/tmp/ExtractLogs";
+        EXPECT_EQ(calls().size(), 4u);
+
+        // SIGTERM stops the job, the manager with its closing line first.
+        auto const status = job.Stop(SIGTERM);
+        ASSERT_TRUE(status.has_value()) << job.Output();
+        EXPECT_NE(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
+    }
+    EXPECT_TRUE(HostState::Now() == before) << "this machine's network files or host name changed";
+}
+
+TEST(MainJobSandbox, EachStopSignalStopsBothProcesses)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+
+    for (int const signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+        SCOPED_TRACE(::strsignal(signal));
+        TemporaryFolder run;
+        MainJob job(run.Path());
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+        auto const status = job.Stop(signal);
+        ASSERT_TRUE(status.has_value()) << job.Output();
+        // Both processes are gone: nothing of the job's process group is left.
+        EXPECT_EQ(::kill(-job.Pid(), 0), -1);
+        EXPECT_NE(job.Output().find("Stopping backend manager"), std::string::npos) << job.Output();
+        EXPECT_NE(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
+    }
+}
+
+TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the main job needs root";
+
+    // An unshare that fails as on a kernel without namespaces.
+    TemporaryFolder run;
+    std::string const bin = run / "bin";
+    ASSERT_EQ(::mkdir(bin.c_str(), 0755), 0);
+    {
+        std::ofstream unshare(bin + "/unshare");
+        unshare << "#!/bin/sh\necho \"unshare: unshare failed: Operation not permitted\" >&2\nexit 1\n";
+    }
+    ASSERT_EQ(::chmod((bin + "/unshare").c_str(), 0755), 0);
+
+    MainJob job(run.Path(), bin);
+    EXPECT_FALSE(job.WaitUntilServing());
+    auto const status = job.Stop(0);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Output();
+    EXPECT_NE(job.Output().find("this kernel refuses mount and UTS namespaces"), std::string::npos) << job.Output();
+    // Nothing was prepared or started.
+    EXPECT_NE(::access((run / "appliance").c_str(), F_OK), 0);
+    EXPECT_NE(::access((run / "manager.out").c_str(), F_OK), 0);
+    EXPECT_NE(::access((run / "backend.out").c_str(), F_OK), 0);
+}
+
+TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
+{
+    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+
+    // A backend that fails at once, and the closing line of an earlier run.
+    TemporaryFolder folder;
+    std::string const backendFolder = folder / "build/StandIns/SwitchBackend";
+    ASSERT_EQ(std::system(("mkdir -p " + backendFolder + " " + (folder / "run")).c_str()), 0);
+    {
+        std::ofstream backend(backendFolder + "/switch-backend-standin");
+        backend << "#!/bin/sh\necho \"cannot listen on 127.0.0.1:1976\"\nexit 1\n";
+        std::ofstream(folder / "run/manager.out") << "--- The End With Exit Code: (0) ---\n";
+    }
+    ASSERT_EQ(::chmod((backendFolder + "/switch-backend-standin").c_str(), 0755), 0);
+
+    MainJob job(folder / "run", {}, folder / "build");
+    EXPECT_FALSE(job.WaitUntilServing());
+    auto const status = job.Stop(0);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Output();
+    EXPECT_NE(job.Output().find("backend ended before it was ready:\ncannot listen on 127.0.0.1:1976"),
+              std::string::npos)
+        << job.Output();
+    EXPECT_EQ(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
+}
