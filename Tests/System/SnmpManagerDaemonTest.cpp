@@ -9,7 +9,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string Mib = ".1.3.6.1.4.1.8642.3.5.1";
+const std::string& Mib = QorSystemTest::PrivateMib;
 
 // The monitoring daemon collecting from the real manager in front of the
 // stand-in backend, read through a private master.

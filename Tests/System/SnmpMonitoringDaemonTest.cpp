@@ -10,22 +10,8 @@ namespace {
 using QorSystemTest::SnmpSetup;
 using namespace std::chrono_literals;
 
-const std::string Mib = ".1.3.6.1.4.1.8642.3.5.1";
-
-std::map<std::string, std::string> Parse(const std::string& output)
-{
-    std::map<std::string, std::string> values;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        const auto equals = line.find(" = ");
-        if (line.compare(0, Mib.size(), Mib) == 0 && equals != std::string::npos) {
-            const std::string value = line.substr(equals + 3);
-            values[line.substr(Mib.size(), equals - Mib.size())] = value == "\"\"" ? "STRING: \"\"" : value;
-        }
-    }
-    return values;
-}
+const std::string& Mib = QorSystemTest::PrivateMib;
+using QorSystemTest::ParseWalk;
 
 // The monitoring daemon in sample-data mode as the sub-agent of a private master.
 class SnmpMonitoringDaemonTest : public ::testing::Test {
@@ -45,7 +31,7 @@ protected:
 TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
-    const auto values = Parse(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
+    const auto values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
     EXPECT_EQ(values.size(), 28u + 48 * 41 + 24 * 77 + 5 * 5 + 60 * 11 + 3 * 6 * 37);
     EXPECT_EQ(values.at(".4.4.0"), "IpAddress: 169.254.0.5");
     EXPECT_EQ(values.at(".4.3.0"), "STRING: \"qorzarn\"");
@@ -70,7 +56,7 @@ TEST_F(SnmpMonitoringDaemonTest, APRSRowReadInOneGetIsConsistent)
             for (int column = 1; column <= 77; ++column) {
                 oids += " " + Mib + ".2.2.1." + std::to_string(column) + "." + std::to_string(row);
             }
-            const auto values = Parse(setup.Tool("snmpget", "-c public " + setup.Target() + oids));
+            const auto values = ParseWalk(setup.Tool("snmpget", "-c public " + setup.Target() + oids));
             ASSERT_EQ(values.size(), 77u);
             auto column = [&](int c) { return values.at(".2.2.1." + std::to_string(c) + "." + std::to_string(row)); };
             if (column(2) == "STRING: \"\"") {

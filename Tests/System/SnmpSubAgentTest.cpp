@@ -14,26 +14,8 @@ namespace {
 using QorSystemTest::SnmpSetup;
 using namespace std::chrono_literals;
 
-const std::string Mib = ".1.3.6.1.4.1.8642.3.5.1";
-
-// OID (relative to the MIB) to "TYPE: value".
-std::map<std::string, std::string> Parse(const std::string& output)
-{
-    std::map<std::string, std::string> values;
-    std::istringstream lines(output);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (line.compare(0, Mib.size(), Mib) == 0) {
-            const auto equals = line.find(" = ");
-            if (equals != std::string::npos) {
-                // The tools print an empty text as "" without its type.
-                const std::string value = line.substr(equals + 3);
-                values[line.substr(Mib.size(), equals - Mib.size())] = value == "\"\"" ? "STRING: \"\"" : value;
-            }
-        }
-    }
-    return values;
-}
+const std::string& Mib = QorSystemTest::PrivateMib;
+using QorSystemTest::ParseWalk;
 
 std::string Type(const std::string& value) { return value.substr(0, value.find(':')); }
 
@@ -100,7 +82,7 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
     setup.StartSubAgent();
     ASSERT_TRUE(setup.WaitUntilServed(15s));
     for (const std::string tool : {"snmpbulkwalk", "snmpwalk"}) {
-        const auto values = Parse(setup.Tool(tool, "-c public " + setup.Target() + " " + Mib));
+        const auto values = ParseWalk(setup.Tool(tool, "-c public " + setup.Target() + " " + Mib));
         int scalars = 0;
         for (const auto& [oid, value] : values) {
             scalars += oid.size() > 2 && oid.compare(oid.size() - 2, 2, ".0") == 0 &&
@@ -174,7 +156,7 @@ TEST_F(SnmpSubAgentTest, OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites)
         oids += " " + Mib + ".2.2.1." + std::to_string(column) + ".0";
     }
     for (int round = 0; round < 40; ++round) {
-        const auto values = Parse(Get("public", oids));
+        const auto values = ParseWalk(Get("public", oids));
         ASSERT_EQ(values.size(), 77u);
         auto column = [&](int c) { return values.at(".2.2.1." + std::to_string(c) + ".0"); };
         auto idle = [&](int first) {

@@ -180,4 +180,22 @@ std::string SnmpSetup::SubAgentErrors() const
     return text.str();
 }
 
+const std::string PrivateMib = ".1.3.6.1.4.1.8642.3.5.1";
+
+std::map<std::string, std::string> ParseWalk(const std::string& output)
+{
+    std::map<std::string, std::string> values;
+    std::istringstream lines(output);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const auto equals = line.find(" = ");
+        if (line.compare(0, PrivateMib.size(), PrivateMib) == 0 && equals != std::string::npos) {
+            const std::string value = line.substr(equals + 3);
+            values[line.substr(PrivateMib.size(), equals - PrivateMib.size())] =
+                value == "\"\"" ? "STRING: \"\"" : value;
+        }
+    }
+    return values;
+}
+
 } // namespace QorSystemTest

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 #include <sys/types.h>
 
 #include <chrono>
@@ -61,5 +64,13 @@ private:
     SnmpChild* m_master = nullptr;
     SnmpChild* m_subAgent = nullptr;
 };
+
+// The private MIB's root, as snmpwalk -On prints it.
+extern const std::string PrivateMib;
+
+// One value per line of `-On` tool output below PrivateMib: OID (relative to
+// the MIB) to "TYPE: value". The tools print an empty text as "" without its
+// type; it is given back as STRING: "".
+std::map<std::string, std::string> ParseWalk(const std::string& output);
 
 } // namespace QorSystemTest
