@@ -44,4 +44,20 @@ private:
     std::string everything;
     size_t mark = 0;
 };
+
+// The screen's clear-and-home sequence.
+inline const std::string ClearScreen = "\x1b[2J\x1b[1;1H";
+
+// A text as the terminal shows it: it turns "\n" into "\r\n".
+inline std::string TerminalText(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+    {
+        if (c == '\n')
+            out += '\r';
+        out += c;
+    }
+    return out;
+}
 } // namespace Qor::Tests

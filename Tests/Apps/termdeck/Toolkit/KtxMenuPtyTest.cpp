@@ -13,19 +13,8 @@ using Qor::Tests::PtyProcess;
 
 namespace
 {
-const std::string Clear = "\x1b[2J\x1b[1;1H";
-
-std::string screen(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
+const std::string& Clear = Qor::Tests::ClearScreen;
+const auto screen = Qor::Tests::TerminalText;
 
 const std::string MainScreen = screen(Clear + "KTX cmd - Main Menu\n\n"
                                               "\n"

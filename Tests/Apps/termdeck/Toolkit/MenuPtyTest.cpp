@@ -12,20 +12,8 @@ using Qor::Tests::PtyProcess;
 namespace
 {
 const std::string Driver = TOOLKIT_DRIVER;
-const std::string Clear = "\x1b[2J\x1b[1;1H";
-
-// The terminal turns "\n" into "\r\n".
-std::string screen(const std::string& text)
-{
-    std::string out;
-    for (char c : text)
-    {
-        if (c == '\n')
-            out += '\r';
-        out += c;
-    }
-    return out;
-}
+const std::string& Clear = Qor::Tests::ClearScreen;
+const auto screen = Qor::Tests::TerminalText;
 
 const std::string DemoScreen = screen(Clear + "Demo - Main Menu\n\n"
                                               "\n"
