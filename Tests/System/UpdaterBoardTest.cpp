@@ -3,6 +3,7 @@
 #include "UpdaterSupport.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <atomic>
 #include <functional>
@@ -99,6 +100,31 @@ TEST_F(UpdaterBoardTest, ShowsSizeAndSpinnerUnlessQuiet) {
   run = RunUpdater(quietArgs);
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.output, "");
+}
+
+// A file that arrives in pieces (a pipe) still goes in whole blocks: only the
+// end of the file makes a block short.
+TEST_F(UpdaterBoardTest, PipedFileIsSentWhole) {
+  BoardStandIn board("127.0.5.18", received);
+  const fs::path pipe = folder.path / "image.fifo";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  const std::string content = Pattern(3000);
+  std::thread writer([&] {
+    const int fd = open(pipe.c_str(), O_WRONLY | O_CLOEXEC);
+    (void)!write(fd, content.data(), 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    (void)!write(fd, content.data() + 1000, content.size() - 1000);
+    close(fd);
+  });
+  const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.18", "--port", std::to_string(board.Port()),
+                               "--updatefile", pipe.string(), "--quiet"});
+  // Releases the writer should the updater never have opened the pipe.
+  const int unblock = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  writer.join();
+  close(unblock);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(DataBlocks(board.Journal()), (std::vector<Block>{{1, 1400, 0}, {0, 1400, 1400}, {0, 200, 2800}}));
+  EXPECT_EQ(ReadFile(received), content);
 }
 
 TEST_F(UpdaterBoardTest, RefusedBlockEndsWithoutApplyEvenWhenQuiet) {

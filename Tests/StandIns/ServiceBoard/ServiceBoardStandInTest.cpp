@@ -47,6 +47,17 @@ struct UpdaterLink
             return -1;
         return frame.response[0];
     }
+    // One data block of a transfer; returns the reply status.
+    int sendBlock(bool first, size_t offset, const std::string& block)
+    {
+        unsigned char head[8];
+        KtxUtils::CSerializer writer(head, sizeof head, 0);
+        writer.push(static_cast<unsigned char>(0));
+        writer.push(static_cast<unsigned char>(first));
+        writer.push(static_cast<short>(block.size()));
+        writer.push(static_cast<unsigned int>(offset));
+        return exchange(ServiceBoardCommand::Update, std::string(reinterpret_cast<char*>(head), 8) + block);
+    }
     // Sends a file as the updater does: 1400-byte blocks, the last one shorter.
     std::vector<int> sendBlocks(const std::string& content)
     {
@@ -54,13 +65,7 @@ struct UpdaterLink
         for (size_t offset = 0, first = 1;; first = 0)
         {
             const std::string block = content.substr(offset, 1400);
-            unsigned char head[8];
-            KtxUtils::CSerializer writer(head, sizeof head, 0);
-            writer.push(static_cast<unsigned char>(0));
-            writer.push(static_cast<unsigned char>(first));
-            writer.push(static_cast<short>(block.size()));
-            writer.push(static_cast<unsigned int>(offset));
-            const int status = exchange(ServiceBoardCommand::Update, std::string(reinterpret_cast<char*>(head), 8) + block);
+            const int status = sendBlock(first != 0, offset, block);
             statuses.push_back(status);
             if (status != 0)
                 return statuses;
@@ -139,6 +144,38 @@ TEST(ServiceBoardStandInTest, NackAtBlockNStopsTheTransfer)
     EXPECT_EQ(link.sendBlocks(content(5000)), (std::vector<int>{0, 9}));
     board.control("clear");
     EXPECT_EQ(link.sendBlocks(content(5000)), (std::vector<int>{0, 0, 0, 0}));
+}
+
+// The update file stays open during a transfer: blocks are on disk as they
+// arrive, and a new first block starts the file anew, even after an
+// interrupted transfer or with the file removed in between.
+TEST(ServiceBoardStandInTest, EachTransferWritesItsOwnFile)
+{
+    UpdateFolder folder;
+    ServiceBoardStandIn board("127.0.3.206", 1979, folder.file());
+    UpdaterLink link(board);
+    const std::string big = content(5000);
+    EXPECT_EQ(link.sendBlock(true, 0, big.substr(0, 1400)), 0);
+    EXPECT_EQ(link.sendBlock(false, 1400, big.substr(1400, 1400)), 0);
+    EXPECT_EQ(readFile(folder.file()), big.substr(0, 2800)) << "interrupted after two blocks";
+
+    const std::string small(1500, 'n');
+    EXPECT_EQ(link.sendBlocks(small), (std::vector<int>{0, 0}));
+    EXPECT_EQ(readFile(folder.file()), small);
+
+    for (bool applied : {false, true})
+    {
+        SCOPED_TRACE(applied);
+        EXPECT_EQ(link.sendBlock(true, 0, big.substr(0, 1400)), 0);
+        if (applied)
+        {
+            EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string(1, '\x01')), 0);
+        }
+        ASSERT_EQ(::unlink(folder.file().c_str()), 0);
+        EXPECT_EQ(link.sendBlocks(small), (std::vector<int>{0, 0}));
+        EXPECT_EQ(readFile(folder.file()), small);
+    }
+    EXPECT_EQ(board.control("update"), "ok blocks=2 bytes=1500 applied=1 path=");
 }
 
 TEST(ServiceBoardStandInTest, FaultsShapeTimeAndSilenceReplies)

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace ZarnUboUpdater {
 namespace {
@@ -19,8 +22,26 @@ constexpr unsigned char ApplyPath = 2;
 // Mode, flag, u16 length and the terminator around the path.
 constexpr unsigned PathOverhead = 5;
 constexpr uint64_t MaxFileSize = 0xFFFFFFFFull;
+// Blocks read from the file at once (64 KiB of data).
+constexpr size_t ReadBlocks = 47;
+// The spinner turns on every block but is flushed a few times a second: a
+// write per block costs more than the block's own exchange.
+constexpr auto SpinnerFlushPeriod = std::chrono::milliseconds(100);
 
 [[noreturn]] void ThrowErrno() { throw std::system_error(errno, std::generic_category()); }
+
+// Reads until the chunk is full or the file ends; the bytes read.
+size_t FillChunk(int fd, std::vector<unsigned char>& chunk) {
+  size_t filled = 0;
+  while (filled < chunk.size()) {
+    const ssize_t n = ::read(fd, chunk.data() + filled, chunk.size() - filled);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ThrowErrno();
+    if (n == 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  return filled;
+}
 
 // Closes the file on every way out.
 struct FileCloser {
@@ -114,15 +135,21 @@ void HwProto::SendFile(const std::string& path) {
 
   static const char spinner[] = "|/-\\";
   m_sender->setRecvTimeout(KtxUtils::DefaultReplyTimeoutSeconds, 0);
-  unsigned char data[BlockSize];
+  // The file is read a chunk of whole blocks at a time, not a read per block.
+  std::vector<unsigned char> chunk(ReadBlocks * BlockSize);
+  size_t filled = 0;
+  size_t used = 0;
   uint64_t offset = 0;
   unsigned char first = 1;
+  auto flushed = std::chrono::steady_clock::now();
   for (unsigned count = 1;; ++count) {
-    ssize_t n;
-    do {
-      n = ::read(file.fd, data, BlockSize);
-    } while (n < 0 && errno == EINTR);
-    if (n < 0) ThrowErrno();
+    if (used == filled) {
+      filled = FillChunk(file.fd, chunk);
+      used = 0;
+    }
+    const unsigned char* data = chunk.data() + used;
+    const size_t n = std::min<size_t>(BlockSize, filled - used);
+    used += n;
     if (offset + static_cast<uint64_t>(n) > MaxFileSize) throw std::runtime_error("file too large (4 GiB or more)");
     m_serializer->clear();
     m_serializer->push(DataBlock);
@@ -132,12 +159,19 @@ void HwProto::SendFile(const std::string& path) {
     m_serializer->push(data, static_cast<unsigned>(n));
     m_frame.length = m_serializer->length;
     if (m_sender->Send() < 0) ThrowErrno();
-    if (!quiet) std::cout << "\x1b[1D" << spinner[(count - 1) % 4] << std::flush;
+    if (!quiet) {
+      std::cout << "\x1b[1D" << spinner[(count - 1) % 4];
+      const auto now = std::chrono::steady_clock::now();
+      if (now - flushed >= SpinnerFlushPeriod) {
+        std::cout.flush();
+        flushed = now;
+      }
+    }
     if (m_sender->WaitResp() < 0) ThrowErrno();
     if (*m_frame.status != ACK) throw std::runtime_error("NACK @block " + std::to_string(count));
     offset += static_cast<uint64_t>(n);
     first = 0;
-    if (static_cast<unsigned>(n) != BlockSize) return;
+    if (n != BlockSize) return;
   }
 }
 

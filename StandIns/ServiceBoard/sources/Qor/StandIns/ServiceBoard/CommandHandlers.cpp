@@ -117,6 +117,7 @@ Reply update(BoardContext& context, Request& request)
     const auto mode = request.pop<unsigned char>();
     if (mode == 1)
     {
+        context.updateFile.close();
         std::lock_guard<std::mutex> lock(state.mutex);
         ++state.updateApplied;
         return Reply{};
@@ -140,8 +141,9 @@ Reply update(BoardContext& context, Request& request)
     const auto offset = request.pop<unsigned int>();
     if (length < 0 || static_cast<unsigned>(length) > MaxBlock || static_cast<unsigned>(length) != request.reader.length)
         return Reply{StatusBadRequest, {}};
-    std::string data;
-    request.reader.pop(data, static_cast<unsigned>(length));
+    // The block's bytes are the rest of the request, read in place.
+    const char* data = reinterpret_cast<const char*>(request.reader.cursor);
+    const size_t size = static_cast<size_t>(length);
 
     std::lock_guard<std::mutex> lock(state.mutex);
     if (first)
@@ -152,14 +154,12 @@ Reply update(BoardContext& context, Request& request)
     ++state.updateBlocks;
     if (state.nackBlock != 0 && state.updateBlocks == state.nackBlock)
         return Reply{static_cast<uint8_t>(state.nackStatus), {}};
-    const int file = ::open(context.updateFile.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (first ? O_TRUNC : 0), 0600);
-    if (file < 0)
+    if (!context.updateFile.write(first, offset, data, size))
         return Reply{StatusBadRequest, {}};
-    const ssize_t written = ::pwrite(file, data.data(), data.size(), static_cast<off_t>(offset));
-    ::close(file);
-    if (written != static_cast<ssize_t>(data.size()))
-        return Reply{StatusBadRequest, {}};
-    state.updateBytes += data.size();
+    state.updateBytes += size;
+    // A short block ends the transfer.
+    if (size < MaxBlock)
+        context.updateFile.close();
     return Reply{};
 }
 
@@ -262,6 +262,27 @@ const CommandRow* findCommand(uint8_t group, uint8_t code)
     return nullptr;
 }
 } // namespace
+
+bool UpdateOutput::write(bool first, uint32_t offset, const char* data, size_t length)
+{
+    if (first)
+        close();
+    if (m_fd < 0)
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (first ? O_TRUNC : 0), 0600);
+    if (m_fd < 0)
+        return false;
+    if (::pwrite(m_fd, data, length, static_cast<off_t>(offset)) == static_cast<ssize_t>(length))
+        return true;
+    close();
+    return false;
+}
+
+void UpdateOutput::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
 
 std::string commandName(uint8_t group, uint8_t code)
 {

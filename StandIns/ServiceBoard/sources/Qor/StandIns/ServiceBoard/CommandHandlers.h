@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace Qor::StandIns::ServiceBoard
 {
@@ -14,11 +15,31 @@ struct Reply
     std::string payload;
 };
 
+// The update file of the transfer in progress, kept open from its first block
+// to its last one (or the apply command), so a block costs one pwrite.
+class UpdateOutput
+{
+public:
+    explicit UpdateOutput(std::string path) : m_path(std::move(path)) {}
+    ~UpdateOutput() { close(); }
+    UpdateOutput(const UpdateOutput&) = delete;
+    UpdateOutput& operator=(const UpdateOutput&) = delete;
+
+    // Writes one block at its offset; the first block of a transfer starts
+    // the file anew. False when the file cannot be opened or written.
+    bool write(bool first, uint32_t offset, const char* data, size_t length);
+    void close();
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+};
+
 // What a handler may use besides the request: the state and the archive server.
 struct BoardContext
 {
     BoardState& state;
-    std::string updateFile;
+    UpdateOutput updateFile;
     // Starts streaming the archive of a board path; returns the TCP port.
     std::function<uint16_t(const std::string& boardPath)> startArchive;
 };

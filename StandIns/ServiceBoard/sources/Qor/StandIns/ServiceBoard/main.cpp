@@ -8,6 +8,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -18,6 +19,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <limits>
 #include <list>
 #include <stdexcept>
 #include <string>
@@ -34,6 +36,8 @@ constexpr size_t OverlongSize = 3000;
 constexpr size_t MaxControlLine = 4096;
 constexpr int AcceptWaitMilliseconds = 10000;
 constexpr int StallHoldMilliseconds = 120000;
+// Largest mmap threshold glibc takes on 64-bit systems.
+constexpr int HeapBlockLimit = 32 << 20;
 
 int stopPipe[2] = {-1, -1};
 
@@ -199,7 +203,7 @@ public:
         : udp(boundSocket(SOCK_DGRAM, socketAddress(options.address, options.port))),
           archiveListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.tcpPort))),
           controlListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.controlPort))),
-          context{state, options.updateFile, [this](const std::string& path) { return startArchive(path); }}
+          context{state, UpdateOutput(options.updateFile), [this](const std::string& path) { return startArchive(path); }}
     {
         state.archiveSize = DefaultArchiveSize;
         std::cout << "ready address=" << options.address << " port=" << localPort(udp)
@@ -260,13 +264,12 @@ private:
 
     void serveDatagram()
     {
-        std::vector<char> buffer(MaxDatagram);
         sockaddr_in peer{};
         socklen_t peerLength = sizeof peer;
-        const ssize_t got = ::recvfrom(udp, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+        const ssize_t got = ::recvfrom(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
         if (got < 0)
             return;
-        const std::string request(buffer.data(), static_cast<size_t>(got));
+        const std::string request(datagram.data(), static_cast<size_t>(got));
         CommandFault fault;
         PendingReply reply{Clock::now(), peer, {}, {}, 0};
         {
@@ -291,9 +294,24 @@ private:
             reply.bytes.resize(std::min<size_t>(reply.bytes.size(), fault.truncateTo));
         else if (fault.shape == CommandFault::Shape::Overlong)
             reply.bytes.resize(OverlongSize, '\0');
+        if (fault.delayMilliseconds == 0 && reply.fromAddress.empty() && pending.empty())
+        {
+            sendReply(reply);
+            return;
+        }
         reply.due += std::chrono::milliseconds(fault.delayMilliseconds);
-        pending.push_back(reply);
+        pending.push_back(std::move(reply));
         sendDueReplies();
+    }
+
+    void sendReply(const PendingReply& reply)
+    {
+        int from = udp;
+        if (!reply.fromAddress.empty())
+            from = boundSocket(SOCK_DGRAM, socketAddress(reply.fromAddress, reply.fromPort));
+        ::sendto(from, reply.bytes.data(), reply.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&reply.to), sizeof reply.to);
+        if (from != udp)
+            ::close(from);
     }
 
     void sendDueReplies()
@@ -306,12 +324,7 @@ private:
                 ++it;
                 continue;
             }
-            int from = udp;
-            if (!it->fromAddress.empty())
-                from = boundSocket(SOCK_DGRAM, socketAddress(it->fromAddress, it->fromPort));
-            ::sendto(from, it->bytes.data(), it->bytes.size(), 0, reinterpret_cast<const sockaddr*>(&it->to), sizeof it->to);
-            if (from != udp)
-                ::close(from);
+            sendReply(*it);
             it = pending.erase(it);
         }
     }
@@ -343,6 +356,8 @@ private:
     int archiveListener;
     int controlListener;
     BoardContext context;
+    // One receive buffer for every datagram, never cleared: only got bytes are read.
+    std::vector<char> datagram = std::vector<char>(MaxDatagram);
     std::list<PendingReply> pending;
     std::list<ControlClient> clients;
 };
@@ -358,6 +373,11 @@ int main(int argc, char** argv)
         std::signal(SIGTERM, onStop);
         std::signal(SIGINT, onStop);
         std::signal(SIGPIPE, SIG_IGN);
+        // The journal keeps every request, a 10 MiB transfer included. Keep
+        // its memory after journal-clear instead of giving it back, so later
+        // transfers reuse it instead of page-faulting on every block.
+        ::mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+        ::mallopt(M_MMAP_THRESHOLD, HeapBlockLimit);
         Board board(options);
         board.run();
         return 0;
