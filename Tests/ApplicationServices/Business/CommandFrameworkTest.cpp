@@ -538,6 +538,43 @@ TEST(CommandHandlerTest, DuplicatesAndUnknownIdsChangeNothing)
     EXPECT_EQ(handler.RegisteredCommands(), 1u);
 }
 
+TEST(CommandHandlerTest, CompletionsReleasedInBatchesAreEachRemovedOnce)
+{
+    RecordedLogs::Instance();
+    auto processor = std::make_shared<FakeProcessor>(FakeProcessor::Mode::Keep);
+    CommandHandler handler;
+    std::vector<std::weak_ptr<EchoCommand>> watched;
+    std::vector<std::string> ids;
+    // Two full batches and a rest that only the batch delay releases.
+    for (std::size_t k = 0; k < 2 * CommandHandler::BatchSize + 3; ++k)
+    {
+        auto command = std::make_shared<EchoCommand>(processor, 0);
+        handler.AddCommand(command);
+        watched.push_back(command);
+        ids.push_back(command->GetId());
+    }
+    std::vector<std::thread> completers;
+    for (std::size_t first = 0; first < 4; ++first)
+    {
+        completers.emplace_back([&, first] {
+            for (std::size_t k = first; k < ids.size(); k += 4)
+            {
+                handler.Notify(ids[k]);
+            }
+        });
+    }
+    for (auto& completer : completers)
+    {
+        completer.join();
+    }
+    EXPECT_TRUE(WaitUntil([&] { return handler.RegisteredCommands() == 0; }));
+    for (std::size_t k = 0; k < ids.size(); ++k)
+    {
+        EXPECT_TRUE(watched[k].expired());
+        EXPECT_EQ(RecordedLogs::Instance().Mentioning("CommandHandler", "Command  " + ids[k] + " removed - ").size(), 1u);
+    }
+}
+
 TEST(CommandHandlerTest, DestroyingTheHandlerReleasesCommandsStillRegistered)
 {
     auto processor = std::make_shared<FakeProcessor>(FakeProcessor::Mode::Keep);

@@ -7,6 +7,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 
 #include <thrift/transport/TTransportException.h>
@@ -71,11 +72,13 @@ public:
         ::setsockopt(m_accepted, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
     }
 
-    // True when the peer's end is closed (end of stream on read).
+    // True when the peer's end is closed: end of stream, or the reset of a
+    // socket that lingers for no time.
     bool PeerClosed()
     {
         char byte = 0;
-        return ::recv(m_accepted, &byte, 1, 0) == 0;
+        const ssize_t got = ::recv(m_accepted, &byte, 1, 0);
+        return got == 0 || (got < 0 && errno == ECONNRESET);
     }
 
 private:

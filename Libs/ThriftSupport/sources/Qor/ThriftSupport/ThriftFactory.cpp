@@ -7,6 +7,7 @@
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
 #include "Qor/ThriftSupport/MessageBoundedTransportFactory.h"
 #include "Qor/ThriftSupport/ReplyCheckingProtocol.h"
+#include "Qor/ThriftSupport/ResolvedClientSocket.h"
 #include "Qor/ThriftSupport/StrictBinaryProtocol.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
@@ -49,6 +50,27 @@ std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::string const
         socket->setRecvTimeout(receiveTimeoutMs);
     }
     return std::make_shared<MessageBoundedTransport>(socket, configuration);
+}
+
+std::shared_ptr<apache::thrift::transport::TSocket> ThriftFactory::MakeClientSocket(
+    std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs, int receiveTimeoutMs)
+{
+    auto socket = std::make_shared<ResolvedClientSocket>(std::move(address), ThriftLimits::Configuration());
+    if (connectTimeoutMs > 0) {
+        socket->setConnTimeout(connectTimeoutMs);
+    }
+    if (receiveTimeoutMs > 0) {
+        socket->setRecvTimeout(receiveTimeoutMs);
+    }
+    return socket;
+}
+
+std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::shared_ptr<ResolvedAddress> address,
+                                                               int connectTimeoutMs, int receiveTimeoutMs)
+{
+    auto socket = MakeClientSocket(std::move(address), connectTimeoutMs, receiveTimeoutMs);
+    auto configuration = socket->getConfiguration();
+    return std::make_shared<MessageBoundedTransport>(std::move(socket), std::move(configuration));
 }
 
 std::shared_ptr<TProtocol> ThriftFactory::MakeProtocol(std::shared_ptr<TTransport> transport)

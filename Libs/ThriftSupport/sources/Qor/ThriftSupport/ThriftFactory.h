@@ -7,6 +7,7 @@
 #include <thrift/transport/TServerSocket.h>
 #include <thrift/transport/TTransport.h>
 
+#include "Qor/ThriftSupport/ResolvedAddress.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
 namespace Qor {
@@ -34,6 +35,13 @@ public:
     // milliseconds; 0 leaves the library's default (none).
     static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
         std::string const& host, int port, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    // For connections that make one call each: the socket connects to the
+    // address's kept look-up (ResolvedClientSocket). Time-outs as above.
+    static std::shared_ptr<apache::thrift::transport::TSocket> MakeClientSocket(
+        std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    // Buffered transport over MakeClientSocket, not opened yet.
+    static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
+        std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
     // Strict binary protocol with the limits over a transport (from MakeClientTransport).
     static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeProtocol(
         std::shared_ptr<apache::thrift::transport::TTransport> transport);

@@ -65,12 +65,18 @@ void CommandHandler::AddCommand(std::shared_ptr<Command> command)
 
 void CommandHandler::Notify(const std::string& commandId)
 {
+    bool wake = false;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_commandsDone.push_back(commandId);
         QOR_LOG_INFO(m_logger, "Command " << commandId << " done - " << m_commandsDone.size() << " commands done");
+        // The thread is waiting for a first completion, or for a full batch.
+        wake = m_commandsDone.size() == 1 || m_commandsDone.size() % BatchSize == 0;
     }
-    m_condition.notify_one();
+    if (wake)
+    {
+        m_condition.notify_one();
+    }
 }
 
 std::size_t CommandHandler::RegisteredCommands() const
@@ -83,6 +89,8 @@ void CommandHandler::WaitForCommand()
 {
     std::unique_lock<std::mutex> lock(m_mutex);
     m_condition.wait(lock, [this] { return !m_commandsDone.empty() || StopRequested(); });
+    // Then the rest of the batch, for at most the delay.
+    m_condition.wait_for(lock, BatchDelay, [this] { return m_commandsDone.size() >= BatchSize || StopRequested(); });
 }
 
 void CommandHandler::ClearCommandsDone()

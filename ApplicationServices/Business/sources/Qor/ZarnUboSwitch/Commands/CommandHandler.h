@@ -4,6 +4,7 @@
 #include "Qor/ZarnUboSwitch/Commands/ICommandHandler.h"
 #include "qor/logging/ILogger.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <map>
@@ -19,10 +20,15 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 // The registry of running business commands. A command stays registered until
 // its domain command has completed, also after its Execute gave up waiting, so
 // that a late completion never reaches a destroyed command. Completed commands
-// are released on the handler's own thread.
+// are released on the handler's own thread, in batches: the thread is woken by
+// the first completion of a batch and then by every BatchSize-th, and it
+// releases the batch once it is full or BatchDelay after its first completion.
 class CommandHandler : public Worker::StoppableWorker, public ICommandHandler
 {
 public:
+    static constexpr std::size_t BatchSize = 64;
+    static constexpr std::chrono::milliseconds BatchDelay{20};
+
     // Starts the handler thread.
     CommandHandler();
     // Stops and joins the thread and releases every registered command.

@@ -1,11 +1,11 @@
 #include "Qor/StandIns/SwitchBackend/StandInServer.h"
 
 #include <thrift/protocol/TCompactProtocol.h>
-#include <thrift/server/TThreadedServer.h>
 #include <thrift/transport/TBufferTransports.h>
 
 #include "Qor/StandIns/SwitchBackend/ControlHandler.h"
 #include "Qor/StandIns/SwitchBackend/GatedMultiplexedProcessor.h"
+#include "Qor/StandIns/SwitchBackend/PooledServer.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
@@ -15,7 +15,6 @@ namespace StandIns {
 namespace SwitchBackend {
 
 using apache::thrift::protocol::TProtocolFactory;
-using apache::thrift::server::TThreadedServer;
 using apache::thrift::transport::TServerSocket;
 using apache::thrift::transport::TTransportFactory;
 using Qor::ThriftSupport::ThriftFactory;
@@ -29,8 +28,8 @@ std::unique_ptr<ServingThread> MakeServer(std::shared_ptr<apache::thrift::TProce
     // Bound to the one address asked for: loopback unless told otherwise.
     auto socket = std::make_shared<TServerSocket>(address, port);
     auto tracker = std::make_shared<ConnectionTracker>();
-    auto server = std::make_shared<TThreadedServer>(std::move(processor), socket, std::move(transports),
-                                                    std::move(protocols));
+    auto server = std::make_shared<PooledServer>(std::move(processor), socket, std::move(transports),
+                                                 std::move(protocols));
     server->setConcurrentClientLimit(StandInServer::MaximumConnections);
     server->setServerEventHandler(tracker);
     return std::make_unique<ServingThread>(server, socket, tracker);

@@ -14,7 +14,7 @@ namespace StandIns {
 namespace SwitchBackend {
 
 // The stand-in: the switch API services on one port, the control service
-// on another, both threaded, one thread per connection.
+// on another, each connection on a pre-started worker of its own.
 class StandInServer {
 public:
     // Connections served at once; more wait until one ends.

@@ -4,6 +4,7 @@
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
+#include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
 namespace Qor::ZarnUboSwitchService::Client::Thrift
@@ -15,10 +16,8 @@ void ThriftFramedTransportProtocolLayer::Create()
 {
     // The same message, frame, string and container bounds as the system's
     // buffered/binary stack.
-    auto configuration = ThriftLimits::Configuration();
-    auto socket = std::make_shared<apache::thrift::transport::TSocket>(Host(), Port(), configuration);
-    socket->setConnTimeout(ConnectTimeoutMs());
-    socket->setRecvTimeout(ReceiveTimeoutMs());
+    auto socket = Qor::ThriftSupport::ThriftFactory::MakeClientSocket(Address(), ConnectTimeoutMs(), ReceiveTimeoutMs());
+    auto configuration = socket->getConfiguration();
     auto transport = std::make_shared<apache::thrift::transport::TFramedTransport>(socket, configuration);
     using CompactProtocol = apache::thrift::protocol::TCompactProtocolT<apache::thrift::transport::TTransport>;
     auto protocol =

@@ -10,7 +10,7 @@ using Qor::ThriftSupport::ThriftFactory;
 void ThriftTransportProtocolLayer::Create()
 {
     // The system's client transport and protocol carry the size limits.
-    auto transport = ThriftFactory::MakeClientTransport(Host(), Port(), ConnectTimeoutMs(), ReceiveTimeoutMs());
+    auto transport = ThriftFactory::MakeClientTransport(Address(), ConnectTimeoutMs(), ReceiveTimeoutMs());
     auto protocol = ThriftFactory::MakeProtocol(transport);
     Store(std::move(transport), std::move(protocol));
 }

@@ -16,8 +16,13 @@ std::int32_t OrDefault(std::int32_t value, std::int32_t fallback)
 } // namespace
 
 TransportProtocolLayerBase::TransportProtocolLayerBase(const std::string& host, std::int32_t port,
-                                                       std::int32_t connectTimeoutMs, std::int32_t receiveTimeoutMs)
-    : m_host(host), m_port(port), m_connectTimeoutMs(connectTimeoutMs), m_receiveTimeoutMs(receiveTimeoutMs)
+                                                       std::int32_t connectTimeoutMs, std::int32_t receiveTimeoutMs,
+                                                       std::shared_ptr<ThriftSupport::ResolvedAddress> address)
+    : m_host(host),
+      m_port(port),
+      m_connectTimeoutMs(connectTimeoutMs),
+      m_receiveTimeoutMs(receiveTimeoutMs),
+      m_address(address ? std::move(address) : std::make_shared<ThriftSupport::ResolvedAddress>(host, port))
 {
 }
 

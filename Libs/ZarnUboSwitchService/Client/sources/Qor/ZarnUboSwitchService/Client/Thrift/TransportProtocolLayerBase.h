@@ -7,6 +7,7 @@
 #include <thrift/protocol/TProtocol.h>
 #include <thrift/transport/TTransport.h>
 
+#include "Qor/ThriftSupport/ResolvedAddress.h"
 #include "Qor/ZarnUboSwitchService/Client/Thrift/IThriftTransportProtocolLayer.h"
 
 namespace Qor::ZarnUboSwitchService::Client::Thrift
@@ -23,8 +24,11 @@ public:
     static constexpr std::int32_t DefaultConnectTimeoutMs = 10000;
     static constexpr std::int32_t DefaultReceiveTimeoutMs = 60000;
 
+    // `address` is the look-up of host and port shared with other layers; a
+    // layer without one looks them up for itself.
     TransportProtocolLayerBase(const std::string& host, std::int32_t port, std::int32_t connectTimeoutMs,
-                               std::int32_t receiveTimeoutMs);
+                               std::int32_t receiveTimeoutMs,
+                               std::shared_ptr<ThriftSupport::ResolvedAddress> address = nullptr);
     // Closes the transport; a failure while closing does not leave it.
     ~TransportProtocolLayerBase() override;
 
@@ -43,6 +47,7 @@ public:
     std::int32_t ReceiveTimeoutMs() const;
 
 protected:
+    const std::shared_ptr<ThriftSupport::ResolvedAddress>& Address() const { return m_address; }
     void Store(std::shared_ptr<apache::thrift::transport::TTransport> transport,
                std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
 
@@ -51,6 +56,7 @@ private:
     std::int32_t m_port;
     std::int32_t m_connectTimeoutMs;
     std::int32_t m_receiveTimeoutMs;
+    std::shared_ptr<ThriftSupport::ResolvedAddress> m_address;
     std::shared_ptr<apache::thrift::transport::TTransport> m_transport;
     std::shared_ptr<apache::thrift::protocol::TProtocol> m_protocol;
 };
