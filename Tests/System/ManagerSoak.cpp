@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -297,10 +298,41 @@ void Trickle(ManagerProcess& manager, int seconds)
 
 } // namespace
 
+namespace {
+
+void Usage(std::FILE* to)
+{
+    std::fprintf(to,
+                 "usage: manager-soak [MESSAGES [TRICKLE_SECONDS]]\n"
+                 "  MESSAGES         hostile messages per batch and port (default 100000)\n"
+                 "  TRICKLE_SECONDS  how long the one-byte-every-5-s sender runs, 0 for none (default 30)\n"
+                 "QOR_MANAGER_PROGRAM selects another manager build.\n");
+}
+
+// A whole decimal number from min to max, or false.
+bool ParseNumber(char const* text, long min, long max, long& value)
+{
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text, &end, 10);
+    return errno == 0 && end != text && *end == '\0' && value >= min && value <= max;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    long const count = argc > 1 ? std::atol(argv[1]) : 100000;
-    int const trickle = argc > 2 ? std::atoi(argv[2]) : 30;
+    long count = 100000;
+    long trickle = 30;
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        Usage(stdout);
+        return 0;
+    }
+    if (argc > 3 || (argc > 1 && !ParseNumber(argv[1], 0, 100000000, count)) ||
+        (argc > 2 && !ParseNumber(argv[2], 0, 3600, trickle))) {
+        Usage(stderr);
+        return 2;
+    }
     ManagerWithBackend system;
     ManagerProcess& manager = system.manager;
     std::printf("manager %s, pid %d, RSS at start %.1f MB, %d descriptors\n", ManagerProcess::Program().c_str(),
@@ -311,7 +343,7 @@ int main(int argc, char** argv)
     for (std::size_t i = 0; i < api.size(); ++i) {
         Print(api[i].label, Batch(manager, api[i], monitoring[i], count));
     }
-    if (trickle > 0) Trickle(manager, trickle);
+    if (trickle > 0) Trickle(manager, static_cast<int>(trickle));
     std::printf("RSS at end %.1f MB (high-water %.1f MB), %d descriptors\n", StatusKiB(manager.Pid(), "VmRSS:") / 1024.0,
                 StatusKiB(manager.Pid(), "VmHWM:") / 1024.0, Descriptors(manager.Pid()));
     auto const stopped = Clock::now();

@@ -45,8 +45,9 @@ uint32_t StrictBinaryProtocol::readMessageBegin_virt(std::string& name, TMessage
     result += readString(name);
     result += readI32(seqid);
     if (type < T_CALL || type > T_ONEWAY) {
-        // Consumed to its end, so that a client reads nothing beyond it.
-        skip(T_STRUCT);
+        // Consumed to its end, so that a client reads nothing beyond it;
+        // through the checked skip (the inherited skip() is the library's).
+        skip_virt(T_STRUCT);
         getTransport()->readEnd();
         throw TProtocolException(TProtocolException::INVALID_DATA,
                                  "Unknown message type " + std::to_string(type));
