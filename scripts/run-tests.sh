@@ -29,9 +29,7 @@ fi
 
 # The hostile-input and system tests again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, on the same terms.
-# Off unless asked for (QOR_ASAN=1, or QOR_ASAN=auto: on 4 cores or more)
-# until the whole suite has been brought clean under it.
-asan="${QOR_ASAN:-0}"
+asan="${QOR_ASAN:-auto}"
 if [ "$asan" = "auto" ]; then
   if [ "$jobs" -ge 4 ]; then asan=1; else asan=0; fi
 fi
@@ -41,5 +39,5 @@ if [ "$asan" = "1" ]; then
   (cd "$root/build-asan" && UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" \
      ctest --output-on-failure -j "$jobs" -L sanitize)
 else
-  echo "Address/undefined-behaviour sanitizer run skipped (set QOR_ASAN=1 to run it)."
+  echo "Address/undefined-behaviour sanitizer run skipped on $jobs cores (set QOR_ASAN=1 to force it)."
 fi

@@ -72,14 +72,16 @@ void SnmpSubAgent::Run()
             snmp_enable_stderrlog();
         }
     }
+    // Before the master learns of us: the agent may answer requests while it
+    // registers, and a SIGTERM then must still end it through its shutdown.
+    keep_running = 1;
+    signal(SIGTERM, stop_server);
+    signal(SIGINT, stop_server);
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, m_agentx);
     init_agent(AgentName);
     InitializeObjects();
     init_snmp(AgentName);
 
-    keep_running = 1;
-    signal(SIGTERM, stop_server);
-    signal(SIGINT, stop_server);
     const unsigned int tick = snmp_alarm_register(1, SA_REPEAT, Tick, nullptr);
     Qor::Monitoring::SnmpLog(LOG_INFO, "zarnubo-snmpd is up and running.\n");
 
