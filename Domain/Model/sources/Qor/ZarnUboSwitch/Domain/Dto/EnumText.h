@@ -1,21 +1,28 @@
 #pragma once
 
-#include <initializer_list>
+#include <cstddef>
 #include <string>
-#include <utility>
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
-// Text of an enum value from its table, or the enum's fallback text for a value it does not name.
 template <typename Enum>
-std::string EnumText(Enum value, std::initializer_list<std::pair<Enum, const char*>> table, const char* fallback)
+struct EnumTextRow
 {
-    for (const auto& entry : table)
+    Enum value;
+    const char* text;
+};
+
+// Text of an enum value from its rows (the last row for a value wins), or the
+// enum's fallback text for a value it does not name.
+template <typename Enum, std::size_t Count>
+std::string EnumText(Enum value, const EnumTextRow<Enum> (&rows)[Count], const char* fallback)
+{
+    for (std::size_t index = Count; index > 0; --index)
     {
-        if (entry.first == value)
+        if (rows[index - 1].value == value)
         {
-            return entry.second;
+            return rows[index - 1].text;
         }
     }
     return fallback;
@@ -23,5 +30,16 @@ std::string EnumText(Enum value, std::initializer_list<std::pair<Enum, const cha
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto
 
-// One table entry whose text is the value's own name.
-#define QOR_ENUM_TEXT(Enum, Name) std::pair<Enum, const char*>(Enum::Name, #Name)
+// One row whose text is the value's own name.
+#define QOR_ENUM_NAME_ROW(Name, Number) {Enum::Name, #Name},
+
+// Defines ToString for a Dto enum from its value list: each value reads as its
+// own name, except where one of the trailing {Enum::Value, "text"} rows says
+// otherwise; a value the enum does not name reads as `fallback`.
+#define QOR_ENUM_TEXTS(EnumName, fallback, ...)                                                                        \
+    std::string ToString(EnumName value)                                                                               \
+    {                                                                                                                  \
+        using Enum = EnumName;                                                                                         \
+        static constexpr EnumTextRow<Enum> rows[] = {QOR_##EnumName##_VALUES(QOR_ENUM_NAME_ROW) __VA_ARGS__};          \
+        return EnumText(value, rows, fallback);                                                                        \
+    }

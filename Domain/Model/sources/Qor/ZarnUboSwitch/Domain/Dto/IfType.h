@@ -1,18 +1,23 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
+
+#define QOR_IfType_VALUES(X) \
+    X(Unknown, -1)           \
+    X(Ethernet, 0)           \
+    X(BasicPrs, 1)           \
+    X(BasicLag, 2)           \
+    X(Virtual, 3)            \
+    X(__LAST__, 4)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class IfType : std::int32_t
 {
-    Unknown = -1,
-    Ethernet = 0,
-    BasicPrs = 1,
-    BasicLag = 2,
-    Virtual = 3,
-    __LAST__ = 4
+    QOR_IfType_VALUES(QOR_ENUMERATOR)
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto

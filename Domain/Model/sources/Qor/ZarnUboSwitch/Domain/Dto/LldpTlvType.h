@@ -1,24 +1,29 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
+
+#define QOR_LldpTlvType_VALUES(X) \
+    X(EndOfLLDPU, 0)              \
+    X(ChassisId, 1)               \
+    X(PortId, 2)                  \
+    X(TimeToLive, 3)              \
+    X(PortDescription, 4)         \
+    X(SystemName, 5)              \
+    X(SystemDescription, 6)       \
+    X(SystemCapabilities, 7)      \
+    X(ManagementAddress, 8)       \
+    X(CustomTlv, 127)             \
+    X(CustomEEETlv, 128)          \
+    X(__LAST__, 129)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class LldpTlvType : std::int32_t
 {
-    EndOfLLDPU = 0,
-    ChassisId = 1,
-    PortId = 2,
-    TimeToLive = 3,
-    PortDescription = 4,
-    SystemName = 5,
-    SystemDescription = 6,
-    SystemCapabilities = 7,
-    ManagementAddress = 8,
-    CustomTlv = 127,
-    CustomEEETlv = 128,
-    __LAST__ = 129
+    QOR_LldpTlvType_VALUES(QOR_ENUMERATOR)
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
 #include <string>
+
+#define QOR_MirroringMode_VALUES(X) \
+    X(Rx, 0)                        \
+    X(Tx, 1)                        \
+    X(Both, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class MirroringMode : std::int32_t
 {
-    Rx = 0,
-    Tx = 1,
-    Both = 2
+    QOR_MirroringMode_VALUES(QOR_ENUMERATOR)
 };
 
 std::string ToString(MirroringMode value);

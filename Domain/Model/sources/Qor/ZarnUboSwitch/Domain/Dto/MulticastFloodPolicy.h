@@ -1,17 +1,22 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
 #include <string>
+
+#define QOR_MulticastFloodPolicy_VALUES(X) \
+    X(Flood, 0)                            \
+    X(DropUnknown, 1)                      \
+    X(DropAll, 2)                          \
+    X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class MulticastFloodPolicy : std::int32_t
 {
-    Flood = 0,
-    DropUnknown = 1,
-    DropAll = 2,
-    __LAST__ = 3
+    QOR_MulticastFloodPolicy_VALUES(QOR_ENUMERATOR)
 };
 
 std::string ToString(MulticastFloodPolicy value);

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
 #include <string>
+
+#define QOR_PrsState_VALUES(X)            \
+    X(Unknown, -1)                        \
+    X(NotInitialized, 0)                  \
+    X(ResetState, 1)                      \
+    X(WaitForEnableAutomaticSwitching, 2) \
+    X(IsOnWorkingPath, 3)                 \
+    X(IsOnProtectionPath, 4)              \
+    X(ForceWorkingPath, 5)                \
+    X(ForceProtectionPath, 6)             \
+    X(__LAST__, 7)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class PrsState : std::int32_t
 {
-    Unknown = -1,
-    NotInitialized = 0,
-    ResetState = 1,
-    WaitForEnableAutomaticSwitching = 2,
-    IsOnWorkingPath = 3,
-    IsOnProtectionPath = 4,
-    ForceWorkingPath = 5,
-    ForceProtectionPath = 6,
-    __LAST__ = 7
+    QOR_PrsState_VALUES(QOR_ENUMERATOR)
 };
 
 std::string ToString(PrsState value);

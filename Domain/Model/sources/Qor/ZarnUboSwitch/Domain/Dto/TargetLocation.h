@@ -1,15 +1,20 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Dto/EnumList.h"
+
 #include <cstdint>
 #include <string>
+
+#define QOR_TargetLocation_VALUES(X) \
+    X(LocalStorage, 0)               \
+    X(UsbKey, 1)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto
 {
 
 enum class TargetLocation : std::int32_t
 {
-    LocalStorage = 0,
-    UsbKey = 1
+    QOR_TargetLocation_VALUES(QOR_ENUMERATOR)
 };
 
 std::string ToString(TargetLocation value);

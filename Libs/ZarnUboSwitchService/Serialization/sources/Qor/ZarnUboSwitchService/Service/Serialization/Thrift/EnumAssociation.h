@@ -3,6 +3,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Dto/ErrorCode.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <map>
@@ -14,8 +15,18 @@
 namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 {
 
-// Two-way table between a domain enum and a generated wire enum. Values are
-// never cast across: every crossing is a lookup in one of the two maps.
+// The error for a value that has no row in the enum table `name`.
+inline ZarnUboSwitch::Domain::Exception::DomainException UnmappedEnumValue(const char* name, const char* side,
+                                                                          std::int64_t value)
+{
+    return ZarnUboSwitch::Domain::Exception::DomainException(
+        std::string("No ") + name + " counterpart for the " + side + " value " + std::to_string(value),
+        ZarnUboSwitch::Domain::Dto::ErrorCode::InvalidArgument);
+}
+
+// Two-way table between a domain enum and a generated wire enum, built at run
+// time from a list of pairs (the converters use the constant EnumTable below).
+// Values are never cast across: every crossing is a lookup in one of the two maps.
 //
 // A value without a row goes to the fallback row when the table has one (the
 // domain "Unknown" value), and otherwise throws DomainException with
@@ -82,9 +93,7 @@ public:
 private:
     ZarnUboSwitch::Domain::Exception::DomainException Unmapped(const char* side, std::int64_t value) const
     {
-        return ZarnUboSwitch::Domain::Exception::DomainException(
-            std::string("No ") + m_name + " counterpart for the " + side + " value " + std::to_string(value),
-            ZarnUboSwitch::Domain::Dto::ErrorCode::InvalidArgument);
+        return UnmappedEnumValue(m_name, side, value);
     }
 
     const char* m_name;
@@ -93,23 +102,145 @@ private:
     std::map<WireEnum, DomainEnum> m_generatedToDomain;
 };
 
+// A wire name that a domain value has no counterpart for: the value gets no row.
+struct NoCounterpart
+{
+};
+
+template <typename DomainEnum, typename WireEnum>
+struct EnumPair
+{
+    constexpr EnumPair(DomainEnum domainValue, WireEnum wireValue) : domain(domainValue), wire(wireValue), present(true)
+    {
+    }
+    constexpr EnumPair(DomainEnum domainValue, NoCounterpart) : domain(domainValue), wire(), present(false) {}
+
+    DomainEnum domain;
+    WireEnum wire;
+    bool present;
+};
+
+// The constant form of EnumAssociation, over a fixed array of pairs, with the
+// same lookups: a value without a row goes to the fallback row or throws
+// DomainException with InvalidArgument, and a wire value shared by several
+// rows maps back to the smallest domain value.
+template <typename DomainEnum, typename WireEnum>
+class EnumTable
+{
+public:
+    using Pair = EnumPair<DomainEnum, WireEnum>;
+
+    template <std::size_t Count>
+    constexpr EnumTable(const char* name, const Pair (&pairs)[Count], std::optional<DomainEnum> fallback)
+        : m_name(name), m_pairs(pairs), m_count(Count), m_fallback(fallback)
+    {
+    }
+
+    // Each domain value has at most one row, and the fallback value has one.
+    constexpr bool IsSound() const
+    {
+        for (std::size_t index = 0; index < m_count; ++index)
+        {
+            for (std::size_t other = index + 1; other < m_count; ++other)
+            {
+                if (m_pairs[index].present && m_pairs[other].present && m_pairs[index].domain == m_pairs[other].domain)
+                {
+                    return false;
+                }
+            }
+        }
+        return !m_fallback || Find(*m_fallback) != nullptr;
+    }
+
+    WireEnum ToGenerated(DomainEnum value) const
+    {
+        if (const Pair* pair = Find(value))
+        {
+            return pair->wire;
+        }
+        if (m_fallback)
+        {
+            return Find(*m_fallback)->wire;
+        }
+        throw UnmappedEnumValue(m_name, "domain", static_cast<std::int64_t>(value));
+    }
+
+    DomainEnum FromGenerated(WireEnum value) const
+    {
+        const Pair* best = nullptr;
+        for (std::size_t index = 0; index < m_count; ++index)
+        {
+            const Pair& pair = m_pairs[index];
+            if (pair.present && pair.wire == value && (best == nullptr || pair.domain < best->domain))
+            {
+                best = &pair;
+            }
+        }
+        if (best != nullptr)
+        {
+            return best->domain;
+        }
+        if (m_fallback)
+        {
+            return *m_fallback;
+        }
+        throw UnmappedEnumValue(m_name, "wire", static_cast<std::int64_t>(value));
+    }
+
+private:
+    constexpr const Pair* Find(DomainEnum value) const
+    {
+        for (std::size_t index = 0; index < m_count; ++index)
+        {
+            if (m_pairs[index].present && m_pairs[index].domain == value)
+            {
+                return &m_pairs[index];
+            }
+        }
+        return nullptr;
+    }
+
+    const char* m_name;
+    const Pair* m_pairs;
+    std::size_t m_count;
+    std::optional<DomainEnum> m_fallback;
+};
+
 } // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 
-// Defines one table, built on first use (so no static-initialisation order
-// matters), and the converter's lookup pair over it. In the rows, `D` names
-// the domain enum and `W` the wire enum; `fallback` is a `D` value or
-// std::nullopt.
-#define QOR_ENUM_ASSOCIATION(Converter, table, DomainEnum, WireEnum, fallback, ...)                                     \
-    static const ::Qor::ZarnUboSwitchService::Service::Serialization::Thrift::EnumAssociation<DomainEnum,                \
-                                                                                             WireEnum::type>&           \
-        table()                                                                                                         \
-    {                                                                                                                   \
-        using D = DomainEnum;                                                                                           \
-        using W = WireEnum;                                                                                             \
-        static const ::Qor::ZarnUboSwitchService::Service::Serialization::Thrift::EnumAssociation<DomainEnum,            \
-                                                                                                 WireEnum::type>        \
-            instance(#WireEnum, {__VA_ARGS__}, fallback);                                                               \
-        return instance;                                                                                                \
-    }                                                                                                                   \
-    WireEnum::type Converter::ToGeneratedEnum(DomainEnum value) { return table().ToGenerated(value); }                 \
-    DomainEnum Converter::FromGeneratedEnum(WireEnum::type value) { return table().FromGenerated(value); }
+// One row pairing a domain value with the wire value of the same name.
+#define QOR_ENUM_PAIR_ROW(Name, Number) Pair(D::Name, W::Name),
+
+// Defines the constant table of the Dto enum `DomainEnum` (a bare name with a
+// QOR_<DomainEnum>_VALUES list) against the generated enum `WireEnum`, and the
+// converter's lookup pair over it. Every domain value pairs with the wire
+// value of its own name, looked up in `WireNames`: the wire enum itself, or a
+// struct derived from it that adds the names that differ (an alias of another
+// wire value, or a NoCounterpart for a value without a row). `fallback` is a
+// `D` value or std::nullopt.
+#define QOR_ENUM_PAIRING_NAMED(Converter, DomainEnum, WireEnum, WireNames, fallback)                                   \
+    namespace                                                                                                          \
+    {                                                                                                                  \
+    struct DomainEnum##Pairing                                                                                         \
+    {                                                                                                                  \
+        using D = ::Qor::ZarnUboSwitch::Domain::Dto::DomainEnum;                                                       \
+        using W = WireNames;                                                                                           \
+        using Table = ::Qor::ZarnUboSwitchService::Service::Serialization::Thrift::EnumTable<D, WireEnum::type>;       \
+        using Pair = Table::Pair;                                                                                      \
+        static constexpr Pair pairs[] = {QOR_##DomainEnum##_VALUES(QOR_ENUM_PAIR_ROW)};                                \
+        static constexpr Table table{#WireEnum, pairs, fallback};                                                      \
+        static_assert(table.IsSound(), #DomainEnum ": a domain value has two rows or the fallback has none");          \
+    };                                                                                                                 \
+    }                                                                                                                  \
+    WireEnum::type Converter::ToGeneratedEnum(DomainEnum##Pairing::D value)                                            \
+    {                                                                                                                  \
+        return DomainEnum##Pairing::table.ToGenerated(value);                                                          \
+    }                                                                                                                  \
+    DomainEnum##Pairing::D Converter::FromGeneratedEnum(WireEnum::type value)                                          \
+    {                                                                                                                  \
+        return DomainEnum##Pairing::table.FromGenerated(value);                                                        \
+    }
+
+// The same where every wire name is the domain value's own.
+#define QOR_ENUM_PAIRING(Converter, DomainEnum, WireEnum, fallback)                                                     \
+    QOR_ENUM_PAIRING_NAMED(Converter, DomainEnum, WireEnum, WireEnum, fallback)

@@ -7,21 +7,22 @@
 namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift::Management
 {
 
-// The management API cannot ask for the domain ModuleVersion __LAST__: it has no row.
-QOR_ENUM_ASSOCIATION(EnumConverter, moduleVersion, Dto::ModuleVersion, QorZarnAPI::MODULE_VERSION, std::nullopt,
-    {D::Application, W::SwitchManager}, {D::API, W::API}, {D::Package, W::Package})
+namespace
+{
 
-QOR_ENUM_ASSOCIATION(EnumConverter, changeMode, Dto::ChangeMode, QorZarnAPI::CHANGE_MODE, std::nullopt,
-    {D::Immediate, W::Immediate}, {D::Postpone, W::Postpone})
+struct ModuleVersionWireNames : QorZarnAPI::MODULE_VERSION
+{
+    static constexpr type Application = SwitchManager;
+    // The management API cannot ask for the domain ModuleVersion __LAST__: it has no row.
+    static constexpr NoCounterpart __LAST__{};
+};
 
-QOR_ENUM_ASSOCIATION(EnumConverter, targetLocation, Dto::TargetLocation, QorZarnAPI::TARGET_LOCATION, std::nullopt,
-    {D::LocalStorage, W::LocalStorage}, {D::UsbKey, W::UsbKey})
+} // namespace
 
-QOR_ENUM_ASSOCIATION(EnumConverter, taskStatus, Dto::TaskStatus, QorZarnAPI::TASK_STATUS, D::Unknown,
-    {D::Unknown, W::Unknown}, {D::Scheduled, W::Scheduled}, {D::InProgress, W::InProgress},
-    {D::Finished, W::Finished}, {D::Failed, W::Failed}, {D::Canceled, W::Canceled})
-
-QOR_ENUM_ASSOCIATION(EnumConverter, taskAction, Dto::TaskAction, QorZarnAPI::TASK_ACTION, std::nullopt,
-    {D::Cancel, W::Cancel}, {D::Remove, W::Remove})
+QOR_ENUM_PAIRING_NAMED(EnumConverter, ModuleVersion, QorZarnAPI::MODULE_VERSION, ModuleVersionWireNames, std::nullopt)
+QOR_ENUM_PAIRING(EnumConverter, ChangeMode, QorZarnAPI::CHANGE_MODE, std::nullopt)
+QOR_ENUM_PAIRING(EnumConverter, TargetLocation, QorZarnAPI::TARGET_LOCATION, std::nullopt)
+QOR_ENUM_PAIRING(EnumConverter, TaskStatus, QorZarnAPI::TASK_STATUS, D::Unknown)
+QOR_ENUM_PAIRING(EnumConverter, TaskAction, QorZarnAPI::TASK_ACTION, std::nullopt)
 
 } // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift::Management
