@@ -10,6 +10,7 @@
 #include "Gui.h"
 #include "Menus/Ethernet.h"
 #include "Menus/MenuTable.h"
+#include "Menus/MenuWords.h"
 #include "Menus/ProtectionSwitching.h"
 #include "Menus/SwitchApiReaders.h"
 #include "QorSwitchApi/Cli/Range.h"
@@ -21,6 +22,7 @@ using namespace QorSwitchApi;
 using QorSwitchApi::Cli::ZarnIpInterfaces;
 using termdeck::EntryText;
 using termdeck::EnumName;
+using termdeck::ReadWord;
 using termdeck::RunEntry;
 
 using Names = ZarnIpInterfaces::Names;
@@ -63,12 +65,6 @@ namespace {
 EntryText Text(char const* title, char const* question, char const* trace)
 {
     return EntryText{title, question, trace, "Done.\n"};
-}
-
-bool ReadWord(char const* prompt, std::string& word)
-{
-    std::cout << prompt << std::flush;
-    return gui_readStr(word);
 }
 
 // The names an entry acts on: an interface range, or the one name typed
