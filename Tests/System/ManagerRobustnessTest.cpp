@@ -16,6 +16,7 @@
 
 #include "QorSwitchApi/Ethernet.h"
 #include "Support/ManagerWithBackend.h"
+#include "Support/RawConnection.h"
 #include "Support/ServiceProbes.h"
 #include "Support/SwitchClients.h"
 
@@ -23,53 +24,9 @@ using namespace QorSystemTest;
 
 namespace {
 
-// A raw TCP connection to the manager.
-class RawConnection {
-public:
-    explicit RawConnection(int port) : m_fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        m_connected = m_fd >= 0 && ::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    }
-    ~RawConnection()
-    {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    RawConnection(RawConnection&& other) noexcept : m_fd(other.m_fd), m_connected(other.m_connected) { other.m_fd = -1; }
-    RawConnection(RawConnection const&) = delete;
-
-    bool Connected() const { return m_connected; }
-    void Send(std::string const& bytes) const
-    {
-        std::size_t done = 0;
-        while (done < bytes.size()) {
-            ssize_t const n = ::send(m_fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            done += static_cast<std::size_t>(n);
-        }
-    }
-    // Reads until the text has come, the peer closes, or 10 s pass.
-    std::string ReadUntil(std::string const& text) const
-    {
-        timeval const timeout{10, 0};
-        ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-        std::string received;
-        char buffer[4096];
-        for (;;) {
-            ssize_t const n = ::recv(m_fd, buffer, sizeof buffer, 0);
-            if (n <= 0) return received;
-            received.append(buffer, static_cast<std::size_t>(n));
-            if (received.find(text) != std::string::npos) return received;
-        }
-    }
-
-private:
-    int m_fd;
-    bool m_connected = false;
-};
+using QorTest::RawConnection;
+// The manager may refuse a connection; the tests look at Connected().
+constexpr auto Report = RawConnection::OnRefusal::Report;
 
 std::string I32(std::uint32_t value)
 {
@@ -142,7 +99,7 @@ TEST(ManagerRobustnessTest, MalformedMessagesLeaveEveryPortServing)
     for (int const port : {system.manager.Port(), system.manager.SecondPort(), system.manager.MonitoringPort()}) {
         for (auto const& input : BadInputs()) {
             {
-                RawConnection connection(port);
+                RawConnection connection(port, Report);
                 ASSERT_TRUE(connection.Connected()) << input.what;
                 connection.Send(input.bytes);
             }
@@ -166,7 +123,7 @@ TEST(ManagerRobustnessTest, UnknownNamesAreAnsweredWithAnException)
         EXPECT_EQ(text.rfind("TApplicationException: ", 0), 0u) << service << ": " << text;
     }
     // A peer that waits for the answer to an unknown method gets one.
-    RawConnection connection(system.manager.SecondPort());
+    RawConnection connection(system.manager.SecondPort(), Report);
     connection.Send(CallBegin("Ethernet:Nope") + Byte(0));
     EXPECT_NE(connection.ReadUntil("Nope").find("Nope"), std::string::npos);
     EXPECT_GT(EthernetPorts(system.manager.Port()), 0u);
@@ -176,8 +133,8 @@ TEST(ManagerRobustnessTest, MoreIdleConnectionsThanWorkers)
 {
     ManagerWithBackend system(Launch({"initial_thread_pool_size:1", "maximum_thread_pool_size:2"}));
     std::vector<RawConnection> idle;
-    for (int k = 0; k < 3; ++k) idle.emplace_back(system.manager.Port());
-    idle.emplace_back(system.manager.MonitoringPort());
+    for (int k = 0; k < 3; ++k) idle.emplace_back(system.manager.Port(), Report);
+    idle.emplace_back(system.manager.MonitoringPort(), Report);
     for (auto const& connection : idle) ASSERT_TRUE(connection.Connected());
 
     // The other pool is not affected at all.
@@ -197,7 +154,7 @@ TEST(ManagerRobustnessTest, RunningOutOfDescriptorsOnce)
 
     {
         std::vector<RawConnection> flood;
-        for (int k = 0; k < 120; ++k) flood.emplace_back(k % 2 ? system.manager.Port() : system.manager.SecondPort());
+        for (int k = 0; k < 120; ++k) flood.emplace_back(k % 2 ? system.manager.Port() : system.manager.SecondPort(), Report);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         ASSERT_TRUE(system.manager.Running()) << system.manager.Output();
     }

@@ -3,7 +3,8 @@
 // reached, the backend call and its arguments in order, the forwarded token,
 // the returned data, the time-out and the logger the command writes through.
 #include "BusinessTestSupport.h"
-#include "FakeBackend.h"
+#include "Support/FakeBackend.h"
+#include "Support/SampleValues.h"
 
 #include "Qor/ZarnUboSwitch/Commands/CommandHandler.h"
 #include "Qor/ZarnUboSwitch/Commands/Config/BackupRunningConfigCommand.h"
@@ -383,112 +384,16 @@ Header WithToken()
     return header;
 }
 
-IPAddress Address(const std::string& text, bool withOptionals)
-{
-    IPAddress address;
-    address.Address = text;
-    if (withOptionals)
-    {
-        address.SubNetMask = std::string("255.255.255.0");
-        address.DefaultGateway = std::string("10.0.0.1");
-    }
-    return address;
-}
-
-ConfigFile File(const std::string& name, bool withOptionals)
-{
-    ConfigFile file;
-    file.Name = name;
-    if (withOptionals)
-    {
-        file.Type = ConfigType::Debug;
-        file.Comment = std::string("");
-        file.State = ConfigState::Altered;
-        file.BaseName = std::string("base");
-    }
-    return file;
-}
-
-McRoute Route(const std::string& source, bool withDescription)
-{
-    McRoute route;
-    route.Key.IpSrc = Address(source, true);
-    route.Key.IpDst = Address("239.1.1.1", false);
-    route.Key.VlanId = -7;
-    route.IfList = {"eth2", "eth1"};
-    if (withDescription)
-    {
-        route.Description = std::string("studio A");
-    }
-    return route;
-}
-
-NatFlow Flow(FlowDirection direction, bool withStatus)
-{
-    NatFlow flow;
-    flow.FlowDirection = direction;
-    flow.InFlow.DestinationIp = Address("192.168.0.9", true);
-    flow.InFlow.DestinationPort = -1;
-    flow.InFlow.NextHop = "eth3";
-    flow.OutFlow.DestinationIp = Address("172.16.0.1", false);
-    if (withStatus)
-    {
-        flow.Status = NatFlowStatus::Timeout;
-    }
-    return flow;
-}
-
-IfIpConfig IpConfig(bool withOptionals)
-{
-    IfIpConfig config;
-    config.Ip = Address("fe80::1", withOptionals);
-    config.Ip.bIpv6 = true;
-    if (withOptionals)
-    {
-        config.Dhcp = false;
-    }
-    return config;
-}
-
-PTPConfig Ptp(std::int8_t domain, bool withOptionals)
-{
-    PTPConfig config;
-    config.Domain = domain;
-    config.PacketType = PTPPacketType::UDP;
-    config.IfList = {"eth1", "eth2"};
-    if (withOptionals)
-    {
-        config.Profile = PTPProfile::SMPTE_2059;
-    }
-    return config;
-}
-
-VlanProp Prop(bool withPolicy)
-{
-    VlanProp prop;
-    if (withPolicy)
-    {
-        prop.MulticastFloodPolicy = MulticastFloodPolicy::DropUnknown;
-    }
-    return prop;
-}
-
-LldpConfig SomeLldpConfig()
-{
-    LldpConfig config;
-    config.TTL = -1;
-    config.SystemName = std::string("switch");
-    config.ManagementIP = std::string("10.0.0.2");
-    return config;
-}
-
-PrsParam SomePrsParam()
-{
-    PrsParam param;
-    param.enAutoSwitching = true;
-    param.timeBeforeTestOtherPath = -5;
-    return param;
-}
+// The shared samples, without the optional fields these rows never had.
+using QorTest::Samples::Address;
+using QorTest::Samples::File;
+using QorTest::Samples::Flow;
+using QorTest::Samples::IpConfig;
+using QorTest::Samples::Prop;
+using QorTest::Samples::Ptp;
+using QorTest::Samples::Route;
+using QorTest::Samples::SomeLldpConfig;
+using QorTest::Samples::SomePrsParam;
 
 // The safe settings of the local network operations: a private root, no programs.
 Domain::Manager::NetworkSettings SafeNetwork(const Env& env)
@@ -526,12 +431,12 @@ std::vector<Row> SwitchRows()
         rows.push_back(Make<ListConfigFileCommand>("Config", "ListConfigFileCommand", "ListConfigFile", Args(h, type),
                                                    [=](auto& c) { return c.Execute(h, type); })
                            .Reads(&Domain::Manager::Commands::DomainListConfigFileCommandReply::Files,
-                                  std::vector<ConfigFile>{File("b", true), File("a", false)}));
+                                  std::vector<ConfigFile>{File("b", true, false), File("a", false, false)}));
     }
     rows.push_back(Make<ResetConfigCommand>("Config", "ResetConfigCommand", "Reset", Args(h),
                                             [=](auto& c) { return c.Execute(h); }));
     {
-        const ConfigFile f = File("load", false);
+        const ConfigFile f = File("load", false, false);
         rows.push_back(Make<LoadConfigCommand>("Config", "LoadConfigCommand", "LoadConfig", Args(h, f),
                                                [=](auto& c) { return c.Execute(h, f); }));
     }
@@ -541,17 +446,17 @@ std::vector<Row> SwitchRows()
         "Config", "SaveRunningConfig2StartUpConfigCommand", "SaveRunningConfig2StartUpConfig", Args(h),
         [=](auto& c) { return c.Execute(h); }));
     {
-        const ConfigFile f = File("backup", true);
+        const ConfigFile f = File("backup", true, false);
         rows.push_back(Make<BackupRunningConfigCommand>("Config", "BackupRunningConfigCommand", "BackupRunningConfig",
                                                         Args(h, f), [=](auto& c) { return c.Execute(h, f); }));
     }
     {
-        const ConfigFile f = File("commented", true);
+        const ConfigFile f = File("commented", true, false);
         rows.push_back(Make<SetConfigCommentCommand>("Config", "SetConfigCommentCommand", "SetConfigComment",
                                                      Args(h, f), [=](auto& c) { return c.Execute(h, f); }));
     }
     {
-        const ConfigFile f = File("", false);
+        const ConfigFile f = File("", false, false);
         rows.push_back(Make<GetConfigCommentCommand>("Config", "GetConfigCommentCommand", "GetConfigComment",
                                                      Args(h, f), [=](auto& c) { return c.Execute(h, f); })
                            .Reads(&Domain::Manager::Commands::DomainGetConfigCommentCommandReply::Comment,
@@ -560,17 +465,17 @@ std::vector<Row> SwitchRows()
     rows.push_back(Make<GetCurrentConfigCommand>("Config", "GetCurrentConfigCommand", "GetCurrentConfig", Args(h),
                                                  [=](auto& c) { return c.Execute(h); })
                        .Reads(&Domain::Manager::Commands::DomainGetCurrentConfigCommandReply::File,
-                              File("current", true)));
+                              File("current", true, false)));
     {
-        const ConfigFile src = File("from", true);
-        const ConfigFile dst = File("to", false);
+        const ConfigFile src = File("from", true, false);
+        const ConfigFile dst = File("to", false, false);
         rows.push_back(Make<CopyConfigCommand>("Config", "CopyConfigCommand", "CopyConfig", Args(h, src, dst),
                                                [=](auto& c) { return c.Execute(h, src, dst); }));
         rows.push_back(Make<RenameConfigCommand>("Config", "RenameConfigCommand", "RenameConfig", Args(h, dst, src),
                                                  [=](auto& c) { return c.Execute(h, dst, src); }));
     }
     {
-        const ConfigFile f = File("gone", true);
+        const ConfigFile f = File("gone", true, false);
         rows.push_back(Make<DeleteConfigCommand>("Config", "DeleteConfigCommand", "DeleteConfig", Args(h, f),
                                                  [=](auto& c) { return c.Execute(h, f); }));
     }
@@ -864,14 +769,14 @@ std::vector<Row> SwitchRows()
         const std::string natName = "nat2";
         rows.push_back(Make<DeleteNattingCommand>("Natting", "DeleteNattingCommand", "DeleteNatting",
                                                   Args(h, natName), [=](auto& c) { return c.Execute(h, natName); }));
-        const NatFlow flow = Flow(static_cast<FlowDirection>(1), true);
+        const NatFlow flow = Flow(static_cast<FlowDirection>(1), true, false);
         const std::string user = "owner";
         const bool persistent = false;
         const std::int16_t ttl = 32767;
         rows.push_back(Make<AddFlowCommand>("Natting", "AddFlowCommand", "AddFlow",
                                             Args(h, flow, user, persistent, ttl),
                                             [=](auto& c) { return c.Execute(h, flow, user, persistent, ttl); }));
-        const std::vector<NatFlow> flows = {flow, Flow(static_cast<FlowDirection>(0), false)};
+        const std::vector<NatFlow> flows = {flow, Flow(static_cast<FlowDirection>(0), false, false)};
         rows.push_back(Make<DeleteNattingByFlowCommand>("Natting", "DeleteNattingByFlowCommand", "DeleteNattingByFlow",
                                                         Args(h, flows, user),
                                                         [=](auto& c) { return c.Execute(h, flows, user); }));
@@ -902,7 +807,7 @@ std::vector<Row> SwitchRows()
                                                  Args(h, prs, primary, secondary),
                                                  [=](auto& c) { return c.Execute(h, prs, primary, secondary); }));
         const Strings list = {"prs2", "prs1"};
-        const PrsParam param = SomePrsParam();
+        const PrsParam param = SomePrsParam(false);
         rows.push_back(Make<SetPrsParamCommand>("ProtectionSwitching", "SetPrsParamCommand", "SetPrsParam",
                                                 Args(h, list, param), [=](auto& c) { return c.Execute(h, list, param); }));
         rows.push_back(Make<GetPrsParamCommand>("ProtectionSwitching", "GetPrsParamCommand", "GetPrsParam",
@@ -923,7 +828,7 @@ std::vector<Row> SwitchRows()
 
     // PTP: adding and removing interfaces take the same arguments.
     {
-        const PTPConfig config = Ptp(-128, true);
+        const PTPConfig config = Ptp(-128, true, false);
         rows.push_back(Make<SetPTPConfigCommand>("PTP", "SetPTPConfigCommand", "SetPTPConfig", Args(h, config),
                                                  [=](auto& c) { return c.Execute(h, config); }));
         const std::int8_t domain = 127;
@@ -938,7 +843,7 @@ std::vector<Row> SwitchRows()
         rows.push_back(Make<GetPTPConfigCommand>("PTP", "GetPTPConfigCommand", "GetPTPConfig", Args(h),
                                                  [=](auto& c) { return c.Execute(h); })
                            .Reads(&Domain::Manager::Commands::DomainGetPTPConfigCommandReply::PTPConfigs,
-                                  std::vector<PTPConfig>{config, Ptp(0, false)}));
+                                  std::vector<PTPConfig>{config, Ptp(0, false, false)}));
     }
     return rows;
 }

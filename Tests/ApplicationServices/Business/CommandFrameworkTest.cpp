@@ -1,7 +1,7 @@
 // The business command skeleton, its results and the command handler, driven
 // through a small echo command over fake and real command processors.
 #include "BusinessTestSupport.h"
-#include "Gate.h"
+#include "Support/Gate.h"
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandHandler.h"

@@ -1,6 +1,7 @@
 // A logging library for the tests: every logger keeps its lines in one sink
 // that the test program reaches through QorRecordingLogSink().
 #include "RecordingLogSink.h"
+#include "Support/RecordingLogger.h"
 
 #include "Qor/Logging/Loader/DummyNestedDiagnosticContext.h"
 #include "Qor/Logging/Loader/ILoggingLoaderFactory.h"
@@ -8,7 +9,6 @@
 #include "qor/logging/ILoggerFactory.h"
 #include "qor/logging/INestedDiagnosticContext.h"
 
-#include <atomic>
 #include <memory>
 
 using Qor::ZarnUboSwitch::ApplicationServices::Business::Testing::LogRecord;
@@ -23,28 +23,18 @@ extern "C" RecordingLogSink* QorRecordingLogSink()
 namespace
 {
 
-class RecordingLogger : public qor::logging::ILogger
-{
-public:
-    explicit RecordingLogger(std::string name) : m_name(std::move(name)) {}
-    void Log(Level level, std::string const& message, char const* sourceFile, std::uint64_t line) override
-    {
-        QorRecordingLogSink()->Add(LogRecord{m_name, level, message, sourceFile ? sourceFile : "", line});
-    }
-    void SetLevel(Level level) override { m_level = level; }
-    Level GetLevel() const override { return m_level.load(); }
-
-private:
-    std::string m_name;
-    std::atomic<Level> m_level{Trace};
-};
-
 class RecordingLoggerFactory : public qor::logging::ILoggerFactory
 {
 public:
     std::shared_ptr<qor::logging::ILogger> Create(std::string const& name) override
     {
-        return std::make_shared<RecordingLogger>(name);
+        // Every line goes to the sink, under the logger's name.
+        return std::make_shared<QorTest::RecordingLogger>(
+            qor::logging::ILogger::Trace,
+            [name](qor::logging::ILogger::Level level, std::string const& message, char const* sourceFile,
+                   std::uint64_t line) {
+                QorRecordingLogSink()->Add(LogRecord{name, level, message, sourceFile ? sourceFile : "", line});
+            });
     }
     qor::logging::INestedDiagnosticContext& CreateNDC() override { return m_context; }
 

@@ -1,4 +1,5 @@
 #include "CommandCases.h"
+#include "Support/SampleValues.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainBackupRunningConfigCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainCopyConfigCommand.h"
@@ -94,6 +95,15 @@ namespace
 using namespace Commands;
 using namespace Dto;
 using Strings = std::vector<std::string>;
+using QorTest::Samples::Address;
+using QorTest::Samples::File;
+using QorTest::Samples::Flow;
+using QorTest::Samples::IpConfig;
+using QorTest::Samples::Prop;
+using QorTest::Samples::Ptp;
+using QorTest::Samples::Route;
+using QorTest::Samples::SomeLldpConfig;
+using QorTest::Samples::SomePrsParam;
 
 template <typename P>
 P Params(bool withToken = true)
@@ -104,124 +114,6 @@ P Params(bool withToken = true)
         params.Header.Token = std::string("token-") + std::to_string(params.Ticket.ToString().size());
     }
     return params;
-}
-
-IPAddress Address(const std::string& text, bool withOptionals)
-{
-    IPAddress address;
-    address.Address = text;
-    if (withOptionals)
-    {
-        address.SubNetMask = std::string("255.255.255.0");
-        address.DefaultGateway = std::string("10.0.0.1");
-    }
-    return address;
-}
-
-ConfigFile File(const std::string& name, bool withOptionals)
-{
-    ConfigFile file;
-    file.Name = name;
-    if (withOptionals)
-    {
-        file.Type = ConfigType::Debug;
-        file.Comment = std::string("");
-        file.State = ConfigState::Altered;
-        file.BaseName = std::string("base");
-        file.BaseType = ConfigType::Unknown;
-    }
-    return file;
-}
-
-McRoute Route(const std::string& source, Strings interfaces, bool withDescription)
-{
-    McRoute route;
-    route.Key.IpSrc = Address(source, true);
-    route.Key.IpDst = Address("239.1.1.1", false);
-    route.Key.VlanId = -7;
-    route.IfList = std::move(interfaces);
-    if (withDescription)
-    {
-        route.Description = std::string("studio A");
-    }
-    return route;
-}
-
-NatFlow Flow(FlowDirection direction, bool withStatus)
-{
-    NatFlow flow;
-    flow.FlowDirection = direction;
-    flow.InFlow.DestinationIp = Address("192.168.0.9", true);
-    flow.InFlow.DestinationPort = -1;
-    flow.InFlow.NewDestinationIp = Address("10.1.1.9", false);
-    flow.InFlow.NextHop = "eth3";
-    flow.OutFlow.DestinationIp = Address("172.16.0.1", false);
-    flow.OutFlow.IncommingVlanId = 4095;
-    if (withStatus)
-    {
-        flow.Status = NatFlowStatus::Timeout;
-    }
-    return flow;
-}
-
-IfIpConfig IpConfig(bool withOptionals)
-{
-    IfIpConfig config;
-    config.Ip = Address("fe80::1", withOptionals);
-    config.Ip.bIpv6 = true;
-    if (withOptionals)
-    {
-        config.Dhcp = false;
-    }
-    return config;
-}
-
-PrsParam SomePrsParam()
-{
-    PrsParam param;
-    param.enAutoSwitching = true;
-    param.clockSource = PrsClock::_0ms10;
-    param.timeBeforeTestOtherPath = -5;
-    return param;
-}
-
-PTPConfig Ptp(std::int8_t domain, bool withOptionals)
-{
-    PTPConfig config;
-    config.Domain = domain;
-    config.PacketType = PTPPacketType::UDP;
-    config.ClockMode = PTPClockMode::Boundary;
-    config.IfList = {"eth1", "eth2"};
-    if (withOptionals)
-    {
-        config.Profile = PTPProfile::SMPTE_2059;
-        config.SlaveIfList = Strings{};
-    }
-    return config;
-}
-
-VlanProp Prop(bool withPolicy)
-{
-    VlanProp prop;
-    if (withPolicy)
-    {
-        prop.MulticastFloodPolicy = MulticastFloodPolicy::DropUnknown;
-    }
-    return prop;
-}
-
-LldpConfig SomeLldpConfig(bool full)
-{
-    LldpConfig config;
-    config.TTL = -1;
-    if (full)
-    {
-        config.SystemName = std::string("switch");
-        config.SystemDescr = std::string("");
-        config.ManagementIP = std::string("10.0.0.2");
-        config.ChassisId = std::string("00:11:22:33:44:55");
-    }
-    return config;
 }
 
 std::vector<CommandCase> ConfigCases()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FakeBackend.h"
+#include "Support/FakeBackend.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Command.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/CommandReply.h"

@@ -1,5 +1,5 @@
-#include "Gate.h"
-#include "RecordingLogger.h"
+#include "Support/Gate.h"
+#include "Support/RecordingLogger.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Manager/CommandProcessor.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Command.h"
@@ -20,7 +20,7 @@ using namespace Qor::ZarnUboSwitch::Domain;
 using Manager::CommandProcessor;
 using Manager::Commands::Command;
 using Manager::Testing::Gate;
-using Manager::Testing::RecordingLogger;
+using QorTest::RecordingLogger;
 using Level = qor::logging::ILogger::Level;
 
 // What the processor did, in order, across all commands of a test.

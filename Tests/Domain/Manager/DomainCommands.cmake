@@ -1,15 +1,14 @@
 # Tests of the command processor and the domain commands.
 qor_add_test(CommandProcessorTest
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/CommandProcessorTest.cpp
-  LIBS QorDomainManager
+  LIBS QorDomainManager QorTestSupport
   LABELS concurrency)
 
 qor_add_test(DomainCommandsTest
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/DomainCommandsTest.cpp
     ${CMAKE_CURRENT_LIST_DIR}/CommandCases.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FakeBackend.cpp
-  LIBS QorDomainManager
+  LIBS QorDomainManager QorTestSupport
   LABELS concurrency)
 
 qor_add_test(DomainCommandBaseTest
@@ -19,6 +18,5 @@ qor_add_test(DomainCommandBaseTest
 qor_add_test(GeneralPurposeCommandsTest
   SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/GeneralPurposeCommandsTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FakeBackend.cpp
-  LIBS QorDomainManager
+  LIBS QorDomainManager QorTestSupport
   LABELS concurrency)

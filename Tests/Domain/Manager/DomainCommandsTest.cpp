@@ -1,7 +1,7 @@
 #include "CommandCases.h"
-#include "FakeBackend.h"
-#include "Gate.h"
-#include "RecordingLogger.h"
+#include "Support/FakeBackend.h"
+#include "Support/Gate.h"
+#include "Support/RecordingLogger.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Manager/ApplianceServices.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/CommandProcessor.h"
@@ -18,6 +18,7 @@ namespace
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using namespace Qor::ZarnUboSwitch::Domain::Manager::Testing;
+using QorTest::RecordingLogger;
 using Manager::Commands::Command;
 using Manager::Commands::CommandReply;
 using Fault = FakeBackend::Fault;

@@ -1,7 +1,7 @@
 #include "CommandCases.h"
-#include "FakeBackend.h"
-#include "Gate.h"
-#include "RecordingLogger.h"
+#include "Support/FakeBackend.h"
+#include "Support/Gate.h"
+#include "Support/RecordingLogger.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Manager/ApplianceServices.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/CommandProcessor.h"
@@ -29,7 +29,7 @@ using Manager::Testing::FakeBackend;
 using Manager::Testing::FakeClientFactory;
 using Manager::Testing::Gate;
 using Manager::Testing::Probe;
-using Manager::Testing::RecordingLogger;
+using QorTest::RecordingLogger;
 using Level = qor::logging::ILogger::Level;
 using Line = std::pair<Level, std::string>;
 

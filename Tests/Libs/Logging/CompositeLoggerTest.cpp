@@ -8,6 +8,7 @@
 #include "Qor/Logging/Loader/CompositeEventHandlerSetter.h"
 #include "Qor/Logging/Loader/CompositeLogger.h"
 #include "Qor/Logging/Loader/CompositeLoggerFactory.h"
+#include "Support/RecordingLogger.h"
 
 using namespace Qor::Logging::Loader;
 using qor::logging::ILogger;
@@ -20,22 +21,7 @@ struct Journal {
     std::vector<std::string> entries;
 };
 
-class RecordingLogger : public ILogger {
-public:
-    RecordingLogger(std::string tag, Journal& journal) : m_tag(std::move(tag)), m_journal(journal) {}
-    void Log(Level level, std::string const& message, char const* file, std::uint64_t line) override
-    {
-        m_journal.entries.push_back(m_tag + ":" + std::to_string(level) + ":" + message + ":" + file + ":" +
-                                    std::to_string(line));
-    }
-    void SetLevel(Level level) override { m_level = level; }
-    Level GetLevel() const override { return m_level; }
-
-private:
-    std::string m_tag;
-    Journal& m_journal;
-    Level m_level = Info;
-};
+using QorTest::RecordingLogger;
 
 class RecordingFactory : public ILoggerFactory {
 public:
@@ -48,7 +34,13 @@ public:
     {
         if (m_throws) throw std::runtime_error("no logger");
         m_journal.entries.push_back("create " + m_tag + " " + name);
-        last = std::make_shared<RecordingLogger>(m_tag, m_journal);
+        // Each line goes to the journal as "tag:level:message:file:line".
+        last = std::make_shared<RecordingLogger>(
+            ILogger::Info, [tag = m_tag, &journal = m_journal](ILogger::Level level, std::string const& message,
+                                                               char const* file, std::uint64_t line) {
+                journal.entries.push_back(tag + ":" + std::to_string(level) + ":" + message + ":" + file + ":" +
+                                          std::to_string(line));
+            });
         return last;
     }
     qor::logging::INestedDiagnosticContext& CreateNDC() override { throw std::logic_error("unused"); }

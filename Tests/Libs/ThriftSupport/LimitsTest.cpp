@@ -15,7 +15,7 @@
 #include "LoopbackServer.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
-#include "RawConnection.h"
+#include "Support/RawConnection.h"
 #include "ServiceStubs.h"
 
 namespace {

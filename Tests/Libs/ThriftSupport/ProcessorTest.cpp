@@ -14,7 +14,7 @@
 #include "Config.h"
 #include "LoopbackServer.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
-#include "RawConnection.h"
+#include "Support/RawConnection.h"
 #include "ServiceStubs.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Support/FreePort.h"
+
 #include <sys/resource.h>
 #include <sys/types.h>
 
@@ -33,7 +35,7 @@ private:
 };
 
 // Loopback ports nobody listens on at the moment of the call, all different.
-std::vector<int> FreePorts(int count);
+using QorTest::FreePorts;
 
 // True when something accepts a TCP connection on 127.0.0.1:port.
 bool Accepts(int port);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FakeBackend.h"
-#include "RecordingLogger.h"
+#include "Support/FakeBackend.h"
+#include "Support/RecordingLogger.h"
 
 #include "Qor/ZarnUboSwitch/ApplicationServices/ApplicationServices.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
@@ -21,7 +21,7 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Testing
 using Domain::Manager::Testing::FakeBackend;
 using Domain::Manager::Testing::FakeClientFactory;
 using Domain::Manager::Testing::Gate;
-using Domain::Manager::Testing::RecordingLogger;
+using QorTest::RecordingLogger;
 
 // Everything written to std::cout while it lives.
 class StdoutCapture

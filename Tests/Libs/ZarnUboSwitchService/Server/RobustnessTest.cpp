@@ -284,7 +284,7 @@ TEST(ServerShutdownTest, DestroyingAServerUnderLoadEndsCleanly)
                 }
             });
         }
-        WaitUntil([&] { return answered > 30; });
+        WaitUntil([&] { return answered > 30; }, std::chrono::seconds(20), std::chrono::milliseconds(10));
         server.reset();
         running = false;
         for (auto& client : clients)

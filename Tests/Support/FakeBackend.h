@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Gate.h"
+#include "Support/Gate.h"
 
 #include "Qor/ZarnUboSwitch/Domain/Dto/ErrorCode.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"

@@ -1,4 +1,4 @@
-#include "FakeBackend.h"
+#include "Support/FakeBackend.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Testing
 {
