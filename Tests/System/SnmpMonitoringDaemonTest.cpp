@@ -4,6 +4,7 @@
 
 #include <map>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -31,7 +32,13 @@ protected:
 TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
-    const auto values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
+    // The sample data arrives with the first collection, which a loaded machine may delay.
+    std::map<std::string, std::string> values;
+    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(200ms)) {
+        values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
+        if (values.count(".4.3.0") && values.at(".4.3.0") != "STRING: \"\"") break;
+    }
     EXPECT_EQ(values.size(), 28u + 48 * 41 + 24 * 77 + 5 * 5 + 60 * 11 + 3 * 6 * 37);
     EXPECT_EQ(values.at(".4.4.0"), "IpAddress: 169.254.0.5");
     EXPECT_EQ(values.at(".4.3.0"), "STRING: \"qorzarn\"");
