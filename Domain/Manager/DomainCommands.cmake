@@ -3,91 +3,12 @@ set(QOR_DOMAIN_MANAGER_DIR ${CMAKE_CURRENT_LIST_DIR}/sources/Qor/ZarnUboSwitch/D
 
 # One source per domain command, in the directory of its feature.
 set(QOR_DOMAIN_COMMANDS
-  Config/DomainBackupRunningConfigCommand
-  Config/DomainCopyConfigCommand
-  Config/DomainDeleteConfigCommand
-  Config/DomainGetConfigCommentCommand
-  Config/DomainGetCurrentConfigCommand
-  Config/DomainListConfigFileCommand
-  Config/DomainLoadConfigCommand
-  Config/DomainLoadFactoryDefaultCommand
-  Config/DomainRenameConfigCommand
-  Config/DomainResetConfigCommand
-  Config/DomainSaveRunningConfig2StartUpConfigCommand
-  Config/DomainSetConfigCommentCommand
-  Ethernet/DomainConfigureEthCommand
-  Ethernet/DomainGetEthInfoCommand
-  Ethernet/DomainGetHardwareDescCommand
   GeneralPurpose/DomainGetVersionCommand
   GeneralPurpose/DomainBoardUpdaterCommand
   GeneralPurpose/DomainRebootCommand
-  GeneralPurpose/DomainGetUniqueIdCommand
-  GeneralPurpose/DomainDumpCurrentConfigToLogCommand
-  GeneralPurpose/DomainDumpCurrentConfigCommand
-  GeneralPurpose/DomainGetUserFlagsCommand
   GeneralPurpose/DomainSetUserFlagsCommand
-  HwMonitoring/DomainCageTemperaturesCommand
-  HwMonitoring/DomainFanSpeedCommand
-  HwMonitoring/DomainPSUVoltageCommand
-  HwMonitoring/DomainPicVersionCommand
-  HwMonitoring/DomainBoardInfoCommand
-  HwMonitoring/DomainSystemTemperaturesCommand
-  HwMonitoring/DomainCageStatusCommand
-  Interfaces/DomainGetIfListCommand
-  Interfaces/DomainGetIfInfoCommand
-  Interfaces/DomainGetEthCntCommand
-  Interfaces/DomainGetEthStatsCommand
-  Interfaces/DomainGetMainMacAddrCommand
-  Interfaces/DomainGetMacAddrCommand
-  Interfaces/DomainSetIfDescriptionCommand
-  Interfaces/DomainSetIfStatusCommand
-  Interfaces/DomainSetVIDCommand
-  Interfaces/DomainSetIpConfigCommand
-  Interfaces/DomainAddToVlanCommand
-  Interfaces/DomainRemoveFromVlanCommand
-  Interfaces/DomainDeleteIfsCommand
-  Interfaces/DomainDeleteAllIfsCommand
-  LinkAggregation/DomainConfigureLagCommand
-  LLDP/DomainGetLldpConfigCommand
-  LLDP/DomainGetLldpInfoCommand
-  LLDP/DomainSetLldpConfigCommand
-  McRoute/DomainAddRouteCommand
-  McRoute/DomainKeepAliveCommand
-  McRoute/DomainSetRouteDescriptionCommand
-  McRoute/DomainDeleteByRouteCommand
-  McRoute/DomainDeleteByUserIdCommand
-  McRoute/DomainDeleteAllRoutesCommand
-  McRoute/DomainGetAllRoutesCommand
   Mirroring/DomainAddMirroringSessionCommand
-  Mirroring/DomainDeleteMirroringSessionCommand
   Mirroring/DomainDeleteAllMirroringSessionsCommand
-  Mirroring/DomainGetAllMirroringSessionsCommand
-  Natting/DomainAddNattingCommand
-  Natting/DomainDeleteNattingCommand
-  Natting/DomainAddFlowCommand
-  Natting/DomainDeleteNattingByFlowCommand
-  Natting/DomainDeleteNattingByUserIdCommand
-  Natting/DomainDeleteAllFlowsCommand
-  Natting/DomainDeleteAllNattingCommand
-  Natting/DomainKeepNattingAliveCommand
-  Natting/DomainGetNattingInfosCommand
-  ProtectionSwitching/DomainConfigurePrsCommand
-  ProtectionSwitching/DomainSetPrsParamCommand
-  ProtectionSwitching/DomainGetPrsParamCommand
-  ProtectionSwitching/DomainGetPrsStatusCommand
-  ProtectionSwitching/DomainForcePrsPathCommand
-  ProtectionSwitching/DomainResetPrsCommand
-  PTP/DomainSetPTPConfigCommand
-  PTP/DomainAddInterfacesCommand
-  PTP/DomainRemoveInterfacesCommand
-  PTP/DomainDelPTPConfigCommand
-  PTP/DomainGetPTPConfigCommand
-  VirtualInterfaces/DomainConfigureVICommand
-  Vlan/DomainAddVlanCommand
-  Vlan/DomainSetVlanPropertiesCommand
-  Vlan/DomainDeleteVlansCommand
-  Vlan/DomainDeleteAllVlansCommand
-  Vlan/DomainGetVlanDescCommand
 )
 list(TRANSFORM QOR_DOMAIN_COMMANDS PREPEND ${QOR_DOMAIN_MANAGER_DIR}/Commands/)
 list(TRANSFORM QOR_DOMAIN_COMMANDS APPEND .cpp)

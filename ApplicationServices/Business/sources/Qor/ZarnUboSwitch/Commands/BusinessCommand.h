@@ -12,8 +12,10 @@
 #include "qor/logging/LogMacros.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -147,5 +149,69 @@ protected:
     Domain::Common::Guid m_ticket;
     std::shared_ptr<qor::logging::ILogger> m_logger;
 };
+
+// A business command that only hands its arguments, in the order of the
+// domain parameters' Fields() (header first), to its domain command. Derived
+// supplies Name, its logger name, and LogSite, defined in its own source
+// file by QOR_BUSINESS_COMMAND_SOURCE.
+template <typename Derived, typename DomainCommandT, typename ResultT,
+          typename Dependency = Domain::Interfaces::IZarnUboSwitchClientFactory,
+          typename Fields = decltype(std::declval<typename DomainCommandT::ParamsType&>().Fields())>
+class ForwardCommand;
+
+template <typename Derived, typename DomainCommandT, typename ResultT, typename Dependency, typename... Field>
+class ForwardCommand<Derived, DomainCommandT, ResultT, Dependency, std::tuple<Field&...>>
+    : public BusinessCommand<DomainCommandT, ResultT, Dependency>
+{
+    using Base = BusinessCommand<DomainCommandT, ResultT, Dependency>;
+
+public:
+    ForwardCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
+                   std::shared_ptr<Dependency> dependency = nullptr)
+        : Base(Derived::Name, std::move(processor), std::move(dependency))
+    {
+    }
+
+    ResultT Execute(const Field&... arguments)
+    {
+        return this->Run(&Derived::LogSite,
+                         [&](typename Base::ParamsType& params) { params.Fields() = std::tie(arguments...); });
+    }
+};
+
+// The log site of a forwarding command, written in its header.
+#define QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION                                                                  \
+    static void LogSite(const std::shared_ptr<::qor::logging::ILogger>& logger,                                    \
+                        ::qor::logging::ILogger::Level level, const std::function<std::string()>& text)
+
+// The one line of a forwarding command's source file: its log site, so that
+// its lines carry that file.
+#define QOR_BUSINESS_COMMAND_SOURCE(CommandName)                                                                   \
+    void ::Qor::ZarnUboSwitch::ApplicationServices::Business::Commands::CommandName::LogSite(                     \
+        const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,              \
+        const std::function<std::string()>& text)                                                                  \
+    {                                                                                                              \
+        QOR_LOG(logger, level, text());                                                                            \
+    }
+
+// The result of <Op>Command: the whole reply of Domain<Op>Command.
+#define QOR_BUSINESS_RESULT(Op)                                                                                    \
+    class Op##CommandResult : public ReplyCommandResult<Domain::Manager::Commands::Domain##Op##CommandReply>       \
+    {                                                                                                              \
+    public:                                                                                                        \
+        using ReplyCommandResult::ReplyCommandResult;                                                              \
+    }
+
+// class <Op>Command, forwarding to Domain<Op>Command and returning ResultT.
+#define QOR_BUSINESS_COMMAND(Op, ResultT)                                                                          \
+    class Op##Command                                                                                              \
+        : public ForwardCommand<Op##Command, Domain::Manager::Commands::Domain##Op##Command, ResultT>              \
+    {                                                                                                              \
+    public:                                                                                                        \
+        using ForwardCommand::ForwardCommand;                                                                      \
+                                                                                                                   \
+        static constexpr const char* Name = #Op "Command";                                                         \
+        QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;                                                                 \
+    }
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

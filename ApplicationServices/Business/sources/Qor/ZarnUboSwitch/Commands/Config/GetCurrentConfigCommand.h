@@ -4,26 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainGetCurrentConfigCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetCurrentConfigCommandResult
-    : public ReplyCommandResult<Domain::Manager::Commands::DomainGetCurrentConfigCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class GetCurrentConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainGetCurrentConfigCommand, GetCurrentConfigCommandResult>
-{
-public:
-    GetCurrentConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                            std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    GetCurrentConfigCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(GetCurrentConfig);
+QOR_BUSINESS_COMMAND(GetCurrentConfig, GetCurrentConfigCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -3,21 +3,10 @@
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainLoadConfigCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class LoadConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainLoadConfigCommand, DefaultCommandResult>
-{
-public:
-    LoadConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                      std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const Dto::ConfigFile& file);
-};
+QOR_BUSINESS_COMMAND(LoadConfig, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

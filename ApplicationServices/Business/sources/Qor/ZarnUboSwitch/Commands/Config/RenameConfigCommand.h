@@ -3,22 +3,10 @@
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainRenameConfigCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class RenameConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainRenameConfigCommand, DefaultCommandResult>
-{
-public:
-    RenameConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                        std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const Dto::ConfigFile& source,
-                                 const Dto::ConfigFile& destination);
-};
+QOR_BUSINESS_COMMAND(RenameConfig, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,19 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Config/DomainResetConfigCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class ResetConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainResetConfigCommand, DefaultCommandResult>
-{
-public:
-    ResetConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                       std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_COMMAND(ResetConfig, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

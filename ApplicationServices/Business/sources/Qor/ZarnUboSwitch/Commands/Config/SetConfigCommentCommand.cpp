@@ -1,23 +1,3 @@
 #include "Qor/ZarnUboSwitch/Commands/Config/SetConfigCommentCommand.h"
 
-#include <utility>
-
-namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
-{
-
-SetConfigCommentCommand::SetConfigCommentCommand(
-    std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-    std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory)
-    : BusinessCommand("SetConfigCommentCommand", std::move(processor), std::move(factory))
-{
-}
-
-DefaultCommandResult SetConfigCommentCommand::Execute(const Dto::Header& header, const Dto::ConfigFile& file)
-{
-    return Run(QOR_BUSINESS_COMMAND_LOG_SITE, [&](ParamsType& params) {
-        params.Header = header;
-        params.File = file;
-    });
-}
-
-} // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
+QOR_BUSINESS_COMMAND_SOURCE(SetConfigCommentCommand)

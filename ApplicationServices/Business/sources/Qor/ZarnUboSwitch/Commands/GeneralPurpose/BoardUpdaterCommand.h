@@ -5,22 +5,22 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/GeneralPurpose/DomainBoardUpdaterCommand.h"
 
 #include <cstdint>
-#include <memory>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
+// Logs as InstallFirmwareCommand; a board update is given 90 s.
 class BoardUpdaterCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainBoardUpdaterCommand, DefaultCommandResult>
+    : public ForwardCommand<BoardUpdaterCommand, Domain::Manager::Commands::DomainBoardUpdaterCommand,
+                            DefaultCommandResult>
 {
 public:
-    BoardUpdaterCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                        std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
+    using ForwardCommand::ForwardCommand;
 
-    DefaultCommandResult Execute(const Dto::Header& header, const std::string& updateFilePath);
+    static constexpr const char* Name = "InstallFirmwareCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 
-    std::int64_t CommandTimeout() const override;
+    std::int64_t CommandTimeout() const override { return 90000; }
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,25 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/GeneralPurpose/DomainGetUniqueIdCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetUniqueIdCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainGetUniqueIdCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class GetUniqueIdCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainGetUniqueIdCommand, GetUniqueIdCommandResult>
-{
-public:
-    GetUniqueIdCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                       std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    GetUniqueIdCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(GetUniqueId);
+QOR_BUSINESS_COMMAND(GetUniqueId, GetUniqueIdCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

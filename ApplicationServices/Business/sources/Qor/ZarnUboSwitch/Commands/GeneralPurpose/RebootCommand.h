@@ -4,18 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/GeneralPurpose/DomainRebootCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class RebootCommand : public BusinessCommand<Domain::Manager::Commands::DomainRebootCommand, DefaultCommandResult>
-{
-public:
-    RebootCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                  std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_COMMAND(Reboot, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -5,21 +5,22 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/GeneralPurpose/DomainSetUserFlagsCommand.h"
 
 #include <cstdint>
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
+// Setting the user flags is given 90 s.
 class SetUserFlagsCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetUserFlagsCommand, DefaultCommandResult>
+    : public ForwardCommand<SetUserFlagsCommand, Domain::Manager::Commands::DomainSetUserFlagsCommand,
+                            DefaultCommandResult>
 {
 public:
-    SetUserFlagsCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                        std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
+    using ForwardCommand::ForwardCommand;
 
-    DefaultCommandResult Execute(const Dto::Header& header, std::int64_t flags);
+    static constexpr const char* Name = "SetUserFlagsCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 
-    std::int64_t CommandTimeout() const override;
+    std::int64_t CommandTimeout() const override { return 90000; }
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,25 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/HwMonitoring/DomainCageStatusCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class CageStatusCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainCageStatusCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class CageStatusCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainCageStatusCommand, CageStatusCommandResult>
-{
-public:
-    CageStatusCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                      std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    CageStatusCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(CageStatus);
+QOR_BUSINESS_COMMAND(CageStatus, CageStatusCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,25 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/HwMonitoring/DomainPSUVoltageCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class PSUVoltageCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainPSUVoltageCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class PSUVoltageCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainPSUVoltageCommand, PSUVoltageCommandResult>
-{
-public:
-    PSUVoltageCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                      std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    PSUVoltageCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(PSUVoltage);
+QOR_BUSINESS_COMMAND(PSUVoltage, PSUVoltageCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

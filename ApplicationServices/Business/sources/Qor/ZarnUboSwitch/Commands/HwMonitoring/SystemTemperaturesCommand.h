@@ -4,26 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/HwMonitoring/DomainSystemTemperaturesCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SystemTemperaturesCommandResult
-    : public ReplyCommandResult<Domain::Manager::Commands::DomainSystemTemperaturesCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class SystemTemperaturesCommand : public BusinessCommand<Domain::Manager::Commands::DomainSystemTemperaturesCommand,
-                                                         SystemTemperaturesCommandResult>
-{
-public:
-    SystemTemperaturesCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                              std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    SystemTemperaturesCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(SystemTemperatures);
+QOR_BUSINESS_COMMAND(SystemTemperatures, SystemTemperaturesCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

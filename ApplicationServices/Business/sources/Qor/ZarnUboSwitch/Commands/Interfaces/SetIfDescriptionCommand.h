@@ -4,20 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Interfaces/DomainSetIfDescriptionCommand.h"
 
-#include <memory>
-#include <string>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetIfDescriptionCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetIfDescriptionCommand, DefaultCommandResult>
-{
-public:
-    SetIfDescriptionCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                            std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const std::string& ifName, const std::string& description);
-};
+QOR_BUSINESS_COMMAND(SetIfDescription, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

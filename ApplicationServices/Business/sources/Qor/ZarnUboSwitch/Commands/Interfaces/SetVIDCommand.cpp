@@ -1,24 +1,3 @@
 #include "Qor/ZarnUboSwitch/Commands/Interfaces/SetVIDCommand.h"
 
-#include <utility>
-
-namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
-{
-
-SetVIDCommand::SetVIDCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                             std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory)
-    : BusinessCommand("SetVIDCommand", std::move(processor), std::move(factory))
-{
-}
-
-DefaultCommandResult SetVIDCommand::Execute(const Dto::Header& header, const std::vector<std::string>& ifList,
-                                            std::int16_t vid)
-{
-    return Run(QOR_BUSINESS_COMMAND_LOG_SITE, [&](ParamsType& params) {
-        params.Header = header;
-        params.IfList = ifList;
-        params.Vid = vid;
-    });
-}
-
-} // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
+QOR_BUSINESS_COMMAND_SOURCE(SetVIDCommand)

@@ -4,21 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Interfaces/DomainSetVIDCommand.h"
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetVIDCommand : public BusinessCommand<Domain::Manager::Commands::DomainSetVIDCommand, DefaultCommandResult>
-{
-public:
-    SetVIDCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                  std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const std::vector<std::string>& ifList, std::int16_t vid);
-};
+QOR_BUSINESS_COMMAND(SetVID, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -3,21 +3,20 @@
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/LLDP/DomainSetLldpConfigCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/LldpConfig.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
 class SetLldpConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetLldpConfigCommand, DefaultCommandResult>
+    : public ForwardCommand<SetLldpConfigCommand, Domain::Manager::Commands::DomainSetLldpConfigCommand,
+                            DefaultCommandResult>
 {
 public:
-    SetLldpConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                         std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
+    using ForwardCommand::ForwardCommand;
 
-    DefaultCommandResult Execute(const Dto::Header& header, const Dto::LldpConfig& config);
+    // Its logger has always had this name.
+    static constexpr const char* Name = "SetLldpInfoCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,27 +4,21 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainExtractLogCommand.h"
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/TargetLocation.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class ExtractLogCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainExtractLogCommandReply>
+QOR_BUSINESS_RESULT(ExtractLog);
+
+class ExtractLogCommand
+    : public ForwardCommand<ExtractLogCommand, Domain::Manager::Commands::DomainExtractLogCommand,
+                            ExtractLogCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+    using ForwardCommand::ForwardCommand;
 
-class ExtractLogCommand : public BusinessCommand<Domain::Manager::Commands::DomainExtractLogCommand,
-                                                 ExtractLogCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    ExtractLogCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                      std::shared_ptr<Domain::TaskManager::ITaskManager> taskManager);
-
-    ExtractLogCommandResult Execute(const Dto::TargetLocation& target);
+    static constexpr const char* Name = "ExtractLogCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -2,26 +2,23 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
+#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainGetHostnameCommand.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetHostnameCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainGetHostnameCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+QOR_BUSINESS_RESULT(GetHostname);
 
 class GetHostnameCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainGetHostnameCommand, GetHostnameCommandResult, void>
+    : public LocalForwardCommand<GetHostnameCommand, Domain::Manager::Commands::DomainGetHostnameCommand,
+                                 GetHostnameCommandResult>
 {
 public:
-    GetHostnameCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor);
+    using LocalForwardCommand::LocalForwardCommand;
 
-    GetHostnameCommandResult Execute();
+    static constexpr const char* Name = "GetHostnameCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -2,26 +2,23 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
+#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainGetIpAddressCommand.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetIpAddressCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainGetIpAddressCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+QOR_BUSINESS_RESULT(GetIpAddress);
 
 class GetIpAddressCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainGetIpAddressCommand, GetIpAddressCommandResult, void>
+    : public LocalForwardCommand<GetIpAddressCommand, Domain::Manager::Commands::DomainGetIpAddressCommand,
+                                 GetIpAddressCommandResult>
 {
 public:
-    GetIpAddressCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor);
+    using LocalForwardCommand::LocalForwardCommand;
 
-    GetIpAddressCommandResult Execute();
+    static constexpr const char* Name = "GetIpAddressCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,27 +4,21 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainGetTaskCommand.h"
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
-#include "Qor/ZarnUboSwitch/Domain/Common/Guid.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetTaskCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainGetTaskCommandReply>
+QOR_BUSINESS_RESULT(GetTask);
+
+class GetTaskCommand
+    : public ForwardCommand<GetTaskCommand, Domain::Manager::Commands::DomainGetTaskCommand, GetTaskCommandResult,
+                            Domain::TaskManager::ITaskManager>
 {
 public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+    using ForwardCommand::ForwardCommand;
 
-class GetTaskCommand : public BusinessCommand<Domain::Manager::Commands::DomainGetTaskCommand, GetTaskCommandResult,
-                                              Domain::TaskManager::ITaskManager>
-{
-public:
-    GetTaskCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                   std::shared_ptr<Domain::TaskManager::ITaskManager> taskManager);
-
-    GetTaskCommandResult Execute(const Domain::Common::Guid& taskId);
+    static constexpr const char* Name = "GetTaskCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -5,25 +5,20 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainGetTaskIdsCommand.h"
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetTaskIdsCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainGetTaskIdsCommandReply>
+QOR_BUSINESS_RESULT(GetTaskIds);
+
+class GetTaskIdsCommand
+    : public ForwardCommand<GetTaskIdsCommand, Domain::Manager::Commands::DomainGetTaskIdsCommand,
+                            GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+    using ForwardCommand::ForwardCommand;
 
-class GetTaskIdsCommand : public BusinessCommand<Domain::Manager::Commands::DomainGetTaskIdsCommand,
-                                                 GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    GetTaskIdsCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                      std::shared_ptr<Domain::TaskManager::ITaskManager> taskManager);
-
-    GetTaskIdsCommandResult Execute();
+    static constexpr const char* Name = "GetTaskIdsCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

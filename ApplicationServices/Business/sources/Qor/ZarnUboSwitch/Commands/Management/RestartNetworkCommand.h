@@ -2,20 +2,21 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
+#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainRestartNetworkCommand.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
 class RestartNetworkCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainRestartNetworkCommand, DefaultCommandResult, void>
+    : public LocalForwardCommand<RestartNetworkCommand, Domain::Manager::Commands::DomainRestartNetworkCommand,
+                                 DefaultCommandResult>
 {
 public:
-    RestartNetworkCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor);
+    using LocalForwardCommand::LocalForwardCommand;
 
-    DefaultCommandResult Execute();
+    static constexpr const char* Name = "RestartNetworkCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

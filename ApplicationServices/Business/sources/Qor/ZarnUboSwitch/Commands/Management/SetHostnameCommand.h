@@ -2,21 +2,21 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
+#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainSetHostnameCommand.h"
-
-#include <memory>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
 class SetHostnameCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetHostnameCommand, DefaultCommandResult, void>
+    : public LocalForwardCommand<SetHostnameCommand, Domain::Manager::Commands::DomainSetHostnameCommand,
+                                 DefaultCommandResult>
 {
 public:
-    SetHostnameCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor);
+    using LocalForwardCommand::LocalForwardCommand;
 
-    DefaultCommandResult Execute(const std::string& hostname);
+    static constexpr const char* Name = "SetHostnameCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -2,21 +2,21 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
+#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainSetIpAddressCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/IPAddress.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
 class SetIpAddressCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetIpAddressCommand, DefaultCommandResult, void>
+    : public LocalForwardCommand<SetIpAddressCommand, Domain::Manager::Commands::DomainSetIpAddressCommand,
+                                 DefaultCommandResult>
 {
 public:
-    SetIpAddressCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor);
+    using LocalForwardCommand::LocalForwardCommand;
 
-    DefaultCommandResult Execute(const Dto::IPAddress& address);
+    static constexpr const char* Name = "SetIpAddressCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

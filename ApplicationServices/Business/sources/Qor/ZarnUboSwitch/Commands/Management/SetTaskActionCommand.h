@@ -4,28 +4,21 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainSetTaskActionCommand.h"
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
-#include "Qor/ZarnUboSwitch/Domain/Common/Guid.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/TaskAction.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetTaskActionCommandResult : public ReplyCommandResult<Domain::Manager::Commands::DomainSetTaskActionCommandReply>
+QOR_BUSINESS_RESULT(SetTaskAction);
+
+class SetTaskActionCommand
+    : public ForwardCommand<SetTaskActionCommand, Domain::Manager::Commands::DomainSetTaskActionCommand,
+                            SetTaskActionCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
+    using ForwardCommand::ForwardCommand;
 
-class SetTaskActionCommand : public BusinessCommand<Domain::Manager::Commands::DomainSetTaskActionCommand,
-                                                    SetTaskActionCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    SetTaskActionCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                         std::shared_ptr<Domain::TaskManager::ITaskManager> taskManager);
-
-    SetTaskActionCommandResult Execute(const Domain::Common::Guid& taskId, const Dto::TaskAction& action);
+    static constexpr const char* Name = "SetTaskActionCommand";
+    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
 };
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -1,23 +1,3 @@
 #include "Qor/ZarnUboSwitch/Commands/McRoute/DeleteByUserIdCommand.h"
 
-#include <utility>
-
-namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
-{
-
-DeleteByUserIdCommand::DeleteByUserIdCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                                             std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory)
-    : BusinessCommand("DeleteByUserIdCommand", std::move(processor), std::move(factory))
-{
-}
-
-DefaultCommandResult DeleteByUserIdCommand::Execute(const Dto::Header& header,
-                                                    const std::vector<std::string>& userIdList)
-{
-    return Run(QOR_BUSINESS_COMMAND_LOG_SITE, [&](ParamsType& params) {
-        params.Header = header;
-        params.UserIdList = userIdList;
-    });
-}
-
-} // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
+QOR_BUSINESS_COMMAND_SOURCE(DeleteByUserIdCommand)

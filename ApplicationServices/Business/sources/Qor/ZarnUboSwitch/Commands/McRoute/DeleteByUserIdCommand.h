@@ -4,21 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/McRoute/DomainDeleteByUserIdCommand.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class DeleteByUserIdCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainDeleteByUserIdCommand, DefaultCommandResult>
-{
-public:
-    DeleteByUserIdCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                          std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const std::vector<std::string>& userIdList);
-};
+QOR_BUSINESS_COMMAND(DeleteByUserId, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

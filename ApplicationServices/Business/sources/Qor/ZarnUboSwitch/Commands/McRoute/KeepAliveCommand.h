@@ -4,20 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/McRoute/DomainKeepAliveCommand.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class KeepAliveCommand : public BusinessCommand<Domain::Manager::Commands::DomainKeepAliveCommand, DefaultCommandResult>
-{
-public:
-    KeepAliveCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                     std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const std::vector<std::string>& userIdList);
-};
+QOR_BUSINESS_COMMAND(KeepAlive, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

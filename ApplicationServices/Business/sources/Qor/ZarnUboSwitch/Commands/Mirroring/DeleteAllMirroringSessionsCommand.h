@@ -4,19 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Mirroring/DomainDeleteAllMirroringSessionsCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class DeleteAllMirroringSessionsCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainDeleteAllMirroringSessionsCommand, DefaultCommandResult>
-{
-public:
-    DeleteAllMirroringSessionsCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                                      std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_COMMAND(DeleteAllMirroringSessions, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,27 +4,10 @@
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Mirroring/DomainGetAllMirroringSessionsCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class GetAllMirroringSessionsCommandResult
-    : public ReplyCommandResult<Domain::Manager::Commands::DomainGetAllMirroringSessionsCommandReply>
-{
-public:
-    using ReplyCommandResult::ReplyCommandResult;
-};
-
-class GetAllMirroringSessionsCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainGetAllMirroringSessionsCommand,
-                             GetAllMirroringSessionsCommandResult>
-{
-public:
-    GetAllMirroringSessionsCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                                   std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    GetAllMirroringSessionsCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_RESULT(GetAllMirroringSessions);
+QOR_BUSINESS_COMMAND(GetAllMirroringSessions, GetAllMirroringSessionsCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

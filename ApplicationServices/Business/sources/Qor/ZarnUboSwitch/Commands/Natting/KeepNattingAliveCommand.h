@@ -4,21 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Natting/DomainKeepNattingAliveCommand.h"
 
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class KeepNattingAliveCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainKeepNattingAliveCommand, DefaultCommandResult>
-{
-public:
-    KeepNattingAliveCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                            std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const std::vector<std::string>& userIdList);
-};
+QOR_BUSINESS_COMMAND(KeepNattingAlive, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

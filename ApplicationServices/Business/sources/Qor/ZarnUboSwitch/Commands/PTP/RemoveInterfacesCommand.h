@@ -4,22 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/PTP/DomainRemoveInterfacesCommand.h"
 
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class RemoveInterfacesCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainRemoveInterfacesCommand, DefaultCommandResult>
-{
-public:
-    RemoveInterfacesCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                            std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, std::int8_t domain, const std::vector<std::string>& ifList);
-};
+QOR_BUSINESS_COMMAND(RemoveInterfaces, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

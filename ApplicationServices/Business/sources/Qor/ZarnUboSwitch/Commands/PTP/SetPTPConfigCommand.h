@@ -3,21 +3,10 @@
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/PTP/DomainSetPTPConfigCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PTPConfig.h"
-
-#include <memory>
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetPTPConfigCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainSetPTPConfigCommand, DefaultCommandResult>
-{
-public:
-    SetPTPConfigCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                        std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header, const Dto::PTPConfig& config);
-};
+QOR_BUSINESS_COMMAND(SetPTPConfig, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -4,19 +4,9 @@
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Vlan/DomainDeleteAllVlansCommand.h"
 
-#include <memory>
-
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class DeleteAllVlansCommand
-    : public BusinessCommand<Domain::Manager::Commands::DomainDeleteAllVlansCommand, DefaultCommandResult>
-{
-public:
-    DeleteAllVlansCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
-                          std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory);
-
-    DefaultCommandResult Execute(const Dto::Header& header);
-};
+QOR_BUSINESS_COMMAND(DeleteAllVlans, DefaultCommandResult);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

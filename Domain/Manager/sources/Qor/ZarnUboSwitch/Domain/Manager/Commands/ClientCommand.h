@@ -4,6 +4,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ServiceClient.h"
 
 #include <string>
+#include <tuple>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -57,5 +58,85 @@ protected:
                                 });
     }
 };
+
+// The call arguments of a parameter record, in the order of the client
+// operation: `QOR_COMMAND_FIELDS(Header, EthList)` inside the record.
+#define QOR_COMMAND_FIELDS(...)                                                                                    \
+    auto Fields() const { return std::tie(__VA_ARGS__); }                                                          \
+    auto Fields() { return std::tie(__VA_ARGS__); }
+
+// A reply carrying one value besides the outcome.
+#define QOR_COMMAND_REPLY(ReplyName, ValueType, Member)                                                            \
+    class ReplyName : public CommandReply                                                                          \
+    {                                                                                                              \
+    public:                                                                                                        \
+        using CommandReply::CommandReply;                                                                          \
+        ValueType Member{};                                                                                        \
+    }
+
+// The class of a data or function member pointer.
+template <auto Member>
+struct MemberOf;
+
+template <typename Class, typename Type, Type Class::*Member>
+struct MemberOf<Member>
+{
+    using ClassType = Class;
+};
+
+template <auto Stored>
+struct ReplyOf
+{
+    using Type = typename MemberOf<Stored>::ClassType;
+};
+
+template <>
+struct ReplyOf<nullptr>
+{
+    using Type = CommandReply;
+};
+
+// A command whose one call is the client operation `Method` over the
+// parameters' Fields(); its returned value goes to the reply member `Stored`,
+// or nowhere for `nullptr` (the reply is then the plain CommandReply).
+template <typename Derived, typename Params, auto Method, auto Stored = nullptr>
+class MethodCommand : public ClientCommand<Derived, typename MemberOf<Method>::ClassType, Params,
+                                           typename ReplyOf<Stored>::Type>
+{
+    using Base = ClientCommand<Derived, typename MemberOf<Method>::ClassType, Params, typename ReplyOf<Stored>::Type>;
+
+public:
+    using Base::Base;
+
+    static void Call(typename Base::ClientType& client, const Params& params, typename Base::ReplyType& reply)
+    {
+        auto call = [&client](const auto&... arguments) { return (client.*Method)(arguments...); };
+        if constexpr (Stored == nullptr)
+        {
+            std::apply(call, params.Fields());
+        }
+        else
+        {
+            reply.*Stored = std::apply(call, params.Fields());
+        }
+    }
+};
+
+// class <ClassName>: one call of IZarnUboSwitch<Service>Client::<Method>; its
+// log lines name the operation <Method>.
+#define QOR_DOMAIN_CLIENT_COMMAND(ClassName, Service, Method, ParamsType, Stored)                                  \
+    class ClassName : public MethodCommand<ClassName, ParamsType,                                                  \
+                                           &Interfaces::IZarnUboSwitch##Service##Client::Method, Stored>           \
+    {                                                                                                              \
+    public:                                                                                                        \
+        using MethodCommand::MethodCommand;                                                                        \
+                                                                                                                   \
+        static constexpr const char* Name = #ClassName;                                                            \
+        static constexpr const char* Operation = #Method;                                                          \
+    }
+
+// class Domain<Op>Command: one call of IZarnUboSwitch<Service>Client::<Op>.
+#define QOR_DOMAIN_COMMAND(Service, Op, ParamsType, Stored)                                                        \
+    QOR_DOMAIN_CLIENT_COMMAND(Domain##Op##Command, Service, Op, ParamsType, Stored)
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainBackupRunningConfigCommandParams : public CommandParams
 {
 public:
     Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header, File)
 };
 
-class DomainBackupRunningConfigCommand
-    : public ClientCommand<DomainBackupRunningConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainBackupRunningConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainBackupRunningConfigCommand";
-    static constexpr const char* Operation = "BackupRunningConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Config, BackupRunningConfig, DomainBackupRunningConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainDeleteConfigCommandParams : public CommandParams
 {
 public:
     Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header, File)
 };
 
-class DomainDeleteConfigCommand
-    : public ClientCommand<DomainDeleteConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainDeleteConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteConfigCommand";
-    static constexpr const char* Operation = "DeleteConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Config, DeleteConfig, DomainDeleteConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

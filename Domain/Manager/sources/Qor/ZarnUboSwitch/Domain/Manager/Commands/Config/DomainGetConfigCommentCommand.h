@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,26 +10,11 @@ class DomainGetConfigCommentCommandParams : public CommandParams
 {
 public:
     Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header, File)
 };
 
-class DomainGetConfigCommentCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    std::string Comment;
-};
-
-class DomainGetConfigCommentCommand
-    : public ClientCommand<DomainGetConfigCommentCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainGetConfigCommentCommandParams, DomainGetConfigCommentCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetConfigCommentCommand";
-    static constexpr const char* Operation = "GetConfigComment";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetConfigCommentCommandReply, std::string, Comment);
+QOR_DOMAIN_COMMAND(Config, GetConfigComment, DomainGetConfigCommentCommandParams,
+                   &DomainGetConfigCommentCommandReply::Comment);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

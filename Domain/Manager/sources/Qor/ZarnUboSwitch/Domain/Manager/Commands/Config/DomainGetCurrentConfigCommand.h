@@ -1,33 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetCurrentConfigCommandParams : public CommandParams
 {
-};
-
-class DomainGetCurrentConfigCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetCurrentConfigCommand
-    : public ClientCommand<DomainGetCurrentConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainGetCurrentConfigCommandParams, DomainGetCurrentConfigCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetCurrentConfigCommand";
-    static constexpr const char* Operation = "GetCurrentConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetCurrentConfigCommandReply, Dto::ConfigFile, File);
+QOR_DOMAIN_COMMAND(Config, GetCurrentConfig, DomainGetCurrentConfigCommandParams,
+                   &DomainGetCurrentConfigCommandReply::File);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigType.h"
-
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,26 +10,10 @@ class DomainListConfigFileCommandParams : public CommandParams
 {
 public:
     Dto::ConfigType Type{};
+    QOR_COMMAND_FIELDS(Header, Type)
 };
 
-class DomainListConfigFileCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::ConfigFile> Files;
-};
-
-class DomainListConfigFileCommand
-    : public ClientCommand<DomainListConfigFileCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainListConfigFileCommandParams, DomainListConfigFileCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainListConfigFileCommand";
-    static constexpr const char* Operation = "ListConfigFile";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainListConfigFileCommandReply, std::vector<Dto::ConfigFile>, Files);
+QOR_DOMAIN_COMMAND(Config, ListConfigFile, DomainListConfigFileCommandParams, &DomainListConfigFileCommandReply::Files);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

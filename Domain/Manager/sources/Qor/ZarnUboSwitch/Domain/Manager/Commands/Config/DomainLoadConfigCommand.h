@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainLoadConfigCommandParams : public CommandParams
 {
 public:
     Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header, File)
 };
 
-class DomainLoadConfigCommand
-    : public ClientCommand<DomainLoadConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainLoadConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainLoadConfigCommand";
-    static constexpr const char* Operation = "LoadConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Config, LoadConfig, DomainLoadConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

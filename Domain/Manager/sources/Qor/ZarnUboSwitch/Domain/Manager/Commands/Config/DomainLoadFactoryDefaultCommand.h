@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainLoadFactoryDefaultCommandParams : public CommandParams
 {
-};
-
-class DomainLoadFactoryDefaultCommand
-    : public ClientCommand<DomainLoadFactoryDefaultCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainLoadFactoryDefaultCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainLoadFactoryDefaultCommand";
-    static constexpr const char* Operation = "LoadFactoryDefault";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(Config, LoadFactoryDefault, DomainLoadFactoryDefaultCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -11,18 +11,9 @@ class DomainRenameConfigCommandParams : public CommandParams
 public:
     Dto::ConfigFile Src;
     Dto::ConfigFile Dst;
+    QOR_COMMAND_FIELDS(Header, Src, Dst)
 };
 
-class DomainRenameConfigCommand
-    : public ClientCommand<DomainRenameConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainRenameConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainRenameConfigCommand";
-    static constexpr const char* Operation = "RenameConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Config, RenameConfig, DomainRenameConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,20 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainResetConfigCommandParams : public CommandParams
 {
+public:
+    QOR_COMMAND_FIELDS(Header)
 };
 
+// The client call is Reset; its log lines name the operation ResetConfig.
 class DomainResetConfigCommand
-    : public ClientCommand<DomainResetConfigCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainResetConfigCommandParams>
+    : public MethodCommand<DomainResetConfigCommand, DomainResetConfigCommandParams,
+                           &Interfaces::IZarnUboSwitchConfigClient::Reset>
 {
 public:
-    using ClientCommand::ClientCommand;
+    using MethodCommand::MethodCommand;
 
     static constexpr const char* Name = "DomainResetConfigCommand";
     static constexpr const char* Operation = "ResetConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

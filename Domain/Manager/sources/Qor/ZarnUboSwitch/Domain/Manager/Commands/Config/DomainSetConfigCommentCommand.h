@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainSetConfigCommentCommandParams : public CommandParams
 {
 public:
     Dto::ConfigFile File;
+    QOR_COMMAND_FIELDS(Header, File)
 };
 
-class DomainSetConfigCommentCommand
-    : public ClientCommand<DomainSetConfigCommentCommand, Interfaces::IZarnUboSwitchConfigClient,
-                           DomainSetConfigCommentCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetConfigCommentCommand";
-    static constexpr const char* Operation = "SetConfigComment";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Config, SetConfigComment, DomainSetConfigCommentCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchEthernetClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/EthConfig.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainConfigureEthCommandParams : public CommandParams
 public:
     Dto::EthConfig Config;
     std::vector<std::string> EthList;
+    QOR_COMMAND_FIELDS(Header, Config, EthList)
 };
 
-class DomainConfigureEthCommand
-    : public ClientCommand<DomainConfigureEthCommand, Interfaces::IZarnUboSwitchEthernetClient,
-                           DomainConfigureEthCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainConfigureEthCommand";
-    static constexpr const char* Operation = "ConfigureEth";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Ethernet, ConfigureEth, DomainConfigureEthCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchEthernetClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/EthInfo.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,26 +10,10 @@ class DomainGetEthInfoCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> EthList;
+    QOR_COMMAND_FIELDS(Header, EthList)
 };
 
-class DomainGetEthInfoCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::EthInfo> EthInfos;
-};
-
-class DomainGetEthInfoCommand
-    : public ClientCommand<DomainGetEthInfoCommand, Interfaces::IZarnUboSwitchEthernetClient,
-                           DomainGetEthInfoCommandParams, DomainGetEthInfoCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetEthInfoCommand";
-    static constexpr const char* Operation = "GetEthInfo";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetEthInfoCommandReply, std::vector<Dto::EthInfo>, EthInfos);
+QOR_DOMAIN_COMMAND(Ethernet, GetEthInfo, DomainGetEthInfoCommandParams, &DomainGetEthInfoCommandReply::EthInfos);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/DomainCommand.h"
 
 #include <string>
@@ -11,6 +12,7 @@ class DomainBoardUpdaterCommandParams : public CommandParams
 {
 public:
     std::string UpdateFilePath;
+    QOR_COMMAND_FIELDS(Header, UpdateFilePath)
 };
 
 // Updates the board from a file through the board-update services, on the

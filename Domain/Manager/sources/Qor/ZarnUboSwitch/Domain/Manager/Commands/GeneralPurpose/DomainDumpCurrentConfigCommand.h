@@ -1,34 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainDumpCurrentConfigCommandParams : public CommandParams
 {
-};
-
-class DomainDumpCurrentConfigCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::string CurrentConfig;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainDumpCurrentConfigCommand
-    : public ClientCommand<DomainDumpCurrentConfigCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainDumpCurrentConfigCommandParams, DomainDumpCurrentConfigCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDumpCurrentConfigCommand";
-    static constexpr const char* Operation = "DumpCurrentConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainDumpCurrentConfigCommandReply, std::string, CurrentConfig);
+QOR_DOMAIN_COMMAND(GeneralPurpose, DumpCurrentConfig, DomainDumpCurrentConfigCommandParams,
+                   &DomainDumpCurrentConfigCommandReply::CurrentConfig);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDumpCurrentConfigToLogCommandParams : public CommandParams
 {
-};
-
-class DomainDumpCurrentConfigToLogCommand
-    : public ClientCommand<DomainDumpCurrentConfigToLogCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainDumpCurrentConfigToLogCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDumpCurrentConfigToLogCommand";
-    static constexpr const char* Operation = "DumpCurrentConfigToLog";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(GeneralPurpose, DumpCurrentConfigToLog, DomainDumpCurrentConfigToLogCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

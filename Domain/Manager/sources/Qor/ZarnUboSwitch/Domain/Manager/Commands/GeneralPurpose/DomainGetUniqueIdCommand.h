@@ -1,34 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetUniqueIdCommandParams : public CommandParams
 {
-};
-
-class DomainGetUniqueIdCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::string UniqueId;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetUniqueIdCommand
-    : public ClientCommand<DomainGetUniqueIdCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainGetUniqueIdCommandParams, DomainGetUniqueIdCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetUniqueIdCommand";
-    static constexpr const char* Operation = "GetUniqueId";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetUniqueIdCommandReply, std::string, UniqueId);
+QOR_DOMAIN_COMMAND(GeneralPurpose, GetUniqueId, DomainGetUniqueIdCommandParams,
+                   &DomainGetUniqueIdCommandReply::UniqueId);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

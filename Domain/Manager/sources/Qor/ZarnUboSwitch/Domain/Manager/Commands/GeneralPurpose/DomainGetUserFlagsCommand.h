@@ -1,34 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetUserFlagsCommandParams : public CommandParams
 {
-};
-
-class DomainGetUserFlagsCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::int64_t Flags = 0;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetUserFlagsCommand
-    : public ClientCommand<DomainGetUserFlagsCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainGetUserFlagsCommandParams, DomainGetUserFlagsCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetUserFlagsCommand";
-    static constexpr const char* Operation = "GetUserFlags";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetUserFlagsCommandReply, std::int64_t, Flags);
+QOR_DOMAIN_COMMAND(GeneralPurpose, GetUserFlags, DomainGetUserFlagsCommandParams,
+                   &DomainGetUserFlagsCommandReply::Flags);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -3,11 +3,6 @@
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
-void DomainGetVersionCommand::Call(ClientType& client, const ParamsType& params, ReplyType& reply)
-{
-    reply.Version = client.GetVersion(params.Header, params.Mod);
-}
-
 std::string DomainGetVersionCommand::TraceText(const ParamsType& params)
 {
     return std::string(Name) + "::Execute(" + Dto::ToString(params.Mod) + ") -> GeneralPurpose::GetVersion()";

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/ModuleVersion.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,26 +10,22 @@ class DomainGetVersionCommandParams : public CommandParams
 {
 public:
     Dto::ModuleVersion Mod{};
+    QOR_COMMAND_FIELDS(Header, Mod)
 };
 
-class DomainGetVersionCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
+QOR_COMMAND_REPLY(DomainGetVersionCommandReply, std::string, Version);
 
-    std::string Version;
-};
-
+// Its trace line names the module asked for.
 class DomainGetVersionCommand
-    : public ClientCommand<DomainGetVersionCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainGetVersionCommandParams, DomainGetVersionCommandReply>
+    : public MethodCommand<DomainGetVersionCommand, DomainGetVersionCommandParams,
+                           &Interfaces::IZarnUboSwitchGeneralPurposeClient::GetVersion,
+                           &DomainGetVersionCommandReply::Version>
 {
 public:
-    using ClientCommand::ClientCommand;
+    using MethodCommand::MethodCommand;
 
     static constexpr const char* Name = "DomainGetVersionCommand";
     static constexpr const char* Operation = "GetVersion";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
     static std::string TraceText(const ParamsType& params);
 };
 

@@ -5,11 +5,6 @@
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
-void DomainRebootCommand::Call(ClientType& client, const ParamsType& params, ReplyType&)
-{
-    client.Reboot(params.Header);
-}
-
 Command::Status DomainRebootCommand::Execute() noexcept
 {
     if (ExecuteCall() == Failure::Domain)

@@ -3,11 +3,6 @@
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
-void DomainSetUserFlagsCommand::Call(ClientType& client, const ParamsType& params, ReplyType&)
-{
-    client.SetUserFlags(params.Header, params.Flags);
-}
-
 std::string DomainSetUserFlagsCommand::TraceText(const ParamsType& params)
 {
     return std::string(Name) + "::Execute() -> SetUserFlags(" + std::to_string(params.Flags) + ")";

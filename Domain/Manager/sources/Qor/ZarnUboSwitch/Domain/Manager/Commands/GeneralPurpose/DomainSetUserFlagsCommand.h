@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,19 @@ class DomainSetUserFlagsCommandParams : public CommandParams
 {
 public:
     std::int64_t Flags = 0;
+    QOR_COMMAND_FIELDS(Header, Flags)
 };
 
+// Its trace line carries the flags.
 class DomainSetUserFlagsCommand
-    : public ClientCommand<DomainSetUserFlagsCommand, Interfaces::IZarnUboSwitchGeneralPurposeClient,
-                           DomainSetUserFlagsCommandParams>
+    : public MethodCommand<DomainSetUserFlagsCommand, DomainSetUserFlagsCommandParams,
+                           &Interfaces::IZarnUboSwitchGeneralPurposeClient::SetUserFlags>
 {
 public:
-    using ClientCommand::ClientCommand;
+    using MethodCommand::MethodCommand;
 
     static constexpr const char* Name = "DomainSetUserFlagsCommand";
     static constexpr const char* Operation = "SetUserFlags";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
     static std::string TraceText(const ParamsType& params);
 };
 

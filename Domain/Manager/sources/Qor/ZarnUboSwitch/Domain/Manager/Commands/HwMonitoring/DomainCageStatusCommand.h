@@ -1,35 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/CageInfo.h"
-
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainCageStatusCommandParams : public CommandParams
 {
-};
-
-class DomainCageStatusCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::CageInfo> Cages;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainCageStatusCommand
-    : public ClientCommand<DomainCageStatusCommand, Interfaces::IZarnUboSwitchHwMonitoringClient,
-                           DomainCageStatusCommandParams, DomainCageStatusCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainCageStatusCommand";
-    static constexpr const char* Operation = "CageStatus";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainCageStatusCommandReply, std::vector<Dto::CageInfo>, Cages);
+QOR_DOMAIN_COMMAND(HwMonitoring, CageStatus, DomainCageStatusCommandParams, &DomainCageStatusCommandReply::Cages);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

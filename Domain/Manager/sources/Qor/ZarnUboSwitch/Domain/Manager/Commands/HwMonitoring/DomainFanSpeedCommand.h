@@ -1,35 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainFanSpeedCommandParams : public CommandParams
 {
-};
-
-class DomainFanSpeedCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<std::int32_t> Speeds;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainFanSpeedCommand
-    : public ClientCommand<DomainFanSpeedCommand, Interfaces::IZarnUboSwitchHwMonitoringClient,
-                           DomainFanSpeedCommandParams, DomainFanSpeedCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainFanSpeedCommand";
-    static constexpr const char* Operation = "FanSpeed";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainFanSpeedCommandReply, std::vector<std::int32_t>, Speeds);
+QOR_DOMAIN_COMMAND(HwMonitoring, FanSpeed, DomainFanSpeedCommandParams, &DomainFanSpeedCommandReply::Speeds);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

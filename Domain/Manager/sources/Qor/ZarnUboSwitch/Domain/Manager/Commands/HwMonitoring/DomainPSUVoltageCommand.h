@@ -1,33 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/Voltages.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainPSUVoltageCommandParams : public CommandParams
 {
-};
-
-class DomainPSUVoltageCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    Dto::Voltages PsuVoltages;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainPSUVoltageCommand
-    : public ClientCommand<DomainPSUVoltageCommand, Interfaces::IZarnUboSwitchHwMonitoringClient,
-                           DomainPSUVoltageCommandParams, DomainPSUVoltageCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainPSUVoltageCommand";
-    static constexpr const char* Operation = "PSUVoltage";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainPSUVoltageCommandReply, Dto::Voltages, PsuVoltages);
+QOR_DOMAIN_COMMAND(HwMonitoring, PSUVoltage, DomainPSUVoltageCommandParams, &DomainPSUVoltageCommandReply::PsuVoltages);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

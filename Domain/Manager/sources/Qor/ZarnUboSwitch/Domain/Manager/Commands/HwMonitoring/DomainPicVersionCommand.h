@@ -1,34 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainPicVersionCommandParams : public CommandParams
 {
-};
-
-class DomainPicVersionCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::string Version;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainPicVersionCommand
-    : public ClientCommand<DomainPicVersionCommand, Interfaces::IZarnUboSwitchHwMonitoringClient,
-                           DomainPicVersionCommandParams, DomainPicVersionCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainPicVersionCommand";
-    static constexpr const char* Operation = "PicVersion";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainPicVersionCommandReply, std::string, Version);
+QOR_DOMAIN_COMMAND(HwMonitoring, PicVersion, DomainPicVersionCommandParams, &DomainPicVersionCommandReply::Version);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

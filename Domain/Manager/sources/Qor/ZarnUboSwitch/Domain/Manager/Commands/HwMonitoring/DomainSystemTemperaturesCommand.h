@@ -1,33 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/SystemTemperatures.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainSystemTemperaturesCommandParams : public CommandParams
 {
-};
-
-class DomainSystemTemperaturesCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    Dto::SystemTemperatures Temperatures;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainSystemTemperaturesCommand
-    : public ClientCommand<DomainSystemTemperaturesCommand, Interfaces::IZarnUboSwitchHwMonitoringClient,
-                           DomainSystemTemperaturesCommandParams, DomainSystemTemperaturesCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSystemTemperaturesCommand";
-    static constexpr const char* Operation = "SystemTemperatures";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainSystemTemperaturesCommandReply, Dto::SystemTemperatures, Temperatures);
+QOR_DOMAIN_COMMAND(HwMonitoring, SystemTemperatures, DomainSystemTemperaturesCommandParams,
+                   &DomainSystemTemperaturesCommandReply::Temperatures);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

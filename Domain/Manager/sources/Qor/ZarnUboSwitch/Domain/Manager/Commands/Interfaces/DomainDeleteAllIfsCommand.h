@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllIfsCommandParams : public CommandParams
 {
-};
-
-class DomainDeleteAllIfsCommand
-    : public ClientCommand<DomainDeleteAllIfsCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainDeleteAllIfsCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteAllIfsCommand";
-    static constexpr const char* Operation = "DeleteAllIfs";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(Interfaces, DeleteAllIfs, DomainDeleteAllIfsCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainDeleteIfsCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, IfList)
 };
 
-class DomainDeleteIfsCommand
-    : public ClientCommand<DomainDeleteIfsCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainDeleteIfsCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteIfsCommand";
-    static constexpr const char* Operation = "DeleteIfs";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, DeleteIfs, DomainDeleteIfsCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

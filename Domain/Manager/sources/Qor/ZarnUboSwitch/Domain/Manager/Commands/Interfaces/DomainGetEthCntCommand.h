@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/EthCnt.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,6 +10,7 @@ class DomainGetEthCntCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, IfList)
 };
 
 class DomainGetEthCntCommandReply : public CommandReply
@@ -24,16 +21,6 @@ public:
     std::map<std::string, std::vector<Dto::EthCnt>> EthCnts;
 };
 
-class DomainGetEthCntCommand
-    : public ClientCommand<DomainGetEthCntCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainGetEthCntCommandParams, DomainGetEthCntCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetEthCntCommand";
-    static constexpr const char* Operation = "GetEthCnt";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, GetEthCnt, DomainGetEthCntCommandParams, &DomainGetEthCntCommandReply::EthCnts);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

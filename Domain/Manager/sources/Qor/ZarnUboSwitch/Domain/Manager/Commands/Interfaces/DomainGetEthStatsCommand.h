@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/EthStat.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,6 +10,7 @@ class DomainGetEthStatsCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, IfList)
 };
 
 class DomainGetEthStatsCommandReply : public CommandReply
@@ -24,16 +21,6 @@ public:
     std::map<std::string, std::vector<Dto::EthStat>> EthStats;
 };
 
-class DomainGetEthStatsCommand
-    : public ClientCommand<DomainGetEthStatsCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainGetEthStatsCommandParams, DomainGetEthStatsCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetEthStatsCommand";
-    static constexpr const char* Operation = "GetEthStats";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, GetEthStats, DomainGetEthStatsCommandParams, &DomainGetEthStatsCommandReply::EthStats);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

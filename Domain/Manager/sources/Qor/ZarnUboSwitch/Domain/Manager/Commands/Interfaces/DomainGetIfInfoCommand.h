@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/IfInfo.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,6 +10,7 @@ class DomainGetIfInfoCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, IfList)
 };
 
 class DomainGetIfInfoCommandReply : public CommandReply
@@ -24,16 +21,6 @@ public:
     std::map<std::string, Dto::IfInfo> IfInfos;
 };
 
-class DomainGetIfInfoCommand
-    : public ClientCommand<DomainGetIfInfoCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainGetIfInfoCommandParams, DomainGetIfInfoCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetIfInfoCommand";
-    static constexpr const char* Operation = "GetIfInfo";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, GetIfInfo, DomainGetIfInfoCommandParams, &DomainGetIfInfoCommandReply::IfInfos);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,35 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetIfListCommandParams : public CommandParams
 {
-};
-
-class DomainGetIfListCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetIfListCommand
-    : public ClientCommand<DomainGetIfListCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainGetIfListCommandParams, DomainGetIfListCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetIfListCommand";
-    static constexpr const char* Operation = "GetIfList";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetIfListCommandReply, std::vector<std::string>, IfList);
+QOR_DOMAIN_COMMAND(Interfaces, GetIfList, DomainGetIfListCommandParams, &DomainGetIfListCommandReply::IfList);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

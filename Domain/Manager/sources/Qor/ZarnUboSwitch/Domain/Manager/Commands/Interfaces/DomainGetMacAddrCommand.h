@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,6 +10,7 @@ class DomainGetMacAddrCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, IfList)
 };
 
 class DomainGetMacAddrCommandReply : public CommandReply
@@ -23,16 +21,6 @@ public:
     std::map<std::string, std::string> MacAddrs;
 };
 
-class DomainGetMacAddrCommand
-    : public ClientCommand<DomainGetMacAddrCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainGetMacAddrCommandParams, DomainGetMacAddrCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetMacAddrCommand";
-    static constexpr const char* Operation = "GetMacAddr";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, GetMacAddr, DomainGetMacAddrCommandParams, &DomainGetMacAddrCommandReply::MacAddrs);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

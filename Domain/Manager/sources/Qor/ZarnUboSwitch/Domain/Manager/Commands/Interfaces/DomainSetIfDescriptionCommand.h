@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +11,9 @@ class DomainSetIfDescriptionCommandParams : public CommandParams
 public:
     std::string IfName;
     std::string Description;
+    QOR_COMMAND_FIELDS(Header, IfName, Description)
 };
 
-class DomainSetIfDescriptionCommand
-    : public ClientCommand<DomainSetIfDescriptionCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainSetIfDescriptionCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetIfDescriptionCommand";
-    static constexpr const char* Operation = "SetIfDescription";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, SetIfDescription, DomainSetIfDescriptionCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/IfStatus.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainSetIfStatusCommandParams : public CommandParams
 public:
     std::vector<std::string> IfList;
     Dto::IfStatus Status{};
+    QOR_COMMAND_FIELDS(Header, IfList, Status)
 };
 
-class DomainSetIfStatusCommand
-    : public ClientCommand<DomainSetIfStatusCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainSetIfStatusCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetIfStatusCommand";
-    static constexpr const char* Operation = "SetIfStatus";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, SetIfStatus, DomainSetIfStatusCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/IfIpConfig.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,18 +11,9 @@ class DomainSetIpConfigCommandParams : public CommandParams
 public:
     std::string IfName;
     Dto::IfIpConfig IfIp;
+    QOR_COMMAND_FIELDS(Header, IfName, IfIp)
 };
 
-class DomainSetIpConfigCommand
-    : public ClientCommand<DomainSetIpConfigCommand, Interfaces::IZarnUboSwitchInterfacesClient,
-                           DomainSetIpConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetIpConfigCommand";
-    static constexpr const char* Operation = "SetIpConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, SetIpConfig, DomainSetIpConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,17 +11,9 @@ class DomainSetVIDCommandParams : public CommandParams
 public:
     std::vector<std::string> IfList;
     std::int16_t Vid = 0;
+    QOR_COMMAND_FIELDS(Header, IfList, Vid)
 };
 
-class DomainSetVIDCommand
-    : public ClientCommand<DomainSetVIDCommand, Interfaces::IZarnUboSwitchInterfacesClient, DomainSetVIDCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetVIDCommand";
-    static constexpr const char* Operation = "SetVID";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Interfaces, SetVID, DomainSetVIDCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,33 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchLLDPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/LldpConfig.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetLldpConfigCommandParams : public CommandParams
 {
-};
-
-class DomainGetLldpConfigCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    Dto::LldpConfig Config;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetLldpConfigCommand
-    : public ClientCommand<DomainGetLldpConfigCommand, Interfaces::IZarnUboSwitchLLDPClient,
-                           DomainGetLldpConfigCommandParams, DomainGetLldpConfigCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetLldpConfigCommand";
-    static constexpr const char* Operation = "GetLldpConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetLldpConfigCommandReply, Dto::LldpConfig, Config);
+QOR_DOMAIN_COMMAND(LLDP, GetLldpConfig, DomainGetLldpConfigCommandParams, &DomainGetLldpConfigCommandReply::Config);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchLLDPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/LldpConfig.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainSetLldpConfigCommandParams : public CommandParams
 {
 public:
     Dto::LldpConfig Config;
+    QOR_COMMAND_FIELDS(Header, Config)
 };
 
-class DomainSetLldpConfigCommand
-    : public ClientCommand<DomainSetLldpConfigCommand, Interfaces::IZarnUboSwitchLLDPClient,
-                           DomainSetLldpConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetLldpConfigCommand";
-    static constexpr const char* Operation = "SetLldpConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(LLDP, SetLldpConfig, DomainSetLldpConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchLinkAggregationClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,18 +11,9 @@ class DomainConfigureLagCommandParams : public CommandParams
 public:
     std::string lagName;
     std::vector<std::string> EthList;
+    QOR_COMMAND_FIELDS(Header, lagName, EthList)
 };
 
-class DomainConfigureLagCommand
-    : public ClientCommand<DomainConfigureLagCommand, Interfaces::IZarnUboSwitchLinkAggregationClient,
-                           DomainConfigureLagCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainConfigureLagCommand";
-    static constexpr const char* Operation = "ConfigureLag";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(LinkAggregation, ConfigureLag, DomainConfigureLagCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/TargetLocation.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Task.h"
@@ -12,15 +13,10 @@ class DomainExtractLogCommandParams : public CommandParams
 {
 public:
     Dto::TargetLocation TargetLocation{};
+    QOR_COMMAND_FIELDS(TargetLocation)
 };
 
-class DomainExtractLogCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    Dto::Task Task;
-};
+QOR_COMMAND_REPLY(DomainExtractLogCommandReply, Dto::Task, Task);
 
 class DomainExtractLogCommand
     : public TaskManagementCommand<DomainExtractLogCommandParams, DomainExtractLogCommandReply>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
 #include <string>
@@ -10,15 +11,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 class DomainGetHostnameCommandParams : public CommandParams
 {
 public:
+    QOR_COMMAND_FIELDS()
 };
 
-class DomainGetHostnameCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    std::string Hostname;
-};
+QOR_COMMAND_REPLY(DomainGetHostnameCommandReply, std::string, Hostname);
 
 class DomainGetHostnameCommand : public ManagementCommand<DomainGetHostnameCommandParams, DomainGetHostnameCommandReply>
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/IPAddress.h"
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
@@ -10,15 +11,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 class DomainGetIpAddressCommandParams : public CommandParams
 {
 public:
+    QOR_COMMAND_FIELDS()
 };
 
-class DomainGetIpAddressCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    Dto::IPAddress IpAddress;
-};
+QOR_COMMAND_REPLY(DomainGetIpAddressCommandReply, Dto::IPAddress, IpAddress);
 
 class DomainGetIpAddressCommand
     : public ManagementCommand<DomainGetIpAddressCommandParams, DomainGetIpAddressCommandReply>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Task.h"
 
@@ -10,15 +11,10 @@ class DomainGetTaskCommandParams : public CommandParams
 {
 public:
     Common::Guid TaskId;
+    QOR_COMMAND_FIELDS(TaskId)
 };
 
-class DomainGetTaskCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    Dto::Task Task;
-};
+QOR_COMMAND_REPLY(DomainGetTaskCommandReply, Dto::Task, Task);
 
 class DomainGetTaskCommand : public TaskManagementCommand<DomainGetTaskCommandParams, DomainGetTaskCommandReply>
 {

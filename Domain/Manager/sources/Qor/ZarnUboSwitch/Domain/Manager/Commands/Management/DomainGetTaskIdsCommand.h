@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include <vector>
 
@@ -9,15 +10,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 class DomainGetTaskIdsCommandParams : public CommandParams
 {
 public:
+    QOR_COMMAND_FIELDS()
 };
 
-class DomainGetTaskIdsCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    std::vector<Common::Guid> TaskIds;
-};
+QOR_COMMAND_REPLY(DomainGetTaskIdsCommandReply, std::vector<Common::Guid>, TaskIds);
 
 class DomainGetTaskIdsCommand
     : public TaskManagementCommand<DomainGetTaskIdsCommandParams, DomainGetTaskIdsCommandReply>

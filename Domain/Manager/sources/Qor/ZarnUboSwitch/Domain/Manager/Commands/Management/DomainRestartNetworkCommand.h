@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
 
@@ -9,6 +10,7 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 class DomainRestartNetworkCommandParams : public CommandParams
 {
 public:
+    QOR_COMMAND_FIELDS()
 };
 
 class DomainRestartNetworkCommand : public ManagementCommand<DomainRestartNetworkCommandParams>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
 #include <string>
@@ -11,6 +12,7 @@ class DomainSetHostnameCommandParams : public CommandParams
 {
 public:
     std::string Hostname;
+    QOR_COMMAND_FIELDS(Hostname)
 };
 
 class DomainSetHostnameCommand : public ManagementCommand<DomainSetHostnameCommandParams>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/IPAddress.h"
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
@@ -11,6 +12,7 @@ class DomainSetIpAddressCommandParams : public CommandParams
 {
 public:
     Dto::IPAddress IpAddress;
+    QOR_COMMAND_FIELDS(IpAddress)
 };
 
 class DomainSetIpAddressCommand : public ManagementCommand<DomainSetIpAddressCommandParams>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/ManagementCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Task.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/TaskAction.h"
@@ -12,15 +13,10 @@ class DomainSetTaskActionCommandParams : public CommandParams
 public:
     Common::Guid TaskId;
     Dto::TaskAction TaskAction{};
+    QOR_COMMAND_FIELDS(TaskId, TaskAction)
 };
 
-class DomainSetTaskActionCommandReply : public CommandReply
-{
-public:
-    using CommandReply::CommandReply;
-
-    Dto::Task Task;
-};
+QOR_COMMAND_REPLY(DomainSetTaskActionCommandReply, Dto::Task, Task);
 
 class DomainSetTaskActionCommand
     : public TaskManagementCommand<DomainSetTaskActionCommandParams, DomainSetTaskActionCommandReply>

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/McRoute.h"
-
-#include <cstdint>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -16,17 +13,9 @@ public:
     std::string UserId;
     bool Persistent = false;
     std::int16_t TTL = 0;
+    QOR_COMMAND_FIELDS(Header, Route, UserId, Persistent, TTL)
 };
 
-class DomainAddRouteCommand
-    : public ClientCommand<DomainAddRouteCommand, Interfaces::IZarnUboSwitchMcRouteClient, DomainAddRouteCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainAddRouteCommand";
-    static constexpr const char* Operation = "AddRoute";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(McRoute, AddRoute, DomainAddRouteCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllRoutesCommandParams : public CommandParams
 {
-};
-
-class DomainDeleteAllRoutesCommand
-    : public ClientCommand<DomainDeleteAllRoutesCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainDeleteAllRoutesCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteAllRoutesCommand";
-    static constexpr const char* Operation = "DeleteAllRoutes";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(McRoute, DeleteAllRoutes, DomainDeleteAllRoutesCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

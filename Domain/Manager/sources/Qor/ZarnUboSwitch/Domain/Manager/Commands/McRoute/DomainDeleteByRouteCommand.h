@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/McRoute.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainDeleteByRouteCommandParams : public CommandParams
 public:
     std::vector<Dto::McRoute> RouteList;
     std::string UserId;
+    QOR_COMMAND_FIELDS(Header, RouteList, UserId)
 };
 
-class DomainDeleteByRouteCommand
-    : public ClientCommand<DomainDeleteByRouteCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainDeleteByRouteCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteByRouteCommand";
-    static constexpr const char* Operation = "DeleteByRoute";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(McRoute, DeleteByRoute, DomainDeleteByRouteCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

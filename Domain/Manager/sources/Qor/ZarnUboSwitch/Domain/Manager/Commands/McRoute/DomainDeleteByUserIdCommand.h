@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainDeleteByUserIdCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> UserIdList;
+    QOR_COMMAND_FIELDS(Header, UserIdList)
 };
 
-class DomainDeleteByUserIdCommand
-    : public ClientCommand<DomainDeleteByUserIdCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainDeleteByUserIdCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteByUserIdCommand";
-    static constexpr const char* Operation = "DeleteByUserId";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(McRoute, DeleteByUserId, DomainDeleteByUserIdCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

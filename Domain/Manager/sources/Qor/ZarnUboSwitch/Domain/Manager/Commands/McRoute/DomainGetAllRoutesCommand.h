@@ -1,35 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/McRoute.h"
-
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetAllRoutesCommandParams : public CommandParams
 {
-};
-
-class DomainGetAllRoutesCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::McRoute> Routes;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetAllRoutesCommand
-    : public ClientCommand<DomainGetAllRoutesCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainGetAllRoutesCommandParams, DomainGetAllRoutesCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetAllRoutesCommand";
-    static constexpr const char* Operation = "GetAllRoutes";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetAllRoutesCommandReply, std::vector<Dto::McRoute>, Routes);
+QOR_DOMAIN_COMMAND(McRoute, GetAllRoutes, DomainGetAllRoutesCommandParams, &DomainGetAllRoutesCommandReply::Routes);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainKeepAliveCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> UserIdList;
+    QOR_COMMAND_FIELDS(Header, UserIdList)
 };
 
-class DomainKeepAliveCommand
-    : public ClientCommand<DomainKeepAliveCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainKeepAliveCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainKeepAliveCommand";
-    static constexpr const char* Operation = "KeepAlive";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(McRoute, KeepAlive, DomainKeepAliveCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/McRouteKey.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,18 +11,9 @@ class DomainSetRouteDescriptionCommandParams : public CommandParams
 public:
     Dto::McRouteKey RouteKey;
     std::string Description;
+    QOR_COMMAND_FIELDS(Header, RouteKey, Description)
 };
 
-class DomainSetRouteDescriptionCommand
-    : public ClientCommand<DomainSetRouteDescriptionCommand, Interfaces::IZarnUboSwitchMcRouteClient,
-                           DomainSetRouteDescriptionCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetRouteDescriptionCommand";
-    static constexpr const char* Operation = "SetRouteDescription";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(McRoute, SetRouteDescription, DomainSetRouteDescriptionCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -3,11 +3,6 @@
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
-void DomainAddMirroringSessionCommand::Call(ClientType& client, const ParamsType& params, ReplyType&)
-{
-    client.AddMirroringSession(params.Header, params.Session);
-}
-
 std::string DomainAddMirroringSessionCommand::TraceText(const ParamsType& params)
 {
     return std::string(Name) + "::Execute() -> Mirroring::Add()";

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMirroringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/MirroringSession.h"
 
 #include <string>
 
@@ -12,18 +12,19 @@ class DomainAddMirroringSessionCommandParams : public CommandParams
 {
 public:
     Dto::MirroringSession Session;
+    QOR_COMMAND_FIELDS(Header, Session)
 };
 
+// Its trace line names the operation in short.
 class DomainAddMirroringSessionCommand
-    : public ClientCommand<DomainAddMirroringSessionCommand, Interfaces::IZarnUboSwitchMirroringClient,
-                           DomainAddMirroringSessionCommandParams>
+    : public MethodCommand<DomainAddMirroringSessionCommand, DomainAddMirroringSessionCommandParams,
+                           &Interfaces::IZarnUboSwitchMirroringClient::AddMirroringSession>
 {
 public:
-    using ClientCommand::ClientCommand;
+    using MethodCommand::MethodCommand;
 
     static constexpr const char* Name = "DomainAddMirroringSessionCommand";
     static constexpr const char* Operation = "AddMirroringSession";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
     static std::string TraceText(const ParamsType& params);
 };
 

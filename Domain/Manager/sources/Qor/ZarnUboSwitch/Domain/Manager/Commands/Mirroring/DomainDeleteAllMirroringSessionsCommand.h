@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMirroringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 #include <string>
@@ -9,18 +10,20 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllMirroringSessionsCommandParams : public CommandParams
 {
+public:
+    QOR_COMMAND_FIELDS(Header)
 };
 
+// Its trace line names the operation in short.
 class DomainDeleteAllMirroringSessionsCommand
-    : public ClientCommand<DomainDeleteAllMirroringSessionsCommand, Interfaces::IZarnUboSwitchMirroringClient,
-                           DomainDeleteAllMirroringSessionsCommandParams>
+    : public MethodCommand<DomainDeleteAllMirroringSessionsCommand, DomainDeleteAllMirroringSessionsCommandParams,
+                           &Interfaces::IZarnUboSwitchMirroringClient::DeleteAllMirroringSessions>
 {
 public:
-    using ClientCommand::ClientCommand;
+    using MethodCommand::MethodCommand;
 
     static constexpr const char* Name = "DomainDeleteAllMirroringSessionsCommand";
     static constexpr const char* Operation = "DeleteAllMirroringSessions";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
     static std::string TraceText(const ParamsType& params);
 };
 

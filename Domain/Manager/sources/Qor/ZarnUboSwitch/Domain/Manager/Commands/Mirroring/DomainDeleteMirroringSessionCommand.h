@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMirroringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -11,18 +10,9 @@ class DomainDeleteMirroringSessionCommandParams : public CommandParams
 {
 public:
     std::string Name;
+    QOR_COMMAND_FIELDS(Header, Name)
 };
 
-class DomainDeleteMirroringSessionCommand
-    : public ClientCommand<DomainDeleteMirroringSessionCommand, Interfaces::IZarnUboSwitchMirroringClient,
-                           DomainDeleteMirroringSessionCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteMirroringSessionCommand";
-    static constexpr const char* Operation = "DeleteMirroringSession";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Mirroring, DeleteMirroringSession, DomainDeleteMirroringSessionCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,35 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMirroringClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/MirroringSession.h"
-
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetAllMirroringSessionsCommandParams : public CommandParams
 {
-};
-
-class DomainGetAllMirroringSessionsCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::MirroringSession> Sessions;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetAllMirroringSessionsCommand
-    : public ClientCommand<DomainGetAllMirroringSessionsCommand, Interfaces::IZarnUboSwitchMirroringClient,
-                           DomainGetAllMirroringSessionsCommandParams, DomainGetAllMirroringSessionsCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetAllMirroringSessionsCommand";
-    static constexpr const char* Operation = "GetAllMirroringSessions";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetAllMirroringSessionsCommandReply, std::vector<Dto::MirroringSession>, Sessions);
+QOR_DOMAIN_COMMAND(Mirroring, GetAllMirroringSessions, DomainGetAllMirroringSessionsCommandParams,
+                   &DomainGetAllMirroringSessionsCommandReply::Sessions);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

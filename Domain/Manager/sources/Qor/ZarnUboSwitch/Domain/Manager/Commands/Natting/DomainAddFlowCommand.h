@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/NatFlow.h"
-
-#include <cstdint>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -16,17 +13,9 @@ public:
     std::string UserId;
     bool Persistent = false;
     std::int16_t TTL = 0;
+    QOR_COMMAND_FIELDS(Header, Flow, UserId, Persistent, TTL)
 };
 
-class DomainAddFlowCommand
-    : public ClientCommand<DomainAddFlowCommand, Interfaces::IZarnUboSwitchNattingClient, DomainAddFlowCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainAddFlowCommand";
-    static constexpr const char* Operation = "AddFlow";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, AddFlow, DomainAddFlowCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

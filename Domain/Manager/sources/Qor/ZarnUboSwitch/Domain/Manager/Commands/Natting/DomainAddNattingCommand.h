@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/Nat.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainAddNattingCommandParams : public CommandParams
 {
 public:
     Dto::Nat Nat;
+    QOR_COMMAND_FIELDS(Header, Nat)
 };
 
-class DomainAddNattingCommand
-    : public ClientCommand<DomainAddNattingCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainAddNattingCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainAddNattingCommand";
-    static constexpr const char* Operation = "AddNatting";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, AddNatting, DomainAddNattingCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllFlowsCommandParams : public CommandParams
 {
-};
-
-class DomainDeleteAllFlowsCommand
-    : public ClientCommand<DomainDeleteAllFlowsCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainDeleteAllFlowsCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteAllFlowsCommand";
-    static constexpr const char* Operation = "DeleteAllFlows";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(Natting, DeleteAllFlows, DomainDeleteAllFlowsCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

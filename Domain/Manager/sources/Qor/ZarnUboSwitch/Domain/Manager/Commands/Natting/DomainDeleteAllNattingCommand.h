@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllNattingCommandParams : public CommandParams
 {
-};
-
-class DomainDeleteAllNattingCommand
-    : public ClientCommand<DomainDeleteAllNattingCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainDeleteAllNattingCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteAllNattingCommand";
-    static constexpr const char* Operation = "DeleteAllNatting";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(Natting, DeleteAllNatting, DomainDeleteAllNattingCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

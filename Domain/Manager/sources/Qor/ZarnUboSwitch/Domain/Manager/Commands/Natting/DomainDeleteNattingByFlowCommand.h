@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/NatFlow.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainDeleteNattingByFlowCommandParams : public CommandParams
 public:
     std::vector<Dto::NatFlow> FlowList;
     std::string UserId;
+    QOR_COMMAND_FIELDS(Header, FlowList, UserId)
 };
 
-class DomainDeleteNattingByFlowCommand
-    : public ClientCommand<DomainDeleteNattingByFlowCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainDeleteNattingByFlowCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteNattingByFlowCommand";
-    static constexpr const char* Operation = "DeleteNattingByFlow";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, DeleteNattingByFlow, DomainDeleteNattingByFlowCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainDeleteNattingByUserIdCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> UserIdList;
+    QOR_COMMAND_FIELDS(Header, UserIdList)
 };
 
-class DomainDeleteNattingByUserIdCommand
-    : public ClientCommand<DomainDeleteNattingByUserIdCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainDeleteNattingByUserIdCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteNattingByUserIdCommand";
-    static constexpr const char* Operation = "DeleteNattingByUserId";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, DeleteNattingByUserId, DomainDeleteNattingByUserIdCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

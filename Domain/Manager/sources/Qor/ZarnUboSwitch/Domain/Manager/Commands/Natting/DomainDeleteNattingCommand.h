@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -11,18 +10,9 @@ class DomainDeleteNattingCommandParams : public CommandParams
 {
 public:
     std::string NatName;
+    QOR_COMMAND_FIELDS(Header, NatName)
 };
 
-class DomainDeleteNattingCommand
-    : public ClientCommand<DomainDeleteNattingCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainDeleteNattingCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteNattingCommand";
-    static constexpr const char* Operation = "DeleteNatting";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, DeleteNatting, DomainDeleteNattingCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

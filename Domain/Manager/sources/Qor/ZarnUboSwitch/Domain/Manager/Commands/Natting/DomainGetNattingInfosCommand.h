@@ -1,33 +1,19 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/NattingInfo.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetNattingInfosCommandParams : public CommandParams
 {
-};
-
-class DomainGetNattingInfosCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    Dto::NattingInfo Infos;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetNattingInfosCommand
-    : public ClientCommand<DomainGetNattingInfosCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainGetNattingInfosCommandParams, DomainGetNattingInfosCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetNattingInfosCommand";
-    static constexpr const char* Operation = "GetNattingInfos";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetNattingInfosCommandReply, Dto::NattingInfo, Infos);
+QOR_DOMAIN_COMMAND(Natting, GetNattingInfos, DomainGetNattingInfosCommandParams,
+                   &DomainGetNattingInfosCommandReply::Infos);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainKeepNattingAliveCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> UserIdList;
+    QOR_COMMAND_FIELDS(Header, UserIdList)
 };
 
-class DomainKeepNattingAliveCommand
-    : public ClientCommand<DomainKeepNattingAliveCommand, Interfaces::IZarnUboSwitchNattingClient,
-                           DomainKeepNattingAliveCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainKeepNattingAliveCommand";
-    static constexpr const char* Operation = "KeepNattingAlive";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Natting, KeepNattingAlive, DomainKeepNattingAliveCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainAddInterfacesCommandParams : public CommandParams
 public:
     std::int8_t Domain = 0;
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, Domain, IfList)
 };
 
-class DomainAddInterfacesCommand
-    : public ClientCommand<DomainAddInterfacesCommand, Interfaces::IZarnUboSwitchPTPClient,
-                           DomainAddInterfacesCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainAddInterfacesCommand";
-    static constexpr const char* Operation = "AddInterfaces";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(PTP, AddInterfaces, DomainAddInterfacesCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

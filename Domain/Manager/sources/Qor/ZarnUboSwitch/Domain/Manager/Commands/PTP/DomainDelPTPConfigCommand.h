@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -11,18 +10,9 @@ class DomainDelPTPConfigCommandParams : public CommandParams
 {
 public:
     std::int8_t Domain = 0;
+    QOR_COMMAND_FIELDS(Header, Domain)
 };
 
-class DomainDelPTPConfigCommand
-    : public ClientCommand<DomainDelPTPConfigCommand, Interfaces::IZarnUboSwitchPTPClient,
-                           DomainDelPTPConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDelPTPConfigCommand";
-    static constexpr const char* Operation = "DelPTPConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(PTP, DelPTPConfig, DomainDelPTPConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

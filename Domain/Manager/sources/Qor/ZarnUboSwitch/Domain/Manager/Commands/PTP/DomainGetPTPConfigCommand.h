@@ -1,35 +1,18 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PTPConfig.h"
-
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 class DomainGetPTPConfigCommandParams : public CommandParams
 {
-};
-
-class DomainGetPTPConfigCommandReply : public CommandReply
-{
 public:
-    using CommandReply::CommandReply;
-
-    std::vector<Dto::PTPConfig> PTPConfigs;
+    QOR_COMMAND_FIELDS(Header)
 };
 
-class DomainGetPTPConfigCommand
-    : public ClientCommand<DomainGetPTPConfigCommand, Interfaces::IZarnUboSwitchPTPClient,
-                           DomainGetPTPConfigCommandParams, DomainGetPTPConfigCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetPTPConfigCommand";
-    static constexpr const char* Operation = "GetPTPConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_COMMAND_REPLY(DomainGetPTPConfigCommandReply, std::vector<Dto::PTPConfig>, PTPConfigs);
+QOR_DOMAIN_COMMAND(PTP, GetPTPConfig, DomainGetPTPConfigCommandParams, &DomainGetPTPConfigCommandReply::PTPConfigs);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainRemoveInterfacesCommandParams : public CommandParams
 public:
     std::int8_t Domain = 0;
     std::vector<std::string> IfList;
+    QOR_COMMAND_FIELDS(Header, Domain, IfList)
 };
 
-class DomainRemoveInterfacesCommand
-    : public ClientCommand<DomainRemoveInterfacesCommand, Interfaces::IZarnUboSwitchPTPClient,
-                           DomainRemoveInterfacesCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainRemoveInterfacesCommand";
-    static constexpr const char* Operation = "RemoveInterfaces";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(PTP, RemoveInterfaces, DomainRemoveInterfacesCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

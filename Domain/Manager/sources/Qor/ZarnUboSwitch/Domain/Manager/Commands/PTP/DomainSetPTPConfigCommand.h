@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PTPConfig.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -10,18 +10,9 @@ class DomainSetPTPConfigCommandParams : public CommandParams
 {
 public:
     Dto::PTPConfig Config;
+    QOR_COMMAND_FIELDS(Header, Config)
 };
 
-class DomainSetPTPConfigCommand
-    : public ClientCommand<DomainSetPTPConfigCommand, Interfaces::IZarnUboSwitchPTPClient,
-                           DomainSetPTPConfigCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetPTPConfigCommand";
-    static constexpr const char* Operation = "SetPTPConfig";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(PTP, SetPTPConfig, DomainSetPTPConfigCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,18 +12,9 @@ public:
     std::string PrsName;
     std::string PrimaryIf;
     std::string SecondaryIf;
+    QOR_COMMAND_FIELDS(Header, PrsName, PrimaryIf, SecondaryIf)
 };
 
-class DomainConfigurePrsCommand
-    : public ClientCommand<DomainConfigurePrsCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainConfigurePrsCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainConfigurePrsCommand";
-    static constexpr const char* Operation = "ConfigurePrs";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, ConfigurePrs, DomainConfigurePrsCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

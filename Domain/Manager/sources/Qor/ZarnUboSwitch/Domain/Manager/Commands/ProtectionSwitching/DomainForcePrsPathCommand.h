@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PrsPath.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainForcePrsPathCommandParams : public CommandParams
 public:
     std::vector<std::string> PrsList;
     Dto::PrsPath Path{};
+    QOR_COMMAND_FIELDS(Header, PrsList, Path)
 };
 
-class DomainForcePrsPathCommand
-    : public ClientCommand<DomainForcePrsPathCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainForcePrsPathCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainForcePrsPathCommand";
-    static constexpr const char* Operation = "ForcePrsPath";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, ForcePrsPath, DomainForcePrsPathCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PrsParam.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,6 +10,7 @@ class DomainGetPrsParamCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> PrsList;
+    QOR_COMMAND_FIELDS(Header, PrsList)
 };
 
 class DomainGetPrsParamCommandReply : public CommandReply
@@ -24,16 +21,7 @@ public:
     std::map<std::string, Dto::PrsParam> PrsParams;
 };
 
-class DomainGetPrsParamCommand
-    : public ClientCommand<DomainGetPrsParamCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainGetPrsParamCommandParams, DomainGetPrsParamCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetPrsParamCommand";
-    static constexpr const char* Operation = "GetPrsParam";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, GetPrsParam, DomainGetPrsParamCommandParams,
+                   &DomainGetPrsParamCommandReply::PrsParams);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,11 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PrsState.h"
-
-#include <map>
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,6 +10,7 @@ class DomainGetPrsStatusCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> PrsList;
+    QOR_COMMAND_FIELDS(Header, PrsList)
 };
 
 class DomainGetPrsStatusCommandReply : public CommandReply
@@ -24,16 +21,7 @@ public:
     std::map<std::string, Dto::PrsState> PrsStates;
 };
 
-class DomainGetPrsStatusCommand
-    : public ClientCommand<DomainGetPrsStatusCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainGetPrsStatusCommandParams, DomainGetPrsStatusCommandReply>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainGetPrsStatusCommand";
-    static constexpr const char* Operation = "GetPrsStatus";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, GetPrsStatus, DomainGetPrsStatusCommandParams,
+                   &DomainGetPrsStatusCommandReply::PrsStates);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainResetPrsCommandParams : public CommandParams
 {
 public:
     std::vector<std::string> PrsList;
+    QOR_COMMAND_FIELDS(Header, PrsList)
 };
 
-class DomainResetPrsCommand
-    : public ClientCommand<DomainResetPrsCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainResetPrsCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainResetPrsCommand";
-    static constexpr const char* Operation = "ResetPrs";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, ResetPrs, DomainResetPrsCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

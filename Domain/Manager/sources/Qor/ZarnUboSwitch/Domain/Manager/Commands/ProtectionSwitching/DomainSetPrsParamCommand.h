@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/PrsParam.h"
-
-#include <string>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -14,18 +11,9 @@ class DomainSetPrsParamCommandParams : public CommandParams
 public:
     std::vector<std::string> PrsList;
     Dto::PrsParam Param;
+    QOR_COMMAND_FIELDS(Header, PrsList, Param)
 };
 
-class DomainSetPrsParamCommand
-    : public ClientCommand<DomainSetPrsParamCommand, Interfaces::IZarnUboSwitchProtectionSwitchingClient,
-                           DomainSetPrsParamCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetPrsParamCommand";
-    static constexpr const char* Operation = "SetPrsParam";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(ProtectionSwitching, SetPrsParam, DomainSetPrsParamCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

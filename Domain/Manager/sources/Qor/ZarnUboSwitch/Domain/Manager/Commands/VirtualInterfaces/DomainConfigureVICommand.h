@@ -1,10 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVirtualInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/IfIpConfig.h"
-
-#include <cstdint>
-#include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -15,18 +12,9 @@ public:
     std::string InterfaceName;
     Dto::IfIpConfig IpConfig;
     std::int16_t Vid = 0;
+    QOR_COMMAND_FIELDS(Header, InterfaceName, IpConfig, Vid)
 };
 
-class DomainConfigureVICommand
-    : public ClientCommand<DomainConfigureVICommand, Interfaces::IZarnUboSwitchVirtualInterfacesClient,
-                           DomainConfigureVICommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainConfigureVICommand";
-    static constexpr const char* Operation = "ConfigureVI";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(VirtualInterfaces, ConfigureVI, DomainConfigureVICommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVlanClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
@@ -7,18 +8,10 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 class DomainDeleteAllVlansCommandParams : public CommandParams
 {
-};
-
-class DomainDeleteAllVlansCommand
-    : public ClientCommand<DomainDeleteAllVlansCommand, Interfaces::IZarnUboSwitchVlanClient,
-                           DomainDeleteAllVlansCommandParams>
-{
 public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteAllVlansCommand";
-    static constexpr const char* Operation = "DeleteAllVlans";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
+    QOR_COMMAND_FIELDS(Header)
 };
+
+QOR_DOMAIN_COMMAND(Vlan, DeleteAllVlans, DomainDeleteAllVlansCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVlanClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-
-#include <cstdint>
-#include <vector>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -12,18 +10,9 @@ class DomainDeleteVlansCommandParams : public CommandParams
 {
 public:
     std::vector<std::int16_t> VlanIdList;
+    QOR_COMMAND_FIELDS(Header, VlanIdList)
 };
 
-class DomainDeleteVlansCommand
-    : public ClientCommand<DomainDeleteVlansCommand, Interfaces::IZarnUboSwitchVlanClient,
-                           DomainDeleteVlansCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainDeleteVlansCommand";
-    static constexpr const char* Operation = "DeleteVlans";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Vlan, DeleteVlans, DomainDeleteVlansCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

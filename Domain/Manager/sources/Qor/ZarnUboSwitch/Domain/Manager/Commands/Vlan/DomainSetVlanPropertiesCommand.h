@@ -1,9 +1,7 @@
 #pragma once
 
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVlanClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/ClientCommand.h"
-#include "Qor/ZarnUboSwitch/Domain/Dto/VlanProp.h"
-
-#include <cstdint>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
@@ -13,18 +11,9 @@ class DomainSetVlanPropertiesCommandParams : public CommandParams
 public:
     std::int16_t VlanId = 0;
     Dto::VlanProp Prop;
+    QOR_COMMAND_FIELDS(Header, VlanId, Prop)
 };
 
-class DomainSetVlanPropertiesCommand
-    : public ClientCommand<DomainSetVlanPropertiesCommand, Interfaces::IZarnUboSwitchVlanClient,
-                           DomainSetVlanPropertiesCommandParams>
-{
-public:
-    using ClientCommand::ClientCommand;
-
-    static constexpr const char* Name = "DomainSetVlanPropertiesCommand";
-    static constexpr const char* Operation = "SetVlanProperties";
-    static void Call(ClientType& client, const ParamsType& params, ReplyType& reply);
-};
+QOR_DOMAIN_COMMAND(Vlan, SetVlanProperties, DomainSetVlanPropertiesCommandParams, nullptr);
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
