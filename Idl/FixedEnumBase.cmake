@@ -3,11 +3,12 @@
 # type (printed as its number when it has no name), never undefined behaviour.
 # Usage: cmake -DHEADERS=<file;file...> -P FixedEnumBase.cmake
 foreach(header IN LISTS HEADERS)
-  if(EXISTS "${header}")
-    file(READ "${header}" text)
-    string(REPLACE "  enum type {" "  enum type : int {" fixed "${text}")
-    if(NOT fixed STREQUAL text)
-      file(WRITE "${header}" "${fixed}")
-    endif()
+  if(NOT EXISTS "${header}")
+    message(FATAL_ERROR "Generated header missing: ${header}")
+  endif()
+  file(READ "${header}" text)
+  string(REPLACE "  enum type {" "  enum type : int {" fixed "${text}")
+  if(NOT fixed STREQUAL text)
+    file(WRITE "${header}" "${fixed}")
   endif()
 endforeach()

@@ -16,13 +16,6 @@ using QorTest::RecordingLogger;
 
 namespace {
 
-class FixedVersion : public Qor::ZarnUboSwitch::Domain::Interfaces::IAppVersion {
-public:
-    std::string ProjectName() const override { return "ZarnUboSwitchManager"; }
-    std::string Version() const override { return "1.2.3"; }
-    std::string DateTime() const override { return "2024-01-01"; }
-};
-
 std::string const Dashes96(96, '-');
 std::regex const VersionLine("------ MARVETT --- ZarnUboSwitchManager version 1\\.2\\.3 --- "
                              "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4} ------");
@@ -30,7 +23,7 @@ std::regex const VersionLine("------ MARVETT --- ZarnUboSwitchManager version 1\
 class LogBannerTest : public ::testing::Test {
 protected:
     void TearDown() override { Qor::Logging::Loader::Loggers::GetInstance()->SetLoggingLevel(ILogger::Warning); }
-    std::shared_ptr<FixedVersion> m_version = std::make_shared<FixedVersion>();
+    std::string const m_version = "1.2.3";
 };
 
 } // namespace

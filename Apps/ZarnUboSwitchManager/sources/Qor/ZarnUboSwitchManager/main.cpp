@@ -20,6 +20,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/ApplianceServices.h"
 #include "Qor/ZarnUboSwitchManager/AppVersion.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFactoryAdapter.h"
+#include "Qor/ZarnUboSwitchManager/Constants.h"
 #include "Qor/ZarnUboSwitchManager/DynamicParametersUpdater.h"
 #include "Qor/ZarnUboSwitchManager/InputParameters.h"
 #include "Qor/ZarnUboSwitchManager/Menu.h"
@@ -41,6 +42,7 @@ using Qor::ZarnUboSwitch::ApplicationServices::Business::Commands::CommandHandle
 using Qor::ZarnUboSwitch::Domain::Interfaces::IAppVersion;
 using Qor::ZarnUboSwitch::Domain::Interfaces::IZarnUboSwitchClientFactory;
 using Qor::ZarnUboSwitchService::Client::ZarnUboSwitchClientFactory;
+using Qor::ZarnUboSwitchService::Server::ServerApplicationServices;
 using Qor::ZarnUboSwitchService::Server::ZarnUboSwitchMonitoringServerFactory;
 using Qor::ZarnUboSwitchService::Server::ZarnUboSwitchThreadPoolServerFactory;
 using LoggerPtr = std::shared_ptr<qor::logging::ILogger>;
@@ -66,10 +68,11 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
     Qor::ZarnUboSwitch::Domain::Manager::ApplianceServices::SetBoardUpdaterFactory(
         std::make_shared<Qor::ZarnUboSwitch::Domain::Manager::BoardUpdaterFactoryAdapter>());
 
+    // The bundle is a temporary, so that the reset below is the facade's last reference.
     auto const threadPoolServer = [&](int port) {
         return ZarnUboSwitchThreadPoolServerFactory::CreateZarnUboSwitchMultiplexedServer(
-            port, parameters.initialThreadPoolSize, parameters.maximumThreadPoolSize, facade, facade, facade, facade,
-            facade, facade, facade, facade, facade, facade, facade, facade, facade, facade, facade);
+            port, parameters.initialThreadPoolSize, parameters.maximumThreadPoolSize,
+            ServerApplicationServices::FromFacade(facade));
     };
     auto firstServer = threadPoolServer(parameters.localPortNumber);
     auto secondServer = threadPoolServer(parameters.localSecondPortNumber);
@@ -124,8 +127,13 @@ int main(int argc, char const** argv)
     // a few heaps instead of one each.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 2);
-    InputParameters const defaults(300, 26214400, 9090, 9091, 9092, 10000, 60000, "Warning", RunningMode::Daemon,
-                                   "/data", "SwitchManagerOptions.json", "SwitchMonitoringOptions.json", 5, 10);
+    using namespace Constants;
+    InputParameters const defaults(DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD, DEFAULT_REDIRECT_OUTPUT_FILE_SIZE,
+                                   DEFAULT_LOCAL_PORT_NUMBER, DEFAULT_LOCAL_SECOND_PORT_NUMBER,
+                                   DEFAULT_LOCAL_MONITORING_PORT_NUMBER, DEFAULT_REMOTE_CONNECTION_TIMEOUT_IN_MILLISECOND,
+                                   DEFAULT_REMOTE_RECEIVE_TIMEOUT_IN_MILLISECOND, "Warning", RunningMode::Daemon, "/data",
+                                   "SwitchManagerOptions.json", "SwitchMonitoringOptions.json",
+                                   DEFAULT_INITIAL_THREAD_POOL_SIZE, DEFAULT_MAXIMUM_THREAD_POOL_SIZE);
     // Declared before the detector so that they are destroyed after it, in the
     // shutdown order: detector, watcher, logger, redirection, defaults.
     std::unique_ptr<Qor::Worker::IWorker> redirection;
@@ -142,11 +150,11 @@ int main(int argc, char const** argv)
         std::shared_ptr<IAppVersion> const appVersion(AppVersion::CreateAppVersion());
         redirection = Qor::RedirectOutput::RedirectOutputWorkerFactory::CreateAndRun(
             parameters.redirectOutput, parameters.redirectOutputSplitPeriod, parameters.redirectOutputFileSize,
-            {std::make_shared<Qor::AppVersionBannerProvider::AppVersionBannerProvider>(appVersion)});
+            {std::make_shared<Qor::AppVersionBannerProvider::AppVersionBannerProvider>(appVersion->Version())});
 
         Qor::Logging::Loader::Loggers::GetInstance()->SetLoggingLevel(parameters.logLevel);
         logger = Qor::Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUBOSwitchManager");
-        Qor::LogBanner::LogInputParameters(logger, appVersion, argc, argv);
+        Qor::LogBanner::LogInputParameters(logger, appVersion->Version(), argc, argv);
 
         if (parameters.version)
             PrintVersion(appVersion).Print();

@@ -53,10 +53,10 @@ int main(int argc, const char** argv)
         auto appVersion = AppVersion::CreateAppVersion();
         redirection = Qor::RedirectOutput::RedirectOutputWorkerFactory::CreateAndRun(
             parameters.redirectOutput, parameters.redirectOutputSplitPeriod, parameters.redirectOutputFileSize,
-            {std::make_shared<Qor::AppVersionBannerProvider::AppVersionBannerProvider>(appVersion)});
+            {std::make_shared<Qor::AppVersionBannerProvider::AppVersionBannerProvider>(appVersion->Version())});
         Qor::Logging::Loader::Loggers::GetInstance()->SetLoggingLevel(parameters.logLevel);
         logger = Qor::Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchMonitoring");
-        Qor::LogBanner::LogInputParameters(logger, appVersion, argc, argv);
+        Qor::LogBanner::LogInputParameters(logger, appVersion->Version(), argc, argv);
 
         if (parameters.version) {
             PrintVersion(appVersion).Print();

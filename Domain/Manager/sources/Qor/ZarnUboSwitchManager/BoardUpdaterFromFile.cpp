@@ -9,6 +9,7 @@
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
 #include "qor/logging/LogMacros.h"
+#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 
 namespace Qor::ZarnUboSwitch::Domain::Manager {
 

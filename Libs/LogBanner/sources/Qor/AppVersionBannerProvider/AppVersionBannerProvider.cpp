@@ -1,21 +1,18 @@
 #include "Qor/AppVersionBannerProvider/AppVersionBannerProvider.h"
 
 #include <ctime>
+#include <utility>
 
 #include "Qor/LogBanner/UtcTimeText.h"
 
 namespace Qor {
 namespace AppVersionBannerProvider {
 
-AppVersionBannerProvider::AppVersionBannerProvider(
-    std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> const& version)
-    : m_version(version)
-{
-}
+AppVersionBannerProvider::AppVersionBannerProvider(std::string version) : m_version(std::move(version)) {}
 
 std::string AppVersionBannerProvider::GetBanner()
 {
-    return "------ MARVETT --- ZarnUboSwitchManager version " + m_version->Version() + " --- " +
+    return "------ MARVETT --- ZarnUboSwitchManager version " + m_version + " --- " +
            LogBanner::UtcTimeText(std::time(nullptr)) + " ------";
 }
 

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <memory>
+#include <string>
 
 #include "Qor/BannerProvider/IBannerProvider.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
 
 namespace Qor {
 namespace AppVersionBannerProvider {
 
 // The version line with the current time; it names the manager in both daemons.
+// The version is the application's version text ("2.2.24").
 class AppVersionBannerProvider : public BannerProvider::IBannerProvider {
 public:
-    explicit AppVersionBannerProvider(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> const& version);
+    explicit AppVersionBannerProvider(std::string version);
     std::string GetBanner() override;
 
 private:
-    std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> m_version;
+    std::string m_version;
 };
 
 } // namespace AppVersionBannerProvider

@@ -12,8 +12,7 @@
 namespace Qor {
 namespace LogBanner {
 
-void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger,
-                        std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> const& version, int argc,
+void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger, std::string const& version, int argc,
                         char const** argv, std::string const& applicationName)
 {
     if (!logger) return;

@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
 #include "qor/logging/ILogger.h"
 
 namespace Qor {
@@ -11,8 +10,8 @@ namespace LogBanner {
 
 // Logs the start-up block: the version and level banners, the start line
 // with the argument count, and every argument, whatever the logger's level.
-void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger,
-                        std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> const& version, int argc,
+// The version is the application's version text ("2.2.24").
+void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger, std::string const& version, int argc,
                         char const** argv, std::string const& applicationName = "ZarnUboSwitchManager");
 
 // Sets the registry's global level.

@@ -1,25 +1,27 @@
 #pragma once
 
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchConfigClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchEthernetClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchHwMonitoringClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchInterfacesClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchLLDPClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchLinkAggregationClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchManagementClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMcRouteClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchMirroringClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchNattingClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchPTPClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchProtectionSwitchingClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVirtualInterfacesClient.h"
-#include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVlanClient.h"
 
 #include <memory>
 
 namespace Qor::ZarnUboSwitch::Domain::Interfaces
 {
+
+// The clients are only named here: a user of one includes its header.
+class IZarnUboSwitchConfigClient;
+class IZarnUboSwitchEthernetClient;
+class IZarnUboSwitchGeneralPurposeClient;
+class IZarnUboSwitchHwMonitoringClient;
+class IZarnUboSwitchInterfacesClient;
+class IZarnUboSwitchLLDPClient;
+class IZarnUboSwitchLinkAggregationClient;
+class IZarnUboSwitchManagementClient;
+class IZarnUboSwitchMcRouteClient;
+class IZarnUboSwitchMirroringClient;
+class IZarnUboSwitchNattingClient;
+class IZarnUboSwitchPTPClient;
+class IZarnUboSwitchProtectionSwitchingClient;
+class IZarnUboSwitchVirtualInterfacesClient;
+class IZarnUboSwitchVlanClient;
 
 // Makes a new, unopened backend client on every call, owned by the caller alone.
 class IZarnUboSwitchClientFactory

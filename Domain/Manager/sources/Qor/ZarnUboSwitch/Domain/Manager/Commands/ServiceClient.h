@@ -10,7 +10,8 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 // For each backend client interface: the factory operation that makes one
-// and the service name that the domain commands' log lines carry.
+// and the service name that the domain commands' log lines carry. The
+// interfaces are only named here; a command includes the one it calls.
 template <typename Client>
 struct ServiceClient;
 
@@ -19,11 +20,7 @@ struct ServiceClient;
     struct ServiceClient<Interfaces::IZarnUboSwitch##Service##Client>                                              \
     {                                                                                                               \
         static constexpr const char* Name = LogName;                                                                \
-        static std::unique_ptr<Interfaces::IZarnUboSwitch##Service##Client> Make(                                   \
-            Interfaces::IZarnUboSwitchClientFactory& factory)                                                       \
-        {                                                                                                           \
-            return factory.CreateZarnUboSwitch##Service##ProxyClient();                                             \
-        }                                                                                                           \
+        static constexpr auto Make = &Interfaces::IZarnUboSwitchClientFactory::CreateZarnUboSwitch##Service##ProxyClient; \
     }
 
 QOR_SERVICE_CLIENT(Config, "Config");
@@ -48,7 +45,7 @@ QOR_SERVICE_CLIENT(Management, "Management");
 template <typename Client>
 std::unique_ptr<Client> MakeClient(const std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory>& factory)
 {
-    std::unique_ptr<Client> client = factory ? ServiceClient<Client>::Make(*factory) : nullptr;
+    std::unique_ptr<Client> client = factory ? ((*factory).*ServiceClient<Client>::Make)() : nullptr;
     if (!client)
     {
         throw Exception::DomainException("No backend client available", Dto::ErrorCode::SystemError);
