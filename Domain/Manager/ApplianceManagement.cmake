@@ -16,7 +16,7 @@ qor_add_library(QorApplianceManagement STATIC
     ${QOR_APPLIANCE_DIR}/NetworkManagement.cpp
     ${QOR_APPLIANCE_DIR}/NetworkReboot.cpp
     ${QOR_APPLIANCE_DIR}/PrivateFolder.cpp
-  LIBS QorDomainModel QorNetApi QorSystemTools QorTaskManager QorLoggingLoader)
+  LIBS QorDomainModel QorNetApi QorSystemTools QorTaskManager QorFileSystem QorLoggingLoader)
 
 # The nine management domain commands served by the manager itself.
 set(QOR_MANAGEMENT_COMMANDS_DIR ${CMAKE_CURRENT_LIST_DIR}/sources/Qor/ZarnUboSwitch/Domain/Manager/Commands/Management)

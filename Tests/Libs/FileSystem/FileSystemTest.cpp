@@ -3,8 +3,11 @@
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
+#include <pthread.h>
 #include <regex>
+#include <signal.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "Qor/FileSystem/FileSystem.h"
@@ -135,6 +138,47 @@ TEST_F(FileSystemTest, CopyFileFailuresAreReportedAndLeaveNoPartialTarget)
 
     EXPECT_FALSE(FileSystem::CopyFile(P("source"), P("noDirectory/target")));
     EXPECT_EQ(errno, ENOENT);
+}
+
+TEST_F(FileSystemTest, WriteAllGoesOnAfterShortAndInterruptedWrites)
+{
+    // Without SA_RESTART a signal cuts a write blocked on the full pipe short,
+    // or interrupts it before the first byte.
+    struct sigaction action {};
+    struct sigaction previous {};
+    action.sa_handler = [](int) {};
+    sigemptyset(&action.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+
+    std::string data(1 << 20, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 13);
+    bool written = false;
+    std::thread writer([&] {
+        written = FileSystem::WriteAll(ends[1], data.data(), data.size());
+        ::close(ends[1]);
+    });
+    std::string received;
+    char buffer[4096];
+    for (;;) {
+        ::pthread_kill(writer.native_handle(), SIGUSR1);
+        ssize_t const n = ::read(ends[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        received.append(buffer, static_cast<std::size_t>(n));
+    }
+    writer.join();
+    ::close(ends[0]);
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_TRUE(written);
+    EXPECT_EQ(received.size(), data.size());
+    EXPECT_TRUE(received == data);
+
+    EXPECT_TRUE(FileSystem::WriteAll(-1, nullptr, 0));
+    errno = 0;
+    EXPECT_FALSE(FileSystem::WriteAll(-1, "x", 1));
+    EXPECT_EQ(errno, EBADF);
 }
 
 TEST_F(FileSystemTest, CopyFileOntoItselfKeepsTheContent)

@@ -9,9 +9,13 @@
 #include <filesystem>
 #include <vector>
 
+#include "Qor/FileSystem/FileSystem.h"
+
 namespace Qor::ZarnUboSwitch::Domain::Manager {
 
 namespace {
+
+using Qor::FileSystem::FileSystem;
 
 // Closes on scope exit and keeps errno.
 class Fd {
@@ -38,20 +42,6 @@ private:
     int m_fd;
 };
 
-bool WriteAll(int fd, char const* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t const written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 } // namespace
 
 bool FileOperations::SameFile(std::string const& first, std::string const& second)
@@ -76,7 +66,7 @@ bool FileOperations::CopyFile(std::string const& source, std::string const& targ
             return false;
         }
         if (read == 0) break;
-        if (!WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(read))) return false;
+        if (!FileSystem::WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(read))) return false;
     }
     return out.Close();
 }

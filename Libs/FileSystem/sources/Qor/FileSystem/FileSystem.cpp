@@ -31,20 +31,6 @@ bool CloseKeepingError(int fd)
     return closed;
 }
 
-bool WriteAll(int fd, char const* data, std::size_t size)
-{
-    while (size > 0) {
-        ssize_t const written = ::write(fd, data, size);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool CopyContent(int from, int to)
 {
     char buffer[65536];
@@ -55,7 +41,7 @@ bool CopyContent(int from, int to)
             if (errno == EINTR) continue;
             return false;
         }
-        if (!WriteAll(to, buffer, static_cast<std::size_t>(n))) return false;
+        if (!FileSystem::WriteAll(to, buffer, static_cast<std::size_t>(n))) return false;
     }
 }
 
@@ -149,6 +135,20 @@ bool FileSystem::CreateDirectories(char const* path)
 }
 
 bool FileSystem::DeleteFile(char const* path) { return ::unlink(path) == 0; }
+
+bool FileSystem::WriteAll(int fd, char const* data, std::size_t size)
+{
+    while (size > 0) {
+        ssize_t const written = ::write(fd, data, size);
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
 
 bool FileSystem::CopyFile(char const* source, char const* destination)
 {

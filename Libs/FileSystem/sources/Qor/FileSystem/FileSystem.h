@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Qor {
 namespace FileSystem {
 
@@ -18,6 +20,9 @@ public:
     // ENOTDIR when a part exists as something else.
     static bool CreateDirectories(char const* path);
     static bool DeleteFile(char const* path);
+    // Writes all the bytes to the descriptor, going on after short writes and
+    // interrupted calls.
+    static bool WriteAll(int fd, char const* data, std::size_t size);
     // True only when everything was read, written and closed. A failed copy
     // removes the regular file it was writing; copying a file onto itself is
     // refused with EINVAL and leaves it untouched.

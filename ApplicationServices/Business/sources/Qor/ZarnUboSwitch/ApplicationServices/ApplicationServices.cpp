@@ -21,8 +21,6 @@ using Domain::Exception::DomainException;
 namespace
 {
 
-constexpr int SuccessStatus = 2;
-
 // Writes the result trace of a query and hands its value on.
 template <typename Value>
 Value Traced(const char* operation, Value value)
@@ -72,7 +70,7 @@ auto ApplicationServices::Execute(const LoggerPtr& logger, const Arguments&... a
     std::shared_ptr<BusinessCommand> command = MakeCommand<BusinessCommand>();
     m_commandHandler->AddCommand(command);
     auto result = command->Execute(arguments...);
-    if (result.CurrentStatus() != SuccessStatus)
+    if (result.CurrentStatus() != Commands::CommandResult::ResultSucceeded)
     {
         const std::string text = result.AggregateError();
         QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::Cut(text));
@@ -261,6 +259,7 @@ void ApplicationServices::RenameConfig(const Dto::Header& header, const Dto::Con
 void ApplicationServices::ConfigureEth(const Dto::Header& header, const Dto::EthConfig& config,
                                        const std::vector<std::string>& ethList)
 {
+    // Traced under the name "Configure".
     Called("ConfigureEth", "ApplicationServices -> ", "Configure")
         .Header(header)
         .Line("Ethernet Config: ", config)
@@ -273,6 +272,7 @@ std::vector<Dto::EthInfo> ApplicationServices::GetEthInfo(const Dto::Header& hea
                                                           const std::vector<std::string>& ethList)
 {
     Called("GetEthInfo").Header(header).Line("Ethernet List: ", ethList).Write();
+    // No result trace for this query.
     return Run<Commands::GetEthInfoCommand>(header, ethList).Reply.EthInfos;
 }
 
@@ -388,6 +388,7 @@ std::map<std::string, Dto::IfInfo> ApplicationServices::GetIfInfo(const Dto::Hea
                                                                  const std::vector<std::string>& ifList)
 {
     Called("GetIfInfo").Header(header).Line("Interface List: ", ifList).Write();
+    // No result trace for this query.
     return Run<Commands::GetIfInfoCommand>(header, ifList).Reply.IfInfos;
 }
 
@@ -395,6 +396,7 @@ std::map<std::string, std::vector<Dto::EthCnt>> ApplicationServices::GetEthCnt(c
                                                                               const std::vector<std::string>& ifList)
 {
     Called("GetEthCnt").Header(header).Line("Interface List: ", ifList).Write();
+    // No result trace for this query.
     return Run<Commands::GetEthCntCommand>(header, ifList).Reply.EthCnts;
 }
 
@@ -402,6 +404,7 @@ std::map<std::string, std::vector<Dto::EthStat>> ApplicationServices::GetEthStat
     const Dto::Header& header, const std::vector<std::string>& ifList)
 {
     Called("GetEthStats").Header(header).Line("Interface List: ", ifList).Write();
+    // No result trace for this query.
     return Run<Commands::GetEthStatsCommand>(header, ifList).Reply.EthStats;
 }
 

@@ -9,17 +9,17 @@ int CommandResult::StatusOf(const Commands::Error& error, const CommandReply& re
 {
     if (!error.Key.empty() || error.Kind != 0)
     {
-        return 4;
+        return ResultFailed;
     }
     switch (reply.Status)
     {
-    case 0:
-    case 1:
-        return 0;
-    case 2:
-        return 2;
+    case CommandReply::StatusNone:
+    case CommandReply::StatusPending:
+        return ResultNone;
+    case CommandReply::StatusSucceeded:
+        return ResultSucceeded;
     default:
-        return 4;
+        return ResultFailed;
     }
 }
 

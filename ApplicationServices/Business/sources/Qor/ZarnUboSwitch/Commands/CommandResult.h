@@ -11,10 +11,18 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
 // What a business command hands back: its ticket text and an error. The facade
-// accepts a result only when CurrentStatus() is 2.
+// accepts a result only when CurrentStatus() is ResultSucceeded.
 class CommandResult
 {
 public:
+    // What CurrentStatus() gives.
+    enum : int
+    {
+        ResultNone = 0,
+        ResultSucceeded = 2,
+        ResultFailed = 4
+    };
+
     CommandResult(const std::string& commandId, const Commands::Error& error) : CommandId(commandId), Error(error) {}
     virtual ~CommandResult() = default;
 

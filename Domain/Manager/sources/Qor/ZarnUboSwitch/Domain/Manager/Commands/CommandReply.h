@@ -17,6 +17,7 @@ public:
     enum : std::int32_t
     {
         StatusNone = 0,
+        StatusPending = 1, // never stored by a command; read as no outcome
         StatusSucceeded = 2,
         StatusFailed = 3
     };
