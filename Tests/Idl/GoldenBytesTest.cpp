@@ -18,7 +18,8 @@
 #include "PortTypes_types.h"
 #include "ZarnAPI_constants.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::protocol::TProtocolException;
@@ -28,7 +29,8 @@ std::string Hex(std::string const& bytes)
 {
     std::string text;
     char part[4];
-    for (unsigned char c : bytes) {
+    for (unsigned char c : bytes)
+    {
         std::snprintf(part, sizeof part, text.empty() ? "%02x" : " %02x", c);
         text += part;
     }
@@ -47,7 +49,8 @@ std::string HexOf(T const& value)
 std::shared_ptr<TMemoryBuffer> BufferOf(std::string const& hex)
 {
     std::string bytes;
-    for (size_t i = 0; i < hex.size(); i += 3) {
+    for (size_t i = 0; i < hex.size(); i += 3)
+    {
         bytes.push_back(static_cast<char>(std::stoi(hex.substr(i, 2), nullptr, 16)));
     }
     auto buffer = std::make_shared<TMemoryBuffer>();
@@ -124,16 +127,19 @@ TEST(GoldenBytes, ManagementGetVersionWithItsDefault)
 
 TEST(GoldenBytes, TaskWithoutItsRequiredIdFailsAfterTheWholeStruct)
 {
-    for (std::string const& body : {std::string("0b 00 02 00 00 00 01 41 00"),
-                                    std::string("0b 00 01 00 00 00 00 00")}) { // id 1 as a string
+    for (std::string const& body : {std::string("0b 00 02 00 00 00 01 41 00"), std::string("0b 00 01 00 00 00 00 00")})
+    { // id 1 as a string
         SCOPED_TRACE(body);
         auto input = BufferOf(body + " 7f");
         TBinaryProtocol in(input);
         QorZarnAPI::Task_t task;
-        try {
+        try
+        {
             task.read(&in);
             FAIL() << "no exception";
-        } catch (TProtocolException const& e) {
+        }
+        catch (TProtocolException const& e)
+        {
             EXPECT_EQ(TProtocolException::INVALID_DATA, e.getType());
         }
         EXPECT_EQ(1u, input->available_read()); // only the byte after the struct is left

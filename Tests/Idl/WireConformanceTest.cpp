@@ -38,13 +38,15 @@
 #include "VirtualInterfaces.h"
 #include "Vlan.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::protocol::TType;
 using apache::thrift::transport::TMemoryBuffer;
 
-struct Field {
+struct Field
+{
     int16_t id;
     std::string type; // "11", "L11", "M11,12"
     char flag;        // 0, 'o', 'O' or 'r'
@@ -55,13 +57,15 @@ std::vector<Field> ParseFields(std::string const& table)
     std::vector<Field> fields;
     std::istringstream in(table);
     std::string token;
-    while (in >> token) {
+    while (in >> token)
+    {
         Field field{};
         auto const colon = token.find(':');
         field.id = static_cast<int16_t>(std::stoi(token.substr(0, colon)));
         field.type = token.substr(colon + 1);
         char const last = field.type.back();
-        if (last == 'o' || last == 'O' || last == 'r') {
+        if (last == 'o' || last == 'O' || last == 'r')
+        {
             field.flag = last;
             field.type.pop_back();
         }
@@ -84,24 +88,39 @@ TType TypeCode(std::string const& text)
 // record with a required struct field 1 reads it too).
 void WriteValue(TBinaryProtocol& out, std::string const& type)
 {
-    if (type[0] == 'L') {
+    if (type[0] == 'L')
+    {
         out.writeListBegin(TypeCode(type.substr(1)), 0);
         out.writeListEnd();
         return;
     }
-    if (type[0] == 'M') {
+    if (type[0] == 'M')
+    {
         auto const comma = type.find(',');
         out.writeMapBegin(TypeCode(type.substr(1, comma - 1)), TypeCode(type.substr(comma + 1)), 0);
         out.writeMapEnd();
         return;
     }
-    switch (TypeCode(type)) {
-    case apache::thrift::protocol::T_BOOL: out.writeBool(false); break;
-    case apache::thrift::protocol::T_BYTE: out.writeByte(0); break;
-    case apache::thrift::protocol::T_I16: out.writeI16(0); break;
-    case apache::thrift::protocol::T_I32: out.writeI32(0); break;
-    case apache::thrift::protocol::T_I64: out.writeI64(0); break;
-    case apache::thrift::protocol::T_STRING: out.writeString(std::string()); break;
+    switch (TypeCode(type))
+    {
+    case apache::thrift::protocol::T_BOOL:
+        out.writeBool(false);
+        break;
+    case apache::thrift::protocol::T_BYTE:
+        out.writeByte(0);
+        break;
+    case apache::thrift::protocol::T_I16:
+        out.writeI16(0);
+        break;
+    case apache::thrift::protocol::T_I32:
+        out.writeI32(0);
+        break;
+    case apache::thrift::protocol::T_I64:
+        out.writeI64(0);
+        break;
+    case apache::thrift::protocol::T_STRING:
+        out.writeString(std::string());
+        break;
     case apache::thrift::protocol::T_STRUCT:
         out.writeStructBegin("");
         out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 1);
@@ -112,7 +131,8 @@ void WriteValue(TBinaryProtocol& out, std::string const& type)
         out.writeFieldStop();
         out.writeStructEnd();
         break;
-    default: ADD_FAILURE() << "bad type in table: " << type;
+    default:
+        ADD_FAILURE() << "bad type in table: " << type;
     }
 }
 
@@ -121,10 +141,11 @@ std::shared_ptr<TMemoryBuffer> InputWith(std::vector<Field> const& fields)
     auto buffer = std::make_shared<TMemoryBuffer>();
     TBinaryProtocol out(buffer);
     out.writeStructBegin("");
-    for (auto const& field : fields) {
-        TType const wire = field.type[0] == 'L' ? apache::thrift::protocol::T_LIST
-                         : field.type[0] == 'M' ? apache::thrift::protocol::T_MAP
-                                                : TypeCode(field.type);
+    for (auto const& field : fields)
+    {
+        TType const wire = field.type[0] == 'L'   ? apache::thrift::protocol::T_LIST
+                           : field.type[0] == 'M' ? apache::thrift::protocol::T_MAP
+                                                  : TypeCode(field.type);
         out.writeFieldBegin("", wire, field.id);
         WriteValue(out, field.type);
         out.writeFieldEnd();
@@ -141,35 +162,44 @@ std::vector<std::string> FieldsOf(std::shared_ptr<TMemoryBuffer> const& buffer)
     TBinaryProtocol in(buffer);
     std::string name;
     in.readStructBegin(name);
-    for (;;) {
+    for (;;)
+    {
         TType type;
         int16_t id;
         in.readFieldBegin(name, type, id);
-        if (type == apache::thrift::protocol::T_STOP) {
+        if (type == apache::thrift::protocol::T_STOP)
+        {
             break;
         }
         std::string text = std::to_string(id) + ":";
-        if (type == apache::thrift::protocol::T_LIST) {
+        if (type == apache::thrift::protocol::T_LIST)
+        {
             TType element;
             uint32_t size;
             in.readListBegin(element, size);
             text += "L" + std::to_string(element);
-            for (uint32_t i = 0; i < size; ++i) {
+            for (uint32_t i = 0; i < size; ++i)
+            {
                 in.skip(element);
             }
             in.readListEnd();
-        } else if (type == apache::thrift::protocol::T_MAP) {
+        }
+        else if (type == apache::thrift::protocol::T_MAP)
+        {
             TType key;
             TType value;
             uint32_t size;
             in.readMapBegin(key, value, size);
             text += "M" + std::to_string(key) + "," + std::to_string(value);
-            for (uint32_t i = 0; i < size; ++i) {
+            for (uint32_t i = 0; i < size; ++i)
+            {
                 in.skip(key);
                 in.skip(value);
             }
             in.readMapEnd();
-        } else {
+        }
+        else
+        {
             text += std::to_string(type);
             in.skip(type);
         }
@@ -205,14 +235,19 @@ std::vector<std::string> WriteFresh()
     return FieldsOf(output);
 }
 
-struct StructRow {
+struct StructRow
+{
     std::string name;
     std::string fields;
     std::function<std::vector<std::string>(std::vector<Field> const&)> writeAfterReading;
     std::function<std::vector<std::string>()> writeFresh;
 };
 
-#define RECORD(NS, T, FIELDS) StructRow{#NS "_" #T, FIELDS, &WriteAfterReading<NS::T>, &WriteFresh<NS::T>}
+#define RECORD(NS, T, FIELDS)                                                                                          \
+    StructRow                                                                                                          \
+    {                                                                                                                  \
+#NS "_" #T, FIELDS, &WriteAfterReading < NS::T>, &WriteFresh < NS::T>                                          \
+    }
 #define SW(T, FIELDS) RECORD(QorSwitchApi, T, FIELDS)
 #define MG(T, FIELDS) RECORD(QorZarnAPI, T, FIELDS)
 
@@ -257,7 +292,8 @@ std::vector<StructRow> const g_records = {
 #undef SW
 #undef MG
 
-struct CallRow {
+struct CallRow
+{
     std::string name;
     std::string args;
     std::string success; // empty for a void method
@@ -267,9 +303,12 @@ struct CallRow {
     std::function<std::vector<std::string>()> resultFresh;
 };
 
-#define CALL(NS, S, M, ARGS, SUCCESS)                                                                            \
-    CallRow{#S "_" #M, ARGS, SUCCESS, &WriteAfterReading<NS::S##_##M##_args>, &WriteFresh<NS::S##_##M##_args>, \
-            &WriteAfterReading<NS::S##_##M##_result>, &WriteFresh<NS::S##_##M##_result>}
+#define CALL(NS, S, M, ARGS, SUCCESS)                                                                                  \
+    CallRow                                                                                                            \
+    {                                                                                                                  \
+#S "_" #M, ARGS, SUCCESS, &WriteAfterReading < NS::S##_##M##_args>, &WriteFresh < NS::S##_##M##_args>,         \
+            &WriteAfterReading < NS::S##_##M##_result>, &WriteFresh < NS::S##_##M##_result>                            \
+    }
 #define SW(S, M, ARGS, SUCCESS) CALL(QorSwitchApi, S, M, ARGS, SUCCESS)
 #define MG(M, ARGS, SUCCESS) CALL(QorZarnAPI, Management, M, ARGS, SUCCESS)
 
@@ -394,18 +433,28 @@ std::vector<CallRow> const g_calls = {
 std::vector<std::string> Tokens(std::vector<Field> const& fields, bool freshOnly)
 {
     std::vector<std::string> tokens;
-    for (auto const& field : fields) {
-        if (!freshOnly || field.flag != 'o') {
+    for (auto const& field : fields)
+    {
+        if (!freshOnly || field.flag != 'o')
+        {
             tokens.push_back(Token(field));
         }
     }
     return tokens;
 }
 
-void PrintTo(StructRow const& row, std::ostream* out) { *out << row.name; }
-void PrintTo(CallRow const& row, std::ostream* out) { *out << row.name; }
+void PrintTo(StructRow const& row, std::ostream* out)
+{
+    *out << row.name;
+}
+void PrintTo(CallRow const& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
-class RecordWire : public ::testing::TestWithParam<StructRow> {};
+class RecordWire : public ::testing::TestWithParam<StructRow>
+{
+};
 
 TEST_P(RecordWire, EveryFieldTravelsWithItsIdAndType)
 {
@@ -422,7 +471,9 @@ TEST_P(RecordWire, FreshRecordWritesAllButUnsetOptionalFields)
 INSTANTIATE_TEST_SUITE_P(AllRecords, RecordWire, ::testing::ValuesIn(g_records),
                          [](auto const& info) { return info.param.name; });
 
-class CallWire : public ::testing::TestWithParam<CallRow> {};
+class CallWire : public ::testing::TestWithParam<CallRow>
+{
+};
 
 TEST_P(CallWire, ArgumentsTravelWithTheirIdsAndTypes)
 {
@@ -438,7 +489,8 @@ TEST_P(CallWire, ResultCarriesSuccessOrTheFault)
     std::vector<Field> const exp = ParseFields("1:12");
     EXPECT_EQ(Tokens(exp, false), row.resultAfterReading(exp));
     EXPECT_TRUE(row.resultFresh().empty());
-    if (!row.success.empty()) {
+    if (!row.success.empty())
+    {
         std::vector<Field> const success = ParseFields("0:" + row.success);
         EXPECT_EQ(Tokens(success, false), row.resultAfterReading(success));
         // Both present: only success goes out.

@@ -19,7 +19,8 @@ using LoggingTest::WriteFile;
 using qor::logging::ILogger;
 using Loader = SpdLoggerFactoryConfigurationLoader;
 
-namespace {
+namespace
+{
 
 Json::Value Parse(std::string const& text)
 {
@@ -31,11 +32,14 @@ Json::Value Parse(std::string const& text)
 
 // A factory over "<dir>/test.log"; the text is read once the factory and its
 // loggers are gone, so everything is flushed.
-struct FactoryFixture : testing::Test {
-    std::unique_ptr<SpdLoggerFactory> MakeFactory(bool forceFlush = true, std::map<std::string, ILogger::Level> levels = {},
+struct FactoryFixture : testing::Test
+{
+    std::unique_ptr<SpdLoggerFactory> MakeFactory(bool forceFlush = true,
+                                                  std::map<std::string, ILogger::Level> levels = {},
                                                   ILogger::Level defaultLevel = ILogger::Info)
     {
-        return std::make_unique<SpdLoggerFactory>(dir / "test", "log", 1024 * 1024, 2, forceFlush, defaultLevel, levels);
+        return std::make_unique<SpdLoggerFactory>(dir / "test", "log", 1024 * 1024, 2, forceFlush, defaultLevel,
+                                                  levels);
     }
     std::string Text() { return ReadFile(dir / "test.log"); }
 
@@ -47,7 +51,8 @@ struct FactoryFixture : testing::Test {
 TEST(SpdLoggerFactoryConfigurationLoaderTest, MissingOrWrongValuesKeepTheDefaults)
 {
     for (char const* json : {"{}", "null", "[1]", R"({"MaxSize": "1000", "MaxFiles": 4294967296, "ForceFlush": 1,
-                                                      "LoggerPath": 3, "DefaultLevel": null, "Levels": ["Trace"]})"}) {
+                                                      "LoggerPath": 3, "DefaultLevel": null, "Levels": ["Trace"]})"})
+    {
         auto const c = Loader::Load(Parse(json));
         EXPECT_EQ(c.loggerPath, "default") << json;
         EXPECT_EQ(c.extension, "log");
@@ -132,13 +137,15 @@ TEST_F(FactoryFixture, EveryLevelUsesItsSpdlogNameAndBracesStayLiteral)
         auto factory = MakeFactory();
         auto logger = factory->Create("Levels");
         logger->SetLevel(ILogger::Trace);
-        for (auto level : {ILogger::Trace, ILogger::Debug, ILogger::Info, ILogger::Warning, ILogger::Error, ILogger::Fatal})
+        for (auto level :
+             {ILogger::Trace, ILogger::Debug, ILogger::Info, ILogger::Warning, ILogger::Error, ILogger::Fatal})
             logger->Log(level, "{} {0} {:>10} {", "f", 1);
     }
     std::string const text = Text();
     for (char const* name : {"trace", "debug", "info", "warning", "error", "critical"})
         EXPECT_EQ(CountOccurrences(text, std::string("[Levels] [") + name + "] f(1)|{} {0} {:>10} {\n"), 1u)
-            << name << "\n" << text;
+            << name << "\n"
+            << text;
 }
 
 TEST_F(FactoryFixture, RotateOnOpenStartsEmptyAndOtherwiseAppends)

@@ -59,8 +59,7 @@ public:
         std::any arguments; // std::tuple of the decayed argument types
     };
 
-    void SetFault(Fault fault, std::string text = "backend failure",
-                  Dto::ErrorCode code = Dto::ErrorCode::NotFound)
+    void SetFault(Fault fault, std::string text = "backend failure", Dto::ErrorCode code = Dto::ErrorCode::NotFound)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_fault = fault;
@@ -182,21 +181,28 @@ private:
 class FakeClientFactory : public Interfaces::IZarnUboSwitchClientFactory
 {
 public:
-    explicit FakeClientFactory(FakeBackend& backend) : m_backend(backend) {}
+    explicit FakeClientFactory(FakeBackend& backend)
+        : m_backend(backend)
+    {
+    }
 
     std::unique_ptr<Interfaces::IZarnUboSwitchConfigClient> CreateZarnUboSwitchConfigProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchEthernetClient> CreateZarnUboSwitchEthernetProxyClient() override;
-    std::unique_ptr<Interfaces::IZarnUboSwitchGeneralPurposeClient> CreateZarnUboSwitchGeneralPurposeProxyClient() override;
+    std::unique_ptr<Interfaces::IZarnUboSwitchGeneralPurposeClient>
+    CreateZarnUboSwitchGeneralPurposeProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchHwMonitoringClient> CreateZarnUboSwitchHwMonitoringProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchInterfacesClient> CreateZarnUboSwitchInterfacesProxyClient() override;
-    std::unique_ptr<Interfaces::IZarnUboSwitchLinkAggregationClient> CreateZarnUboSwitchLinkAggregationProxyClient() override;
+    std::unique_ptr<Interfaces::IZarnUboSwitchLinkAggregationClient>
+    CreateZarnUboSwitchLinkAggregationProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchLLDPClient> CreateZarnUboSwitchLLDPProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchMcRouteClient> CreateZarnUboSwitchMcRouteProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchMirroringClient> CreateZarnUboSwitchMirroringProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchNattingClient> CreateZarnUboSwitchNattingProxyClient() override;
-    std::unique_ptr<Interfaces::IZarnUboSwitchProtectionSwitchingClient> CreateZarnUboSwitchProtectionSwitchingProxyClient() override;
+    std::unique_ptr<Interfaces::IZarnUboSwitchProtectionSwitchingClient>
+    CreateZarnUboSwitchProtectionSwitchingProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchPTPClient> CreateZarnUboSwitchPTPProxyClient() override;
-    std::unique_ptr<Interfaces::IZarnUboSwitchVirtualInterfacesClient> CreateZarnUboSwitchVirtualInterfacesProxyClient() override;
+    std::unique_ptr<Interfaces::IZarnUboSwitchVirtualInterfacesClient>
+    CreateZarnUboSwitchVirtualInterfacesProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchVlanClient> CreateZarnUboSwitchVlanProxyClient() override;
     std::unique_ptr<Interfaces::IZarnUboSwitchManagementClient> CreateZarnUboSwitchManagementProxyClient() override;
 

@@ -12,7 +12,8 @@ std::vector<int> FreePorts(int count, in_addr_t address)
 {
     std::vector<int> sockets;
     std::vector<int> ports;
-    auto const closeAll = [&sockets] {
+    auto const closeAll = [&sockets]
+    {
         for (int const fd : sockets)
         {
             ::close(fd);

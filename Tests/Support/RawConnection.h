@@ -31,8 +31,8 @@ public:
     // What the constructor does when nobody accepts the connection.
     enum class OnRefusal
     {
-        Throw,  // std::runtime_error
-        Report  // Connected() is false
+        Throw, // std::runtime_error
+        Report // Connected() is false
     };
 
     explicit RawConnection(int port, OnRefusal onRefusal = OnRefusal::Throw);

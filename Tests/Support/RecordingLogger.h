@@ -20,7 +20,8 @@ public:
     using Forward = std::function<void(Level, std::string const& message, char const* file, std::uint64_t line)>;
 
     explicit RecordingLogger(Level level = Trace, Forward forward = {})
-        : m_level(level), m_forward(std::move(forward))
+        : m_level(level),
+          m_forward(std::move(forward))
     {
     }
 

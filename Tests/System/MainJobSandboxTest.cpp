@@ -32,22 +32,26 @@
 using namespace QorSystemTest;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 constexpr int ManagerPort = 9090;
 constexpr int BackendControlPort = 1977;
 
 // What this machine's files and host name hold; a missing file is nullopt.
-struct HostState {
+struct HostState
+{
     std::vector<std::optional<std::string>> files;
     std::string hostname;
 
     static HostState Now()
     {
         HostState state;
-        for (char const* path : {"/etc/hostname", "/etc/network/interfaces", "/etc/hosts"}) {
+        for (char const* path : {"/etc/hostname", "/etc/network/interfaces", "/etc/hosts"})
+        {
             std::ifstream in(path, std::ios::binary);
-            if (!in) {
+            if (!in)
+            {
                 state.files.emplace_back();
                 continue;
             }
@@ -67,7 +71,8 @@ struct HostState {
 bool NamespacesAllowed()
 {
     pid_t const child = ::fork();
-    if (child == 0) {
+    if (child == 0)
+    {
         int const quiet = ::open("/dev/null", O_WRONLY);
         ::dup2(quiet, STDERR_FILENO);
         ::execlp("unshare", "unshare", "--mount", "--uts", "--net", "true", static_cast<char*>(nullptr));
@@ -79,7 +84,8 @@ bool NamespacesAllowed()
 
 // The main job as a process group of its own; the destructor ends what still
 // runs.
-class MainJob {
+class MainJob
+{
 public:
     // searchPath: put first in PATH (empty: PATH as it is); buildFolder: where
     // the job's programs are.
@@ -89,7 +95,8 @@ public:
     {
         std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
         m_pid = ::fork();
-        if (m_pid == 0) {
+        if (m_pid == 0)
+        {
             ::setpgid(0, 0);
             int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(out, STDOUT_FILENO);
@@ -99,7 +106,8 @@ public:
             ::setenv("QOR_MAIN_BUILD_DIR", buildFolder.c_str(), 1);
             ::setenv("QOR_MAIN_RUN_DIR", runFolder.c_str(), 1);
             ::setenv("QOR_MAIN_BACKEND_CONTROL_PORT", std::to_string(BackendControlPort).c_str(), 1);
-            if (!searchPath.empty()) {
+            if (!searchPath.empty())
+            {
                 char const* path = std::getenv("PATH");
                 ::setenv("PATH", (searchPath + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
             }
@@ -109,9 +117,11 @@ public:
     }
     ~MainJob()
     {
-        if (m_pid <= 0 || m_ended) return;
+        if (m_pid <= 0 || m_ended)
+            return;
         ::kill(-m_pid, SIGTERM);
-        if (!Wait(20s)) {
+        if (!Wait(20s))
+        {
             ::kill(-m_pid, SIGKILL);
             Wait(5s);
         }
@@ -123,10 +133,13 @@ public:
     // False when the job ended or did not print its serving line in time.
     bool WaitUntilServing()
     {
-        for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;) {
-            if (Output().find("Press Ctrl-C to stop.") != std::string::npos) return true;
+        for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;)
+        {
+            if (Output().find("Press Ctrl-C to stop.") != std::string::npos)
+                return true;
             int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
+            {
                 m_ended = true;
                 m_status = status;
                 return false;
@@ -139,18 +152,23 @@ public:
     // The wait status, once ended within the bound (signal 0: only waits).
     std::optional<int> Stop(int signal)
     {
-        if (!m_ended && signal != 0) ::kill(m_pid, signal);
-        if (!Wait(30s)) return std::nullopt;
+        if (!m_ended && signal != 0)
+            ::kill(m_pid, signal);
+        if (!Wait(30s))
+            return std::nullopt;
         return m_status;
     }
 
 private:
     bool Wait(std::chrono::seconds bound)
     {
-        if (m_ended) return true;
-        for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;) {
+        if (m_ended)
+            return true;
+        for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;)
+        {
             int status = 0;
-            if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
+            {
                 m_ended = true;
                 m_status = status;
                 return true;
@@ -171,7 +189,8 @@ private:
 bool JoinNetwork(pid_t pid)
 {
     int const fd = ::open(("/proc/" + std::to_string(pid) + "/ns/net").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     bool const joined = ::setns(fd, CLONE_NEWNET) == 0;
     ::close(fd);
     return joined;
@@ -181,7 +200,8 @@ std::vector<std::string> Lines(std::string const& text)
 {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -195,8 +215,10 @@ void Management(Call const& call)
 
 TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
 
     HostState const before = HostState::Now();
     TemporaryFolder run;
@@ -217,9 +239,8 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         std::string name;
         Management([&](QorZarnAPI::ManagementClient& client) { client.GetHostname(name); });
         EXPECT_EQ(name, "zarnubo-sandbox");
-        Management([](QorZarnAPI::ManagementClient& client) {
-            client.SetHostname("renamed-appliance", QorZarnAPI::CHANGE_MODE::Immediate);
-        });
+        Management([](QorZarnAPI::ManagementClient& client)
+                   { client.SetHostname("renamed-appliance", QorZarnAPI::CHANGE_MODE::Immediate); });
         Management([&](QorZarnAPI::ManagementClient& client) { client.GetHostname(name); });
         EXPECT_EQ(name, "renamed-appliance");
         EXPECT_EQ(ReadWholeFile(appliance + "/etc/hostname"), "renamed-appliance\n");
@@ -236,9 +257,8 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         requested.Address = "10.20.30.40";
         requested.SubNetMask = "255.255.0.0";
         requested.__set_DefaultGateway("10.20.0.1");
-        Management([&](QorZarnAPI::ManagementClient& client) {
-            client.SetIpAddress(requested, QorZarnAPI::CHANGE_MODE::Immediate);
-        });
+        Management([&](QorZarnAPI::ManagementClient& client)
+                   { client.SetIpAddress(requested, QorZarnAPI::CHANGE_MODE::Immediate); });
         Management([&](QorZarnAPI::ManagementClient& client) { client.GetIpAddress(address); });
         EXPECT_EQ(address.Address, "10.20.30.40");
         EXPECT_EQ(address.SubNetMask, "255.255.0.0");
@@ -257,9 +277,9 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         Management([](QorZarnAPI::ManagementClient& client) { client.Reboot(); });
         EXPECT_EQ(backendReboots(), 2u);
         // Reboot through GeneralPurpose is refused with the text, and reaches nothing.
-        EXPECT_EQ(ApplicationError<QorSwitchApi::GeneralPurposeClient>(
-                      ManagerPort, "GeneralPurpose",
-                      [](QorSwitchApi::GeneralPurposeClient& client) { client.Reboot(QorSwitchApi::Header_t()); }),
+        EXPECT_EQ(ApplicationError<QorSwitchApi::GeneralPurposeClient>(ManagerPort, "GeneralPurpose",
+                                                                       [](QorSwitchApi::GeneralPurposeClient& client)
+                                                                       { client.Reboot(QorSwitchApi::Header_t()); }),
                   "TApplicationException: Server GeneralPurpose::Reboot is deprecated and replaced by "
                   "Management::RebootFromManagement method");
         EXPECT_EQ(backendReboots(), 2u);
@@ -267,20 +287,22 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 
         // Log extraction runs as a task and leaves its archive in the sandbox's /data.
         QorZarnAPI::Task_t task;
-        Management([&](QorZarnAPI::ManagementClient& client) {
-            client.ExtractLog(task, QorZarnAPI::TARGET_LOCATION::LocalStorage);
-        });
+        Management([&](QorZarnAPI::ManagementClient& client)
+                   { client.ExtractLog(task, QorZarnAPI::TARGET_LOCATION::LocalStorage); });
         auto const taskId = task.TaskId;
         for (auto until = std::chrono::steady_clock::now() + 60s;
              std::chrono::steady_clock::now() < until && task.Status != QorZarnAPI::TASK_STATUS::Finished &&
-             task.Status != QorZarnAPI::TASK_STATUS::Failed && task.Status != QorZarnAPI::TASK_STATUS::Canceled;) {
+             task.Status != QorZarnAPI::TASK_STATUS::Failed && task.Status != QorZarnAPI::TASK_STATUS::Canceled;)
+        {
             std::this_thread::sleep_for(200ms);
             Management([&](QorZarnAPI::ManagementClient& client) { client.GetTask(task, taskId); });
         }
         EXPECT_EQ(task.Status, QorZarnAPI::TASK_STATUS::Finished) << task.ErrorMessage;
         bool archived = false;
-        if (auto* folder = ::opendir((appliance + "/data/tmp/ExtractLogs").c_str())) {
-            while (auto* entry = ::readdir(folder)) {
+        if (auto* folder = ::opendir((appliance + "/data/tmp/ExtractLogs").c_str()))
+        {
+            while (auto* entry = ::readdir(folder))
+            {
                 std::string const file = entry->d_name;
                 archived = archived || (file.rfind("zarnLogs_", 0) == 0 && file.find(".tar.gz") != std::string::npos);
             }
@@ -299,10 +321,13 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 
 TEST(MainJobSandbox, EachStopSignalStopsBothProcesses)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
 
-    for (int const signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
+    for (int const signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+    {
         SCOPED_TRACE(::strsignal(signal));
         TemporaryFolder run;
         MainJob job(run.Path());
@@ -318,7 +343,8 @@ TEST(MainJobSandbox, EachStopSignalStopsBothProcesses)
 
 TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "the main job needs root";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the main job needs root";
 
     // An unshare that fails as on a kernel without namespaces.
     TemporaryFolder run;
@@ -344,8 +370,10 @@ TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
 
 TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed()) GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
 
     // A backend that fails at once, and the closing line of an earlier run.
     TemporaryFolder folder;

@@ -13,15 +13,18 @@
 using namespace QorSystemTest;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 
-namespace {
+namespace
+{
 
 std::string GetEthInfoError(int port)
 {
     QorSwitchApi::Header_t const header;
-    return ApplicationError<QorSwitchApi::EthernetClient>(port, "Ethernet", [&](QorSwitchApi::EthernetClient& c) {
-        std::vector<QorSwitchApi::EthInfo_t> ports;
-        c.GetEthInfo(ports, header, {"eth1/1"});
-    });
+    return ApplicationError<QorSwitchApi::EthernetClient>(port, "Ethernet",
+                                                          [&](QorSwitchApi::EthernetClient& c)
+                                                          {
+                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
+                                                              c.GetEthInfo(ports, header, {"eth1/1"});
+                                                          });
 }
 
 } // namespace

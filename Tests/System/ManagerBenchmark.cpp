@@ -28,9 +28,11 @@
 using namespace QorSystemTest;
 using Clock = std::chrono::steady_clock;
 
-namespace {
+namespace
+{
 
-struct Figures {
+struct Figures
+{
     double callsPerSecond = 0;
     double p50Us = 0;
     double p99Us = 0;
@@ -38,7 +40,8 @@ struct Figures {
 };
 
 // The calls of one path over several slices.
-struct Samples {
+struct Samples
+{
     std::vector<double> latencies;
     double seconds = 0;
     long failures = 0;
@@ -47,7 +50,8 @@ struct Samples {
     {
         Figures figures;
         figures.failures = failures;
-        if (latencies.empty() || seconds <= 0) return figures;
+        if (latencies.empty() || seconds <= 0)
+            return figures;
         std::sort(latencies.begin(), latencies.end());
         figures.callsPerSecond = static_cast<double>(latencies.size()) / seconds;
         figures.p50Us = latencies[latencies.size() / 2];
@@ -81,41 +85,58 @@ void Measure(int port, int clients, std::chrono::milliseconds duration, bool fre
     std::atomic<bool> go{false};
     std::vector<std::thread> threads;
     Clock::time_point end;
-    for (int k = 0; k < clients; ++k) {
-        threads.emplace_back([&] {
-            std::vector<double> mine;
-            mine.reserve(1 << 16);
-            QorSwitchApi::Header_t const header;
-            std::vector<QorSwitchApi::EthInfo_t> ports;
-            try {
-                std::unique_ptr<ServiceConnection<QorSwitchApi::EthernetClient>> connection;
-                if (!freshConnections) connection = std::make_unique<ServiceConnection<QorSwitchApi::EthernetClient>>(port, "Ethernet");
-                while (!go) std::this_thread::yield();
-                while (Clock::now() < end) {
-                    auto const started = Clock::now();
-                    try {
-                        if (freshConnections) {
-                            CallOnce(address, header, ports);
-                        } else {
-                            (*connection)->GetEthInfo(ports, header, {"eth1/1"});
+    for (int k = 0; k < clients; ++k)
+    {
+        threads.emplace_back(
+            [&]
+            {
+                std::vector<double> mine;
+                mine.reserve(1 << 16);
+                QorSwitchApi::Header_t const header;
+                std::vector<QorSwitchApi::EthInfo_t> ports;
+                try
+                {
+                    std::unique_ptr<ServiceConnection<QorSwitchApi::EthernetClient>> connection;
+                    if (!freshConnections)
+                        connection =
+                            std::make_unique<ServiceConnection<QorSwitchApi::EthernetClient>>(port, "Ethernet");
+                    while (!go)
+                        std::this_thread::yield();
+                    while (Clock::now() < end)
+                    {
+                        auto const started = Clock::now();
+                        try
+                        {
+                            if (freshConnections)
+                            {
+                                CallOnce(address, header, ports);
+                            }
+                            else
+                            {
+                                (*connection)->GetEthInfo(ports, header, {"eth1/1"});
+                            }
+                            mine.push_back(std::chrono::duration<double, std::micro>(Clock::now() - started).count());
                         }
-                        mine.push_back(std::chrono::duration<double, std::micro>(Clock::now() - started).count());
-                    } catch (...) {
-                        ++failures;
-                        break;
+                        catch (...)
+                        {
+                            ++failures;
+                            break;
+                        }
                     }
                 }
-            } catch (...) {
-                ++failures;
-            }
-            std::lock_guard<std::mutex> lock(mutex);
-            latencies.insert(latencies.end(), mine.begin(), mine.end());
-        });
+                catch (...)
+                {
+                    ++failures;
+                }
+                std::lock_guard<std::mutex> lock(mutex);
+                latencies.insert(latencies.end(), mine.begin(), mine.end());
+            });
     }
     auto const started = Clock::now();
     end = started + duration;
     go = true;
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     samples.seconds += std::chrono::duration<double>(Clock::now() - started).count();
     samples.failures += failures;
     samples.latencies.insert(samples.latencies.end(), latencies.begin(), latencies.end());
@@ -142,10 +163,12 @@ std::vector<int> ParseClients(std::string const& text)
     std::vector<int> clients;
     std::stringstream stream(text);
     std::string item;
-    while (std::getline(stream, item, ',')) {
+    while (std::getline(stream, item, ','))
+    {
         char* end = nullptr;
         long const value = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || value < 1 || value > 256) return {};
+        if (item.empty() || *end != '\0' || value < 1 || value > 256)
+            return {};
         clients.push_back(static_cast<int>(value));
     }
     return clients;
@@ -157,21 +180,26 @@ int main(int argc, char** argv)
 {
     double seconds = 3.0;
     std::vector<int> clientCounts{1, 8, 32};
-    if (argc > 1) {
+    if (argc > 1)
+    {
         std::string const argument = argv[1];
-        if (argument == "--help" || argument == "-h") {
+        if (argument == "--help" || argument == "-h")
+        {
             PrintUsage(stdout);
             return 0;
         }
         char* end = nullptr;
         seconds = std::strtod(argument.c_str(), &end);
-        if (argc > 3 || argument.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600) {
+        if (argc > 3 || argument.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600)
+        {
             PrintUsage(stderr);
             return 2;
         }
-        if (argc > 2) {
+        if (argc > 2)
+        {
             clientCounts = ParseClients(argv[2]);
-            if (clientCounts.empty()) {
+            if (clientCounts.empty())
+            {
                 PrintUsage(stderr);
                 return 2;
             }
@@ -184,10 +212,12 @@ int main(int argc, char** argv)
     // The manager traces every call on its standard output (a file here).
     std::printf("%-8s %10s %8s %8s %8s %6s  %10s %8s  %6s\n", "clients", "manager/s", "p50 us", "p99 us", "p99/p50",
                 "fail", "limit/s", "p50 us", "ratio");
-    for (int const clients : clientCounts) {
+    for (int const clients : clientCounts)
+    {
         Samples limitSamples;
         Samples managerSamples;
-        for (int k = 0; k < kSlices; ++k) {
+        for (int k = 0; k < kSlices; ++k)
+        {
             Measure(system.backend->Port(), 1, slice, true, limitSamples);
             Measure(system.manager.Port(), clients, slice, false, managerSamples);
         }
@@ -199,6 +229,7 @@ int main(int argc, char** argv)
                     limit.callsPerSecond > 0 ? manager.callsPerSecond / limit.callsPerSecond : 0.0);
         std::fflush(stdout);
     }
-    std::printf("limit: one thread, a new connection per call, directly to the stand-in (the manager's design limit)\n");
+    std::printf(
+        "limit: one thread, a new connection per call, directly to the stand-in (the manager's design limit)\n");
     return 0;
 }

@@ -11,7 +11,8 @@
 using Qor::SystemTools::ProcessRunner;
 using QorSystemTest::ManagerProcess;
 
-namespace {
+namespace
+{
 
 Qor::SystemTools::ProcessResult RunManager(std::vector<std::string> arguments)
 {
@@ -21,7 +22,10 @@ Qor::SystemTools::ProcessResult RunManager(std::vector<std::string> arguments)
     return ProcessRunner::Run(arguments, options);
 }
 
-bool Has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+bool Has(std::string const& text, std::string const& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 constexpr char const ClosingZero[] = "--- The End With Exit Code: (0) ---\n";
 constexpr char const ClosingMinusOne[] = "--- The End With Exit Code: (-1) ---\n";
@@ -30,7 +34,9 @@ constexpr char const ClosingMinusOne[] = "--- The End With Exit Code: (-1) ---\n
 
 TEST(ManagerCommandLineTest, HelpPrintsTheUsageAndEndsWithZero)
 {
-    for (auto const& arguments : std::vector<std::vector<std::string>>{{}, {"--help"}, {"-h"}, {"-hx", "log_level:Info"}}) {
+    for (auto const& arguments :
+         std::vector<std::vector<std::string>>{{}, {"--help"}, {"-h"}, {"-hx", "log_level:Info"}})
+    {
         auto const result = RunManager(arguments);
         ASSERT_TRUE(result.started);
         EXPECT_EQ(result.exitCode, 0) << result.output;
@@ -38,8 +44,8 @@ TEST(ManagerCommandLineTest, HelpPrintsTheUsageAndEndsWithZero)
         EXPECT_TRUE(Has(result.output, "  running_mode:<running mode type>")) << result.output;
         EXPECT_FALSE(Has(result.output, "project name: ")) << result.output;
         EXPECT_TRUE(result.output.size() >= std::string(ClosingZero).size() &&
-                    result.output.compare(result.output.size() - std::string(ClosingZero).size(),
-                                          std::string::npos, ClosingZero) == 0)
+                    result.output.compare(result.output.size() - std::string(ClosingZero).size(), std::string::npos,
+                                          ClosingZero) == 0)
             << result.output;
     }
 }
@@ -47,7 +53,8 @@ TEST(ManagerCommandLineTest, HelpPrintsTheUsageAndEndsWithZero)
 TEST(ManagerCommandLineTest, VersionWinsOverHelp)
 {
     for (auto const& arguments :
-         std::vector<std::vector<std::string>>{{"--version"}, {"-v"}, {"--help", "--version"}, {"-verbose"}}) {
+         std::vector<std::vector<std::string>>{{"--version"}, {"-v"}, {"--help", "--version"}, {"-verbose"}})
+    {
         auto const result = RunManager(arguments);
         EXPECT_EQ(result.exitCode, 0) << result.output;
         EXPECT_TRUE(Has(result.output, "project name: ZarnUBOSwitchManager version: 2.2.24 ")) << result.output;
@@ -58,7 +65,8 @@ TEST(ManagerCommandLineTest, VersionWinsOverHelp)
 
 TEST(ManagerCommandLineTest, RefusedArgumentsEndWithMinusOne)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<std::string> arguments;
         std::string message;
     };
@@ -67,9 +75,11 @@ TEST(ManagerCommandLineTest, RefusedArgumentsEndWithMinusOne)
         {{"--help", "Log_Level:Info"}, "InputParameters:Parse Invalid Input Parameter Log_Level:Info\n"},
         {{"local_port_number:70000"}, "InputParameters:Parse Invalid Port Number local_port_number:70000"},
         {{"remote_port_number:0"}, "InputParameters:Parse Invalid Port Number remote_port_number:0"},
-        {{"local_monitoring_port_number:abc"}, "InputParameters:Parse Invalid Port Number local_monitoring_port_number:abc"},
+        {{"local_monitoring_port_number:abc"},
+         "InputParameters:Parse Invalid Port Number local_monitoring_port_number:abc"},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         auto const result = RunManager(c.arguments);
         EXPECT_EQ(result.exitCode, 255) << result.output; // -1 as an exit status
         EXPECT_TRUE(Has(result.output, c.message)) << result.output;

@@ -31,7 +31,8 @@ using Qor::StandIns::SwitchBackend::FaultSpec;
 using Clock = std::chrono::steady_clock;
 namespace P = apache::thrift::protocol;
 
-namespace {
+namespace
+{
 
 constexpr char const ClosingZero[] = "--- The End With Exit Code: (0) ---\n";
 
@@ -41,15 +42,18 @@ bool EndsWith(std::string const& text, std::string const& end)
 }
 
 // A plain TCP connection to the manager, for bytes no client would send.
-class RawSocket {
+class RawSocket
+{
 public:
-    explicit RawSocket(int port) : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
+    explicit RawSocket(int port)
+        : m_fd(::socket(AF_INET, SOCK_STREAM, 0))
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (::connect(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+        {
             ADD_FAILURE() << "connect to " << port << " failed";
         }
     }
@@ -67,10 +71,13 @@ public:
         timeval timeout{static_cast<time_t>(wait.count() / 1000), static_cast<suseconds_t>(wait.count() % 1000 * 1000)};
         ::setsockopt(m_fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
         char sink[512];
-        for (;;) {
+        for (;;)
+        {
             ssize_t const n = ::recv(m_fd, sink, sizeof sink, 0);
-            if (n == 0) return true;
-            if (n < 0) return errno == ECONNRESET;
+            if (n == 0)
+                return true;
+            if (n < 0)
+                return errno == ECONNRESET;
         }
     }
 
@@ -101,7 +108,8 @@ std::string GetHardwareDescError(int port, int receiveTimeoutMs = 60000)
     QorSwitchApi::Header_t const header;
     return ApplicationError<QorSwitchApi::EthernetClient>(
         port, "Ethernet",
-        [&](QorSwitchApi::EthernetClient& c) {
+        [&](QorSwitchApi::EthernetClient& c)
+        {
             std::vector<QorSwitchApi::HwDesc_t> descs;
             c.GetHardwareDesc(descs, header);
         },
@@ -115,31 +123,40 @@ std::string GetHardwareDescError(int port, int receiveTimeoutMs = 60000)
 TEST(ManagerHardeningTest, HostileHeadersAreDroppedOnEveryPortAndTheManagerServesOn)
 {
     ManagerWithBackend system;
-    struct Hostile {
+    struct Hostile
+    {
         char const* label;
         std::string bytes;
     };
     std::vector<Hostile> const hostile = {
         {"message type 0xFF", Bytes([](auto& out) { Call(out, "Ethernet:GetEthInfo", 0xFF); })},
         {"message type 9", Bytes([](auto& out) { Call(out, "Config:ListConfigFile", 9); })},
-        {"unversioned header", Bytes([](auto& out) {
-             out.writeString(std::string("Ethernet:GetEthInfo"));
-             out.writeByte(P::T_CALL);
-             out.writeI32(1);
-         })},
-        {"unknown field type", Bytes([](auto& out) {
-             Call(out, "Ethernet:GetEthInfo");
-             out.writeByte(static_cast<int8_t>(0xEE));
-         })},
-        {"a million port names in 45 bytes", Bytes([](auto& out) {
-             Call(out, "Ethernet:GetEthInfo");
-             out.writeFieldBegin("", P::T_LIST, 2);
-             out.writeByte(P::T_STRING);
-             out.writeI32(1000000);
-         })},
+        {"unversioned header", Bytes(
+                                   [](auto& out)
+                                   {
+                                       out.writeString(std::string("Ethernet:GetEthInfo"));
+                                       out.writeByte(P::T_CALL);
+                                       out.writeI32(1);
+                                   })},
+        {"unknown field type", Bytes(
+                                   [](auto& out)
+                                   {
+                                       Call(out, "Ethernet:GetEthInfo");
+                                       out.writeByte(static_cast<int8_t>(0xEE));
+                                   })},
+        {"a million port names in 45 bytes", Bytes(
+                                                 [](auto& out)
+                                                 {
+                                                     Call(out, "Ethernet:GetEthInfo");
+                                                     out.writeFieldBegin("", P::T_LIST, 2);
+                                                     out.writeByte(P::T_STRING);
+                                                     out.writeI32(1000000);
+                                                 })},
     };
-    for (int port : {system.manager.Port(), system.manager.SecondPort(), system.manager.MonitoringPort()}) {
-        for (auto const& message : hostile) {
+    for (int port : {system.manager.Port(), system.manager.SecondPort(), system.manager.MonitoringPort()})
+    {
+        for (auto const& message : hostile)
+        {
             SCOPED_TRACE(std::string(message.label) + " on port " + std::to_string(port));
             RawSocket socket(port);
             ASSERT_TRUE(socket.Send(message.bytes));
@@ -149,7 +166,9 @@ TEST(ManagerHardeningTest, HostileHeadersAreDroppedOnEveryPortAndTheManagerServe
         // with an application exception, never a dropped connection.
         QorSwitchApi::Header_t const header;
         EXPECT_NO_THROW(ApplicationError<QorSwitchApi::ConfigClient>(
-            port, "Config", [&](QorSwitchApi::ConfigClient& c) {
+            port, "Config",
+            [&](QorSwitchApi::ConfigClient& c)
+            {
                 std::vector<QorSwitchApi::ConfigFile_t> files;
                 c.ListConfigFile(files, header, static_cast<QorSwitchApi::ConfigType_t::type>(100));
             }));
@@ -168,27 +187,33 @@ TEST(ManagerHardeningTest, TricklingSenderIsDroppedWithinTheMessageDeadline)
     std::vector<QorSwitchApi::EthInfo_t> ports;
     idle->GetEthInfo(ports, header, {"eth1/1"});
 
-    std::string const message = Bytes([](auto& out) {
-        Call(out, "Ethernet:GetEthInfo");
-        out.writeFieldBegin("", P::T_LIST, 2);
-        out.writeByte(P::T_STRING);
-        out.writeI32(1);
-        out.writeString(std::string("eth1/1"));
-        out.writeFieldStop();
-    });
+    std::string const message = Bytes(
+        [](auto& out)
+        {
+            Call(out, "Ethernet:GetEthInfo");
+            out.writeFieldBegin("", P::T_LIST, 2);
+            out.writeByte(P::T_STRING);
+            out.writeI32(1);
+            out.writeString(std::string("eth1/1"));
+            out.writeFieldStop();
+        });
     RawSocket trickler(system.manager.MonitoringPort());
     auto const started = Clock::now();
     std::atomic<bool> dropped{false};
     std::atomic<double> droppedAfter{0};
-    std::thread trickle([&] {
-        for (std::size_t i = 0; i < message.size(); ++i) {
-            if (!trickler.Send(message.substr(i, 1)) || trickler.ClosedByPeer(std::chrono::seconds(1))) {
-                dropped = true;
-                droppedAfter = std::chrono::duration<double>(Clock::now() - started).count();
-                return;
+    std::thread trickle(
+        [&]
+        {
+            for (std::size_t i = 0; i < message.size(); ++i)
+            {
+                if (!trickler.Send(message.substr(i, 1)) || trickler.ClosedByPeer(std::chrono::seconds(1)))
+                {
+                    dropped = true;
+                    droppedAfter = std::chrono::duration<double>(Clock::now() - started).count();
+                    return;
+                }
             }
-        }
-    });
+        });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     EXPECT_GT(EthernetPorts(system.manager.MonitoringPort(), 60000), 0u);
     trickle.join();
@@ -211,12 +236,17 @@ TEST(ManagerHardeningTest, CallWhoseCallerWasToldItTimedOutNeverReachesTheBacken
 {
     ManagerWithBackend system(Launch({"remote_ms_receive_timeout:50000"}));
     system.backend->Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Delay(34000).Only(1));
-    std::thread slow([&] {
-        try {
-            EthernetPorts(system.manager.Port(), 60000);
-        } catch (...) {
-        }
-    });
+    std::thread slow(
+        [&]
+        {
+            try
+            {
+                EthernetPorts(system.manager.Port(), 60000);
+            }
+            catch (...)
+            {
+            }
+        });
     system.backend->Control().WaitForCall("Ethernet", "GetEthInfo", std::chrono::seconds(20));
 
     std::string const error = GetHardwareDescError(system.manager.SecondPort());
@@ -238,28 +268,40 @@ TEST(ManagerHardeningTest, SigtermAbortsQueuedCallsAndExitsSoonAfterTheRunningOn
     ManagerWithBackend system(Launch({"remote_ms_receive_timeout:20000"}));
     system.backend->Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Delay(5000));
     std::vector<std::thread> clients;
-    clients.emplace_back([&] {
-        try {
-            EthernetPorts(system.manager.Port(), 60000);
-        } catch (...) {
-        }
-    });
-    system.backend->Control().WaitForCall("Ethernet", "GetEthInfo", std::chrono::seconds(20));
-    for (int k = 0; k < 12; ++k) {
-        int const port = k % 2 ? system.manager.Port() : system.manager.SecondPort();
-        clients.emplace_back([port] {
-            try {
-                EthernetPorts(port, 60000);
-            } catch (...) {
+    clients.emplace_back(
+        [&]
+        {
+            try
+            {
+                EthernetPorts(system.manager.Port(), 60000);
+            }
+            catch (...)
+            {
             }
         });
+    system.backend->Control().WaitForCall("Ethernet", "GetEthInfo", std::chrono::seconds(20));
+    for (int k = 0; k < 12; ++k)
+    {
+        int const port = k % 2 ? system.manager.Port() : system.manager.SecondPort();
+        clients.emplace_back(
+            [port]
+            {
+                try
+                {
+                    EthernetPorts(port, 60000);
+                }
+                catch (...)
+                {
+                }
+            });
     }
     std::this_thread::sleep_for(std::chrono::seconds(1));
 
     auto const signalled = Clock::now();
     auto const ending = system.manager.Terminate(std::chrono::seconds(120));
     auto const took = Clock::now() - signalled;
-    for (auto& client : clients) client.join();
+    for (auto& client : clients)
+        client.join();
 
     ASSERT_TRUE(ending.ended);
     EXPECT_TRUE(ending.exited);

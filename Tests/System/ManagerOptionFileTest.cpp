@@ -12,7 +12,8 @@
 
 using namespace QorSystemTest;
 
-namespace {
+namespace
+{
 
 void Write(std::string const& path, std::string const& content)
 {
@@ -23,9 +24,12 @@ void Write(std::string const& path, std::string const& content)
 bool EventuallyContains(std::string const& path, std::string const& text, std::chrono::seconds bound)
 {
     auto const deadline = std::chrono::steady_clock::now() + bound;
-    for (;;) {
-        if (ReadWholeFile(path).find(text) != std::string::npos) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
+    for (;;)
+    {
+        if (ReadWholeFile(path).find(text) != std::string::npos)
+            return true;
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
 }
@@ -42,7 +46,8 @@ TEST(ManagerOptionFileTest, LogLevelFollowsTheOptionFileAndTheEndIsLogged)
     ManagerWithBackend system(Launch({"logger_configurations_path:" + (logs / "Loggers.json"), "log_level:Warning"}));
 
     ASSERT_GT(EthernetPorts(system.manager.Port()), 0u);
-    Write(system.manager.DataFolder() + "/SwitchManagerOptions.json", R"({"SwitchManagerControl":{"DebugLevel":"Info"}})");
+    Write(system.manager.DataFolder() + "/SwitchManagerOptions.json",
+          R"({"SwitchManagerControl":{"DebugLevel":"Info"}})");
     std::string const transition = "[DynamicParametersUpdater] [warning] Logging Level Transition from Warning to Info";
     ASSERT_TRUE(EventuallyContains(log, transition, std::chrono::seconds(30))) << ReadWholeFile(log);
     ASSERT_GT(EthernetPorts(system.manager.Port()), 0u);

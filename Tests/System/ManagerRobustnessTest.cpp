@@ -22,7 +22,8 @@
 
 using namespace QorSystemTest;
 
-namespace {
+namespace
+{
 
 using QorTest::RawConnection;
 // The manager may refuse a connection; the tests look at Connected().
@@ -33,11 +34,20 @@ std::string I32(std::uint32_t value)
     std::uint32_t const wire = htonl(value);
     return std::string(reinterpret_cast<char const*>(&wire), 4);
 }
-std::string Byte(int value) { return std::string(1, static_cast<char>(value)); }
-std::string I16(std::uint16_t value) { return Byte(value >> 8) + Byte(value & 0xFF); }
+std::string Byte(int value)
+{
+    return std::string(1, static_cast<char>(value));
+}
+std::string I16(std::uint16_t value)
+{
+    return Byte(value >> 8) + Byte(value & 0xFF);
+}
 
 // Binary protocol, strict: a call of name with sequence number 1.
-std::string CallBegin(std::string const& name) { return I32(0x80010001u) + I32(static_cast<std::uint32_t>(name.size())) + name + I32(1); }
+std::string CallBegin(std::string const& name)
+{
+    return I32(0x80010001u) + I32(static_cast<std::uint32_t>(name.size())) + name + I32(1);
+}
 // GetEthInfo's arguments up to the list of port names: header {} then list<string>.
 std::string GetEthInfoArgumentsUpToList(std::uint32_t elements)
 {
@@ -47,11 +57,13 @@ std::string GetEthInfoArgumentsUpToList(std::uint32_t elements)
 std::string Repeat(std::string const& part, int times)
 {
     std::string all;
-    for (int k = 0; k < times; ++k) all += part;
+    for (int k = 0; k < times; ++k)
+        all += part;
     return all;
 }
 
-struct BadInput {
+struct BadInput
+{
     std::string what;
     std::string bytes;
 };
@@ -81,10 +93,15 @@ std::vector<BadInput> BadInputs()
 bool EventuallyServes(int port, std::chrono::seconds bound)
 {
     auto const deadline = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < deadline) {
-        try {
-            if (EthernetPorts(port, 10000) > 0) return true;
-        } catch (...) {
+    while (std::chrono::steady_clock::now() < deadline)
+    {
+        try
+        {
+            if (EthernetPorts(port, 10000) > 0)
+                return true;
+        }
+        catch (...)
+        {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
@@ -96,8 +113,10 @@ bool EventuallyServes(int port, std::chrono::seconds bound)
 TEST(ManagerRobustnessTest, MalformedMessagesLeaveEveryPortServing)
 {
     ManagerWithBackend system;
-    for (int const port : {system.manager.Port(), system.manager.SecondPort(), system.manager.MonitoringPort()}) {
-        for (auto const& input : BadInputs()) {
+    for (int const port : {system.manager.Port(), system.manager.SecondPort(), system.manager.MonitoringPort()})
+    {
+        for (auto const& input : BadInputs())
+        {
             {
                 RawConnection connection(port, Report);
                 ASSERT_TRUE(connection.Connected()) << input.what;
@@ -114,12 +133,14 @@ TEST(ManagerRobustnessTest, UnknownNamesAreAnsweredWithAnException)
 {
     ManagerWithBackend system;
     QorSwitchApi::Header_t const header;
-    for (std::string const service : {"Nope", "", "ethernet"}) {
-        auto const text = ApplicationError<QorSwitchApi::EthernetClient>(
-            system.manager.Port(), service, [&](QorSwitchApi::EthernetClient& c) {
-                std::vector<QorSwitchApi::EthInfo_t> ports;
-                c.GetEthInfo(ports, header, {});
-            });
+    for (std::string const service : {"Nope", "", "ethernet"})
+    {
+        auto const text = ApplicationError<QorSwitchApi::EthernetClient>(system.manager.Port(), service,
+                                                                         [&](QorSwitchApi::EthernetClient& c)
+                                                                         {
+                                                                             std::vector<QorSwitchApi::EthInfo_t> ports;
+                                                                             c.GetEthInfo(ports, header, {});
+                                                                         });
         EXPECT_EQ(text.rfind("TApplicationException: ", 0), 0u) << service << ": " << text;
     }
     // A peer that waits for the answer to an unknown method gets one.
@@ -133,9 +154,11 @@ TEST(ManagerRobustnessTest, MoreIdleConnectionsThanWorkers)
 {
     ManagerWithBackend system(Launch({"initial_thread_pool_size:1", "maximum_thread_pool_size:2"}));
     std::vector<RawConnection> idle;
-    for (int k = 0; k < 3; ++k) idle.emplace_back(system.manager.Port(), Report);
+    for (int k = 0; k < 3; ++k)
+        idle.emplace_back(system.manager.Port(), Report);
     idle.emplace_back(system.manager.MonitoringPort(), Report);
-    for (auto const& connection : idle) ASSERT_TRUE(connection.Connected());
+    for (auto const& connection : idle)
+        ASSERT_TRUE(connection.Connected());
 
     // The other pool is not affected at all.
     EXPECT_GT(EthernetPorts(system.manager.SecondPort()), 0u);
@@ -154,7 +177,8 @@ TEST(ManagerRobustnessTest, RunningOutOfDescriptorsOnce)
 
     {
         std::vector<RawConnection> flood;
-        for (int k = 0; k < 120; ++k) flood.emplace_back(k % 2 ? system.manager.Port() : system.manager.SecondPort(), Report);
+        for (int k = 0; k < 120; ++k)
+            flood.emplace_back(k % 2 ? system.manager.Port() : system.manager.SecondPort(), Report);
         std::this_thread::sleep_for(std::chrono::seconds(2));
         ASSERT_TRUE(system.manager.Running()) << system.manager.Output();
     }

@@ -15,13 +15,17 @@ using namespace QorSystemTest;
 TEST(ManagerServingTest, EveryServiceOnBothApiPortsReachesTheBackend)
 {
     ManagerWithBackend system;
-    for (int const port : {system.manager.Port(), system.manager.SecondPort()}) {
-        for (auto const& probe : ServiceProbes()) {
+    for (int const port : {system.manager.Port(), system.manager.SecondPort()})
+    {
+        for (auto const& probe : ServiceProbes())
+        {
             EXPECT_NO_THROW(probe.call(port)) << probe.service << " on " << port;
         }
     }
-    for (auto const& probe : ServiceProbes()) {
-        if (probe.method.empty()) continue;
+    for (auto const& probe : ServiceProbes())
+    {
+        if (probe.method.empty())
+            continue;
         EXPECT_EQ(system.backend->Control().Calls(probe.service, probe.method).size(), 2u) << probe.service;
     }
     EXPECT_TRUE(system.manager.Running());
@@ -31,21 +35,28 @@ TEST(ManagerServingTest, MonitoringPortServesItsFiveAndRefusesTheRest)
 {
     ManagerWithBackend system;
     int const port = system.manager.MonitoringPort();
-    for (auto const& probe : ServiceProbes()) {
-        if (probe.onMonitoringPort) {
+    for (auto const& probe : ServiceProbes())
+    {
+        if (probe.onMonitoringPort)
+        {
             EXPECT_NO_THROW(probe.call(port)) << probe.service;
             continue;
         }
-        try {
+        try
+        {
             probe.call(port);
             ADD_FAILURE() << probe.service << " answered on the monitoring port";
-        } catch (apache::thrift::TApplicationException const& error) {
+        }
+        catch (apache::thrift::TApplicationException const& error)
+        {
             EXPECT_NE(std::string(error.what()).find("Unknown service: " + probe.service), std::string::npos)
                 << error.what();
         }
     }
-    for (auto const& probe : ServiceProbes()) {
-        if (!probe.method.empty() && !probe.onMonitoringPort) {
+    for (auto const& probe : ServiceProbes())
+    {
+        if (!probe.method.empty() && !probe.onMonitoringPort)
+        {
             EXPECT_TRUE(system.backend->Control().Calls(probe.service, probe.method).empty()) << probe.service;
         }
     }
@@ -57,13 +68,16 @@ TEST(ManagerServingTest, ChangeThroughTheFirstPortIsSeenOnTheOthers)
 {
     ManagerWithBackend system;
     QorSwitchApi::Header_t const header;
-    Call<QorSwitchApi::LLDPClient>(system.manager.Port(), "LLDP", [&](QorSwitchApi::LLDPClient& c) {
-        QorSwitchApi::lldpConfig_t config;
-        config.__set_SystemName("rack-7-switch");
-        config.__set_TTL(77);
-        c.SetConfig(header, config);
-    });
-    for (int const port : {system.manager.SecondPort(), system.manager.MonitoringPort()}) {
+    Call<QorSwitchApi::LLDPClient>(system.manager.Port(), "LLDP",
+                                   [&](QorSwitchApi::LLDPClient& c)
+                                   {
+                                       QorSwitchApi::lldpConfig_t config;
+                                       config.__set_SystemName("rack-7-switch");
+                                       config.__set_TTL(77);
+                                       c.SetConfig(header, config);
+                                   });
+    for (int const port : {system.manager.SecondPort(), system.manager.MonitoringPort()})
+    {
         QorSwitchApi::lldpConfig_t seen;
         Call<QorSwitchApi::LLDPClient>(port, "LLDP", [&](QorSwitchApi::LLDPClient& c) { c.GetConfig(seen, header); });
         EXPECT_TRUE(seen.__isset.SystemName) << port;
@@ -77,8 +91,7 @@ TEST(ManagerServingTest, RefusedDeprecatedOperationsNameTheirReplacement)
     ManagerWithBackend system;
     QorSwitchApi::Header_t const header;
     auto const text = ApplicationError<QorSwitchApi::GeneralPurposeClient>(
-        system.manager.Port(), "GeneralPurpose",
-        [&](QorSwitchApi::GeneralPurposeClient& c) { c.Reboot(header); });
+        system.manager.Port(), "GeneralPurpose", [&](QorSwitchApi::GeneralPurposeClient& c) { c.Reboot(header); });
     EXPECT_NE(text.find("replaced by Management::RebootFromManagement"), std::string::npos) << text;
     EXPECT_TRUE(system.backend->Control().Calls("GeneralPurpose", "Reboot").empty());
 }

@@ -15,11 +15,15 @@
 using namespace QorSystemTest;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 
-namespace {
+namespace
+{
 
 constexpr char const ClosingZero[] = "--- The End With Exit Code: (0) ---\n";
 
-bool Has(std::string const& text, std::string const& part) { return text.find(part) != std::string::npos; }
+bool Has(std::string const& text, std::string const& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 } // namespace
 
@@ -31,24 +35,32 @@ TEST(ManagerShutdownTest, SigtermWithCallsInFlightEndsCleanly)
     std::atomic<bool> stop{false};
     std::atomic<int> started{0};
     std::vector<std::thread> clients;
-    for (int k = 0; k < 8; ++k) {
+    for (int k = 0; k < 8; ++k)
+    {
         int const port = k % 2 ? system.manager.Port() : system.manager.SecondPort();
-        clients.emplace_back([&, port] {
-            while (!stop) {
-                ++started;
-                try {
-                    EthernetPorts(port, 15000);
-                } catch (...) {
+        clients.emplace_back(
+            [&, port]
+            {
+                while (!stop)
+                {
+                    ++started;
+                    try
+                    {
+                        EthernetPorts(port, 15000);
+                    }
+                    catch (...)
+                    {
+                    }
                 }
-            }
-        });
+            });
     }
     // Wait until calls have reached the backend, so some are in flight.
     system.backend->Control().WaitForCall("Ethernet", "GetEthInfo", std::chrono::seconds(20));
 
     auto const ending = system.manager.Terminate(std::chrono::seconds(90));
     stop = true;
-    for (auto& client : clients) client.join();
+    for (auto& client : clients)
+        client.join();
 
     ASSERT_TRUE(ending.ended) << system.manager.Output();
     EXPECT_TRUE(ending.exited) << "signal " << ending.signal;
@@ -68,10 +80,13 @@ TEST(ManagerShutdownTest, SigtermRightAfterStartIsNotLost)
     ASSERT_TRUE(ending.ended);
     // Either it ended before blocking signals (killed by SIGTERM) or the
     // signal waited for it: never a manager that runs on.
-    if (ending.exited) {
+    if (ending.exited)
+    {
         EXPECT_EQ(ending.exitCode, 0);
         EXPECT_TRUE(Has(system.manager.Output(), ClosingZero));
-    } else {
+    }
+    else
+    {
         EXPECT_EQ(ending.signal, SIGTERM);
     }
 }
@@ -122,7 +137,8 @@ TEST(ManagerShutdownTest, NormalStartPrintsTheVersionFirstAndKeepsItsFilesInTheD
     EXPECT_LT(version, output.find("ApplicationServices -> ")) << output;
     // The monitoring file is written only when the management address could be read.
     std::string const monitoring = ReadWholeFile(system.manager.DataFolder() + "/Monitoring.json");
-    if (!monitoring.empty()) {
+    if (!monitoring.empty())
+    {
         EXPECT_TRUE(Has(monitoring, "\"CollectMetrics\"")) << monitoring;
     }
 }

@@ -39,14 +39,17 @@ using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::transport::TMemoryBuffer;
 namespace P = apache::thrift::protocol;
 
-namespace {
+namespace
+{
 
 long StatusKiB(pid_t pid, std::string const& key)
 {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
     std::string word;
-    while (status >> word) {
-        if (word == key) {
+    while (status >> word)
+    {
+        if (word == key)
+        {
             long kib = 0;
             status >> kib;
             return kib;
@@ -59,8 +62,10 @@ long StatusKiB(pid_t pid, std::string const& key)
 int Descriptors(pid_t pid)
 {
     int count = 0;
-    if (DIR* folder = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str())) {
-        while (::readdir(folder) != nullptr) ++count;
+    if (DIR* folder = ::opendir(("/proc/" + std::to_string(pid) + "/fd").c_str()))
+    {
+        while (::readdir(folder) != nullptr)
+            ++count;
         ::closedir(folder);
     }
     return count - 2;
@@ -73,7 +78,8 @@ int Connect(int port)
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+    {
         ::close(fd);
         return -1;
     }
@@ -83,9 +89,11 @@ int Connect(int port)
 void Send(int fd, std::string const& bytes)
 {
     std::size_t sent = 0;
-    while (sent < bytes.size()) {
+    while (sent < bytes.size())
+    {
         ssize_t const n = ::send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         sent += static_cast<std::size_t>(n);
     }
 }
@@ -111,15 +119,18 @@ void Header(TBinaryProtocol& out, std::string const& name, int32_t type = P::T_C
 // McRoute.DeleteByRoute announcing a million routes: 45 bytes.
 std::string MillionRoutes()
 {
-    return Bytes([](TBinaryProtocol& out) {
-        Header(out, "McRoute:DeleteByRoute");
-        out.writeFieldBegin("", P::T_LIST, 2);
-        out.writeByte(P::T_STRUCT);
-        out.writeI32(1000000);
-    });
+    return Bytes(
+        [](TBinaryProtocol& out)
+        {
+            Header(out, "McRoute:DeleteByRoute");
+            out.writeFieldBegin("", P::T_LIST, 2);
+            out.writeByte(P::T_STRUCT);
+            out.writeI32(1000000);
+        });
 }
 
-struct Hostile {
+struct Hostile
+{
     char const* label;
     std::string bytes;
 };
@@ -127,38 +138,48 @@ struct Hostile {
 std::vector<Hostile> HostileMessages(bool management)
 {
     // The monitoring port has no McRoute: a million port names there.
-    std::string const million = management ? MillionRoutes() : Bytes([](TBinaryProtocol& out) {
-        Header(out, "Ethernet:GetEthInfo");
-        out.writeFieldBegin("", P::T_LIST, 2);
-        out.writeByte(P::T_STRING);
-        out.writeI32(1000000);
-    });
+    std::string const million = management ? MillionRoutes()
+                                           : Bytes(
+                                                 [](TBinaryProtocol& out)
+                                                 {
+                                                     Header(out, "Ethernet:GetEthInfo");
+                                                     out.writeFieldBegin("", P::T_LIST, 2);
+                                                     out.writeByte(P::T_STRING);
+                                                     out.writeI32(1000000);
+                                                 });
     return {
         {"million routes", million},
-        {"string of 2 GiB", Bytes([](TBinaryProtocol& out) {
-             Header(out, "Ethernet:GetEthInfo");
-             out.writeFieldBegin("", P::T_LIST, 2);
-             out.writeByte(P::T_STRING);
-             out.writeI32(1);
-             out.writeI32(0x7fffffff);
-         })},
+        {"string of 2 GiB", Bytes(
+                                [](TBinaryProtocol& out)
+                                {
+                                    Header(out, "Ethernet:GetEthInfo");
+                                    out.writeFieldBegin("", P::T_LIST, 2);
+                                    out.writeByte(P::T_STRING);
+                                    out.writeI32(1);
+                                    out.writeI32(0x7fffffff);
+                                })},
         {"message type 0xFF", Bytes([](TBinaryProtocol& out) { Header(out, "Ethernet:GetEthInfo", 0xFF); })},
-        {"config type 100", Bytes([](TBinaryProtocol& out) {
-             Header(out, "Config:ListConfigFile");
-             out.writeFieldBegin("", P::T_I32, 2);
-             out.writeI32(100);
-             out.writeFieldStop();
-             out.writeFieldStop();
-         })},
-        {"unknown type code", Bytes([](TBinaryProtocol& out) {
-             Header(out, "Ethernet:GetEthInfo");
-             out.writeByte(static_cast<int8_t>(0xEE));
-         })},
+        {"config type 100", Bytes(
+                                [](TBinaryProtocol& out)
+                                {
+                                    Header(out, "Config:ListConfigFile");
+                                    out.writeFieldBegin("", P::T_I32, 2);
+                                    out.writeI32(100);
+                                    out.writeFieldStop();
+                                    out.writeFieldStop();
+                                })},
+        {"unknown type code", Bytes(
+                                  [](TBinaryProtocol& out)
+                                  {
+                                      Header(out, "Ethernet:GetEthInfo");
+                                      out.writeByte(static_cast<int8_t>(0xEE));
+                                  })},
         {"garbage", std::string("\x12\x34\x56\x78 not thrift at all \xff\xfe", 26)},
     };
 }
 
-struct Figures {
+struct Figures
+{
     long messages = 0;
     double seconds = 0;
     long rssStart = 0;
@@ -170,12 +191,17 @@ struct Figures {
 
 bool ValidCalls(ManagerProcess& manager)
 {
-    try {
-        for (int port : {manager.Port(), manager.SecondPort(), manager.MonitoringPort()}) {
-            if (EthernetPorts(port, 10000) == 0) return false;
+    try
+    {
+        for (int port : {manager.Port(), manager.SecondPort(), manager.MonitoringPort()})
+        {
+            if (EthernetPorts(port, 10000) == 0)
+                return false;
         }
         return true;
-    } catch (std::exception const&) {
+    }
+    catch (std::exception const&)
+    {
         return false;
     }
 }
@@ -183,8 +209,8 @@ bool ValidCalls(ManagerProcess& manager)
 void Print(char const* label, Figures const& f)
 {
     std::printf("%-34s %8ld msgs %7.1f s  RSS start %7.1f MB peak %7.1f MB end %7.1f MB  fds %3d  valid call %s\n",
-                label, f.messages, f.seconds, f.rssStart / 1024.0, f.rssPeak / 1024.0, f.rssEnd / 1024.0,
-                f.descriptors, f.answered ? "yes" : "NO");
+                label, f.messages, f.seconds, f.rssStart / 1024.0, f.rssPeak / 1024.0, f.rssEnd / 1024.0, f.descriptors,
+                f.answered ? "yes" : "NO");
     std::fflush(stdout);
 }
 
@@ -196,31 +222,42 @@ Figures Batch(ManagerProcess& manager, Hostile const& api, Hostile const& monito
     f.rssStart = StatusKiB(pid, "VmRSS:");
     std::atomic<long> peak{f.rssStart};
     std::atomic<bool> done{false};
-    std::thread sampler([&] {
-        while (!done) {
-            long const rss = StatusKiB(pid, "VmRSS:");
-            if (rss > peak) peak = rss;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    });
+    std::thread sampler(
+        [&]
+        {
+            while (!done)
+            {
+                long const rss = StatusKiB(pid, "VmRSS:");
+                if (rss > peak)
+                    peak = rss;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        });
     auto const started = Clock::now();
     std::vector<std::thread> senders;
     for (auto [port, message] : {std::pair{manager.Port(), &api}, std::pair{manager.SecondPort(), &api},
-                                 std::pair{manager.MonitoringPort(), &monitoring}}) {
-        senders.emplace_back([port = port, message = message, count] {
-            for (long i = 0; i < count; ++i) {
-                int const fd = Connect(port);
-                if (fd < 0) continue;
-                Send(fd, message->bytes);
-                ::shutdown(fd, SHUT_WR);
-                char sink[256];
-                while (::recv(fd, sink, sizeof sink, 0) > 0) {
+                                 std::pair{manager.MonitoringPort(), &monitoring}})
+    {
+        senders.emplace_back(
+            [port = port, message = message, count]
+            {
+                for (long i = 0; i < count; ++i)
+                {
+                    int const fd = Connect(port);
+                    if (fd < 0)
+                        continue;
+                    Send(fd, message->bytes);
+                    ::shutdown(fd, SHUT_WR);
+                    char sink[256];
+                    while (::recv(fd, sink, sizeof sink, 0) > 0)
+                    {
+                    }
+                    ::close(fd);
                 }
-                ::close(fd);
-            }
-        });
+            });
     }
-    for (auto& sender : senders) sender.join();
+    for (auto& sender : senders)
+        sender.join();
     f.seconds = std::chrono::duration<double>(Clock::now() - started).count();
     f.messages = 3 * count;
     f.answered = ValidCalls(manager);
@@ -238,10 +275,13 @@ void HeldAnnouncements(ManagerProcess& manager)
 {
     long const before = StatusKiB(manager.Pid(), "VmRSS:");
     std::vector<int> held;
-    for (int port : {manager.Port(), manager.SecondPort()}) {
-        for (int i = 0; i < 10; ++i) {
+    for (int port : {manager.Port(), manager.SecondPort()})
+    {
+        for (int i = 0; i < 10; ++i)
+        {
             int const fd = Connect(port);
-            if (fd < 0) continue;
+            if (fd < 0)
+                continue;
             Send(fd, MillionRoutes());
             held.push_back(fd);
         }
@@ -251,7 +291,8 @@ void HeldAnnouncements(ManagerProcess& manager)
     std::printf("%-34s %zu connections  RSS before %.1f MB holding %.1f MB (+%.1f MB per connection)\n",
                 "held million-route announcements", held.size(), before / 1024.0, holding / 1024.0,
                 held.empty() ? 0.0 : (holding - before) / 1024.0 / static_cast<double>(held.size()));
-    for (int fd : held) ::close(fd);
+    for (int fd : held)
+        ::close(fd);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::printf("%-34s RSS after closing %.1f MB\n", "", StatusKiB(manager.Pid(), "VmRSS:") / 1024.0);
     std::fflush(stdout);
@@ -264,28 +305,37 @@ void Trickle(ManagerProcess& manager, int seconds)
     int const fd = Connect(manager.MonitoringPort());
     auto const started = Clock::now();
     std::atomic<double> dropped{-1};
-    std::thread trickler([&] {
-        std::size_t i = 0;
-        while (Clock::now() - started < std::chrono::seconds(seconds)) {
-            if (::send(fd, message.data() + (i++ % message.size()), 1, MSG_NOSIGNAL) <= 0) break;
-            char byte;
-            // The peer closing shows as end of stream within the pause.
-            for (int k = 0; k < 50; ++k) {
-                ssize_t const n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
-                if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) {
-                    dropped = std::chrono::duration<double>(Clock::now() - started).count();
-                    return;
+    std::thread trickler(
+        [&]
+        {
+            std::size_t i = 0;
+            while (Clock::now() - started < std::chrono::seconds(seconds))
+            {
+                if (::send(fd, message.data() + (i++ % message.size()), 1, MSG_NOSIGNAL) <= 0)
+                    break;
+                char byte;
+                // The peer closing shows as end of stream within the pause.
+                for (int k = 0; k < 50; ++k)
+                {
+                    ssize_t const n = ::recv(fd, &byte, 1, MSG_DONTWAIT);
+                    if (n == 0 || (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                    {
+                        dropped = std::chrono::duration<double>(Clock::now() - started).count();
+                        return;
+                    }
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
                 }
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
             }
-        }
-    });
+        });
     std::this_thread::sleep_for(std::chrono::seconds(1));
     auto const callStarted = Clock::now();
     bool answered = false;
-    try {
+    try
+    {
         answered = EthernetPorts(manager.MonitoringPort(), (seconds + 5) * 1000) > 0;
-    } catch (std::exception const&) {
+    }
+    catch (std::exception const&)
+    {
     }
     double const callSeconds = std::chrono::duration<double>(Clock::now() - callStarted).count();
     trickler.join();
@@ -298,15 +348,15 @@ void Trickle(ManagerProcess& manager, int seconds)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 void Usage(std::FILE* to)
 {
-    std::fprintf(to,
-                 "usage: manager-soak [MESSAGES [TRICKLE_SECONDS]]\n"
-                 "  MESSAGES         hostile messages per batch and port (default 100000)\n"
-                 "  TRICKLE_SECONDS  how long the one-byte-every-5-s sender runs, 0 for none (default 30)\n"
-                 "QOR_MANAGER_PROGRAM selects another manager build.\n");
+    std::fprintf(to, "usage: manager-soak [MESSAGES [TRICKLE_SECONDS]]\n"
+                     "  MESSAGES         hostile messages per batch and port (default 100000)\n"
+                     "  TRICKLE_SECONDS  how long the one-byte-every-5-s sender runs, 0 for none (default 30)\n"
+                     "QOR_MANAGER_PROGRAM selects another manager build.\n");
 }
 
 // A whole decimal number from min to max, or false.
@@ -324,12 +374,14 @@ int main(int argc, char** argv)
 {
     long count = 100000;
     long trickle = 30;
-    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
+    {
         Usage(stdout);
         return 0;
     }
     if (argc > 3 || (argc > 1 && !ParseNumber(argv[1], 0, 100000000, count)) ||
-        (argc > 2 && !ParseNumber(argv[2], 0, 3600, trickle))) {
+        (argc > 2 && !ParseNumber(argv[2], 0, 3600, trickle)))
+    {
         Usage(stderr);
         return 2;
     }
@@ -340,12 +392,15 @@ int main(int argc, char** argv)
     HeldAnnouncements(manager);
     auto const api = HostileMessages(true);
     auto const monitoring = HostileMessages(false);
-    for (std::size_t i = 0; i < api.size(); ++i) {
+    for (std::size_t i = 0; i < api.size(); ++i)
+    {
         Print(api[i].label, Batch(manager, api[i], monitoring[i], count));
     }
-    if (trickle > 0) Trickle(manager, static_cast<int>(trickle));
-    std::printf("RSS at end %.1f MB (high-water %.1f MB), %d descriptors\n", StatusKiB(manager.Pid(), "VmRSS:") / 1024.0,
-                StatusKiB(manager.Pid(), "VmHWM:") / 1024.0, Descriptors(manager.Pid()));
+    if (trickle > 0)
+        Trickle(manager, static_cast<int>(trickle));
+    std::printf("RSS at end %.1f MB (high-water %.1f MB), %d descriptors\n",
+                StatusKiB(manager.Pid(), "VmRSS:") / 1024.0, StatusKiB(manager.Pid(), "VmHWM:") / 1024.0,
+                Descriptors(manager.Pid()));
     auto const stopped = Clock::now();
     manager.Terminate(std::chrono::seconds(60));
     std::printf("SIGTERM to exit %.1f s\n", std::chrono::duration<double>(Clock::now() - stopped).count());

@@ -13,7 +13,8 @@
 #include <memory>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using Qor::Monitoring::ThriftMonitoringCollector;
@@ -47,9 +48,10 @@ void Mark(Store& store)
 
 bool Marked(const Store& store)
 {
-    return store.nbEthernetInterfaces.Value() == 999 && store.ethernetInterfaceMetrics[0].Value().InterfaceName == "marked" &&
-           store.nbLLDPInfos.Value() == 999 && store.lLDPMetric.Value().DeviceName == "marked" &&
-           store.nbPTPs.Value() == 999 && store.currentConfigMetric.Value().Name == "marked";
+    return store.nbEthernetInterfaces.Value() == 999 &&
+           store.ethernetInterfaceMetrics[0].Value().InterfaceName == "marked" && store.nbLLDPInfos.Value() == 999 &&
+           store.lLDPMetric.Value().DeviceName == "marked" && store.nbPTPs.Value() == 999 &&
+           store.currentConfigMetric.Value().Name == "marked";
 }
 
 TEST(MonitoringCollectorTest, CollectsEveryGroupWithOneConnectionPerQuery)
@@ -67,16 +69,18 @@ TEST(MonitoringCollectorTest, CollectsEveryGroupWithOneConnectionPerQuery)
     EXPECT_FALSE(store.currentConfigMetric.Value().Name.empty());
 
     std::vector<std::string> calls;
-    for (const auto& call : standIn.Control().Journal()) {
+    for (const auto& call : standIn.Control().Journal())
+    {
         calls.push_back(call.service + "." + call.method);
     }
-    const std::vector<std::string> expected{"Interfaces.GetIfList", "Interfaces.GetInfo", "Ethernet.GetEthInfo",
-                                            "Interfaces.GetCnt",    "Interfaces.GetStats", "Interfaces.GetMainMacAddr",
-                                            "LLDP.GetConfig",       "LLDP.GetInfo",       "PTP.GetConfig",
-                                            "Config.GetCurrentConfig"};
+    const std::vector<std::string> expected{
+        "Interfaces.GetIfList", "Interfaces.GetInfo",        "Ethernet.GetEthInfo", "Interfaces.GetCnt",
+        "Interfaces.GetStats",  "Interfaces.GetMainMacAddr", "LLDP.GetConfig",      "LLDP.GetInfo",
+        "PTP.GetConfig",        "Config.GetCurrentConfig"};
     EXPECT_EQ(expected, calls);
     std::set<int64_t> connections;
-    for (const auto& call : standIn.Control().Journal()) {
+    for (const auto& call : standIn.Control().Journal())
+    {
         connections.insert(call.connectionId);
     }
     EXPECT_EQ(expected.size(), connections.size()) << "one connection per query";
@@ -86,22 +90,24 @@ TEST(MonitoringCollectorTest, CollectsEveryGroupWithOneConnectionPerQuery)
 // writes it again.
 TEST(MonitoringCollectorTest, FaultsLeaveTheStoreUntouched)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<void(SwitchBackendStandIn&)> fault;
         bool backendStays = true;
     };
     const Case cases[] = {
-        {"fault at the fourth query",
-         [](SwitchBackendStandIn& s) { s.Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Fault(7, "refused")); }},
-        {"fault at the last query",
-         [](SwitchBackendStandIn& s) { s.Control().SetFault("Config", "GetCurrentConfig", FaultSpec::Fault(2, "no")); }},
+        {"fault at the fourth query", [](SwitchBackendStandIn& s)
+         { s.Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Fault(7, "refused")); }},
+        {"fault at the last query", [](SwitchBackendStandIn& s)
+         { s.Control().SetFault("Config", "GetCurrentConfig", FaultSpec::Fault(2, "no")); }},
         {"slow backend", [](SwitchBackendStandIn& s) { s.Control().SetFault("LLDP", "*", FaultSpec::Delay(1500)); }},
-        {"application exception",
-         [](SwitchBackendStandIn& s) { s.Control().SetFault("PTP", "GetConfig", FaultSpec::ApplicationException("x")); }},
+        {"application exception", [](SwitchBackendStandIn& s)
+         { s.Control().SetFault("PTP", "GetConfig", FaultSpec::ApplicationException("x")); }},
         {"backend down", [](SwitchBackendStandIn& s) { s.Stop(); }, false},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         SCOPED_TRACE(testCase.what);
         SwitchBackendStandIn standIn;
         auto collector = CollectorFor(standIn.Address(), standIn.Port(), 500);
@@ -114,7 +120,8 @@ TEST(MonitoringCollectorTest, FaultsLeaveTheStoreUntouched)
         collector->Collect(&store);
         EXPECT_TRUE(Marked(store));
         EXPECT_EQ(changed, store.ethernetInterfaceMetrics[5].ChangeTime());
-        if (testCase.backendStays) {
+        if (testCase.backendStays)
+        {
             standIn.Control().ClearAllFaults();
             std::this_thread::sleep_for(1600ms); // the delayed replies drain
             collector->Collect(&store);
@@ -137,7 +144,8 @@ TEST(MonitoringCollectorTest, ThroughTheManagerGivesWhatTheBackendHas)
     EXPECT_EQ(direct.nbLAGInterfaces.Value(), throughManager.nbLAGInterfaces.Value());
     EXPECT_EQ(direct.nbLLDPInfos.Value(), throughManager.nbLLDPInfos.Value());
     EXPECT_EQ(direct.nbPTPs.Value(), throughManager.nbPTPs.Value());
-    for (std::size_t row = 0; row < direct.ethernetInterfaceMetrics.size(); ++row) {
+    for (std::size_t row = 0; row < direct.ethernetInterfaceMetrics.size(); ++row)
+    {
         auto expected = direct.ethernetInterfaceMetrics[row].Value();
         auto actual = throughManager.ethernetInterfaceMetrics[row].Value();
         // Counters and rates move between the two reads; the identity does not.

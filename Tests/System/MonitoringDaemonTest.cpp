@@ -19,7 +19,8 @@
 #include <thread>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using QorSystemTest::ReadWholeFile;
@@ -28,20 +29,23 @@ using QorSystemTest::TemporaryFolder;
 // One daemon process; output and error into a file of its own folder. The
 // net-snmp configuration path points into that folder, at an AgentX address
 // on which no master listens, so no test reaches this machine's snmpd.
-class MonitoringDaemon {
+class MonitoringDaemon
+{
 public:
     explicit MonitoringDaemon(std::vector<std::string> arguments)
     {
         std::ofstream(m_folder / "zarnubo-snmpd.conf") << "agentXSocket tcp:127.0.1.201:7\n";
         m_pid = fork();
-        if (m_pid == 0) {
+        if (m_pid == 0)
+        {
             const std::string output = m_folder / "output.txt";
             FILE* file = std::freopen(output.c_str(), "w", stdout);
             dup2(fileno(file), STDERR_FILENO);
             setenv("SNMPCONFPATH", m_folder.Path().c_str(), 1);
             setenv("SNMP_PERSISTENT_DIR", m_folder.Path().c_str(), 1);
             std::vector<char*> argv{const_cast<char*>(QOR_MONITORING_PROGRAM)};
-            for (auto& argument : arguments) {
+            for (auto& argument : arguments)
+            {
                 argv.push_back(argument.data());
             }
             argv.push_back(nullptr);
@@ -51,7 +55,8 @@ public:
     }
     ~MonitoringDaemon()
     {
-        if (m_pid > 0 && !m_ended) {
+        if (m_pid > 0 && !m_ended)
+        {
             kill(m_pid, SIGKILL);
             waitpid(m_pid, nullptr, 0);
         }
@@ -60,9 +65,11 @@ public:
     // The exit code, or -1000 when it still ran after the bound.
     int WaitForExit(std::chrono::seconds bound = 20s)
     {
-        for (auto end = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < end;) {
+        for (auto end = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < end;)
+        {
             int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
+            {
                 m_ended = true;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
             }
@@ -81,8 +88,10 @@ public:
     // Polls until the output holds text count times.
     bool WaitForOutput(const std::string& text, int count = 1, std::chrono::seconds bound = 20s) const
     {
-        for (auto end = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < end;) {
-            if (Occurrences(text) >= count) {
+        for (auto end = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < end;)
+        {
+            if (Occurrences(text) >= count)
+            {
                 return true;
             }
             std::this_thread::sleep_for(20ms);
@@ -93,7 +102,8 @@ public:
     {
         const std::string output = Output();
         int found = 0;
-        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) {
+        for (auto at = output.find(text); at != std::string::npos; at = output.find(text, at + 1))
+        {
             ++found;
         }
         return found;
@@ -121,15 +131,21 @@ std::string UsageText()
     text += "  -v, --version" + std::string(80, ' ') + "display version information and exit\n";
     text += "  -h, --help" + std::string(83, ' ') + "display this help text and exit\n\nParameters:\n";
     const std::vector<std::pair<std::string, std::string>> rows = {
-        {"logger_configurations_path:<filepath>" + std::string(56, ' '), "full logger configurations path (multiple loggers are supported)"},
-        {"redirect_output:<filepath>" + std::string(67, ' '), "full file name to which the standard output will be redirected"},
+        {"logger_configurations_path:<filepath>" + std::string(56, ' '),
+         "full logger configurations path (multiple loggers are supported)"},
+        {"redirect_output:<filepath>" + std::string(67, ' '),
+         "full file name to which the standard output will be redirected"},
         {"redirect_output_split_period:<period>" + std::string(56, ' '),
-         "wait period before to check the redirect output file size before to split (express in seconds -> default = 300 seconds)"},
-        {"redirect_output_file_size:<size>" + std::string(61, ' '), "maximum size of the redirect output file before a split (express in bytes)"},
+         "wait period before to check the redirect output file size before to split (express in seconds -> default = "
+         "300 seconds)"},
+        {"redirect_output_file_size:<size>" + std::string(61, ' '),
+         "maximum size of the redirect output file before a split (express in bytes)"},
         {"remote_ip_address:<ip address>" + std::string(62, ' '), "remote ip address used by the client thrift"},
         {"remote_port_number:<port>" + std::string(68, ' '), "remote port number used by the client thrift"},
-        {"remote_ms_connection_timeout:<Connection Timeout>" + std::string(44, ' '), "remote thrift connection timeout expressed in milli-seconds"},
-        {"remote_ms_receive_timeout:<Receive Timeout>" + std::string(50, ' '), "remote thrift receive timeout expressed in milli-seconds"},
+        {"remote_ms_connection_timeout:<Connection Timeout>" + std::string(44, ' '),
+         "remote thrift connection timeout expressed in milli-seconds"},
+        {"remote_ms_receive_timeout:<Receive Timeout>" + std::string(50, ' '),
+         "remote thrift receive timeout expressed in milli-seconds"},
         {"log_level:<Log Level>" + std::string(72, ' '), "log level"},
         {"monitoring_processor_mode:<monitoring processor mode type>" + std::string(35, ' '),
          "monitoring processor mode type (Thrift = default / Fake)"},
@@ -138,7 +154,8 @@ std::string UsageText()
         {"data_setup_folder:<filepath>" + std::string(65, ' '), "watch folder for dynamic parameters"},
         {"options_filename:<filename>" + std::string(66, ' '), "dynamic parameters filename"},
     };
-    for (const auto& [left, description] : rows) {
+    for (const auto& [left, description] : rows)
+    {
         text += "  " + left + description + "\n";
     }
     return text;
@@ -146,7 +163,8 @@ std::string UsageText()
 
 TEST(MonitoringDaemonTest, CommandLineEnds)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<std::string> arguments;
         std::string expected; // what the output ends with
         int exitCode;
@@ -156,16 +174,20 @@ TEST(MonitoringDaemonTest, CommandLineEnds)
         {{}, UsageText() + ExitZero, 0},
         {{"-hx"}, UsageText() + ExitZero, 0},
         {{"--help", "log_level:Trace"}, UsageText() + ExitZero, 0},
-        {{"port:9092"}, "InputParameters:Parse Invalid Input Parameter port:9092\n--- The End With Exit Code: (-1) ---\n", 255},
+        {{"port:9092"},
+         "InputParameters:Parse Invalid Input Parameter port:9092\n--- The End With Exit Code: (-1) ---\n",
+         255},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         MonitoringDaemon daemon(testCase.arguments);
         EXPECT_EQ(testCase.exitCode, daemon.WaitForExit());
         const std::string output = daemon.Output();
         ASSERT_GE(output.size(), testCase.expected.size()) << output;
         EXPECT_EQ(testCase.expected, output.substr(output.size() - testCase.expected.size()));
     }
-    for (const char* argument : {"-verbose", "--version"}) {
+    for (const char* argument : {"-verbose", "--version"})
+    {
         MonitoringDaemon daemon({argument, "--help"});
         EXPECT_EQ(0, daemon.WaitForExit());
         const std::string output = daemon.Output();
@@ -184,10 +206,9 @@ TEST(MonitoringDaemonTest, FakeModeFollowsTheOptionFile)
 {
     TemporaryFolder data;
     WriteOptions(data, R"({"SwitchMonitoringControl": {"CollectMetrics": false}})");
-    MonitoringDaemon daemon({"monitoring_processor_mode:fake", "collect_metrics_period:3600",
-                             "data_setup_folder:" + data.Path()});
-    ASSERT_TRUE(daemon.WaitForOutput("zarnubo-snmpd is up and running.") ||
-                daemon.WaitForOutput("project name:"));
+    MonitoringDaemon daemon(
+        {"monitoring_processor_mode:fake", "collect_metrics_period:3600", "data_setup_folder:" + data.Path()});
+    ASSERT_TRUE(daemon.WaitForOutput("zarnubo-snmpd is up and running.") || daemon.WaitForOutput("project name:"));
     std::this_thread::sleep_for(300ms);
     EXPECT_EQ(0, daemon.Occurrences(Collected)) << "off from the file before the first collection";
 
@@ -232,7 +253,8 @@ TEST(MonitoringDaemonTest, PortOutOfRangeGivesTheDefaultPort)
     setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
     const int connection = accept(listener, nullptr, nullptr);
     EXPECT_GE(connection, 0) << "no connection to port 9092";
-    if (connection >= 0) {
+    if (connection >= 0)
+    {
         close(connection);
     }
     close(listener);

@@ -5,7 +5,8 @@
 
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 
@@ -23,9 +24,11 @@ TEST(SnmpManagerDaemonTest, PublishesWhatTheManagerReports)
                                 "collect_metrics_period:1", "data_setup_folder:" + setup.Folder()});
     ASSERT_TRUE(setup.WaitUntilServed(20s));
     std::string count;
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    for (int attempt = 0; attempt < 50; ++attempt)
+    {
         count = setup.Tool("snmpget", "-c public " + setup.Target() + " " + Mib + ".1.1.0");
-        if (count.find("Counter32: 0") == std::string::npos && count.find("Counter32:") != std::string::npos) {
+        if (count.find("Counter32: 0") == std::string::npos && count.find("Counter32:") != std::string::npos)
+        {
             break;
         }
         std::this_thread::sleep_for(200ms);

@@ -6,7 +6,8 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using QorSystemTest::SnmpSetup;
 using namespace std::chrono_literals;
@@ -15,16 +16,18 @@ const std::string& Mib = QorSystemTest::PrivateMib;
 using QorSystemTest::ParseWalk;
 
 // The monitoring daemon in sample-data mode as the sub-agent of a private master.
-class SnmpMonitoringDaemonTest : public ::testing::Test {
+class SnmpMonitoringDaemonTest : public ::testing::Test
+{
 protected:
-    SnmpMonitoringDaemonTest() : setup(QorSystemTest::LoopbackAddressFor({"ServesTheWholeMibFromSampleData", "APRSRowReadInOneGetIsConsistent",
-                                                                   "SigtermEndsTheDaemonWithItsClosingLines"},
-                                                                  221),
-                                          16161)
+    SnmpMonitoringDaemonTest()
+        : setup(QorSystemTest::LoopbackAddressFor({"ServesTheWholeMibFromSampleData", "APRSRowReadInOneGetIsConsistent",
+                                                   "SigtermEndsTheDaemonWithItsClosingLines"},
+                                                  221),
+                16161)
     {
         setup.StartMaster();
-        setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake",
-                                    "collect_metrics_period:1", "data_setup_folder:" + setup.Folder()});
+        setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake", "collect_metrics_period:1",
+                                    "data_setup_folder:" + setup.Folder()});
     }
     SnmpSetup setup;
 };
@@ -35,17 +38,21 @@ TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
     // The sample data arrives with the first collection, which a loaded machine may delay.
     std::map<std::string, std::string> values;
     for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(200ms)) {
+         std::this_thread::sleep_for(200ms))
+    {
         values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
-        if (values.count(".4.3.0") && values.at(".4.3.0") != "STRING: \"\"") break;
+        if (values.count(".4.3.0") && values.at(".4.3.0") != "STRING: \"\"")
+            break;
     }
     EXPECT_EQ(values.size(), 28u + 48 * 41 + 24 * 77 + 5 * 5 + 60 * 11 + 3 * 6 * 37);
     EXPECT_EQ(values.at(".4.4.0"), "IpAddress: 169.254.0.5");
     EXPECT_EQ(values.at(".4.3.0"), "STRING: \"qorzarn\"");
     // Every neighbour row with a name carries its real management address.
     int neighbours = 0;
-    for (int row = 0; row < 60; ++row) {
-        if (values.at(".5.2.1.2." + std::to_string(row)) != "STRING: \"\"") {
+    for (int row = 0; row < 60; ++row)
+    {
+        if (values.at(".5.2.1.2." + std::to_string(row)) != "STRING: \"\"")
+        {
             ++neighbours;
             EXPECT_EQ(values.at(".5.2.1.7." + std::to_string(row)).rfind("IpAddress: ", 0), 0u);
         }
@@ -57,28 +64,36 @@ TEST_F(SnmpMonitoringDaemonTest, APRSRowReadInOneGetIsConsistent)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
     int checked = 0;
-    for (int round = 0; round < 30; ++round) {
-        for (int row = 0; row < 2; ++row) {
+    for (int round = 0; round < 30; ++round)
+    {
+        for (int row = 0; row < 2; ++row)
+        {
             std::string oids;
-            for (int column = 1; column <= 77; ++column) {
+            for (int column = 1; column <= 77; ++column)
+            {
                 oids += " " + Mib + ".2.2.1." + std::to_string(column) + "." + std::to_string(row);
             }
             const auto values = ParseWalk(setup.Tool("snmpget", "-c public " + setup.Target() + oids));
             ASSERT_EQ(values.size(), 77u);
             auto column = [&](int c) { return values.at(".2.2.1." + std::to_string(c) + "." + std::to_string(row)); };
-            if (column(2) == "STRING: \"\"") {
+            if (column(2) == "STRING: \"\"")
+            {
                 continue; // no PRS interface in this slot at this collection
             }
-            auto idle = [&](int first) {
-                for (int c = first; c < first + 30; ++c) {
-                    if (column(c) != "STRING: \"0\"") {
+            auto idle = [&](int first)
+            {
+                for (int c = first; c < first + 30; ++c)
+                {
+                    if (column(c) != "STRING: \"0\"")
+                    {
                         return false;
                     }
                 }
                 return true;
             };
             EXPECT_NE(idle(10), idle(46)) << "row " << row;
-            for (int c = 7; c <= 9; ++c) {
+            for (int c = 7; c <= 9; ++c)
+            {
                 EXPECT_EQ(column(c), column(c + 36)) << "row " << row << " column " << c;
             }
             ++checked;

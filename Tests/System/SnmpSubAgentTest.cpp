@@ -9,7 +9,8 @@
 #include <sstream>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using QorSystemTest::SnmpSetup;
 using namespace std::chrono_literals;
@@ -17,53 +18,65 @@ using namespace std::chrono_literals;
 const std::string& Mib = QorSystemTest::PrivateMib;
 using QorSystemTest::ParseWalk;
 
-std::string Type(const std::string& value) { return value.substr(0, value.find(':')); }
+std::string Type(const std::string& value)
+{
+    return value.substr(0, value.find(':'));
+}
 
-struct Table {
+struct Table
+{
     std::string oid;
     int rows;
     int columns;
 };
-const Table tables[] = {{".1.2", 48, 41}, {".2.2", 24, 77}, {".3.2", 5, 5},   {".5.2", 60, 11},
+const Table tables[] = {{".1.2", 48, 41},  {".2.2", 24, 77},  {".3.2", 5, 5},   {".5.2", 60, 11},
                         {".7.2.6", 6, 37}, {".7.3.6", 6, 37}, {".7.4.6", 6, 37}};
 
 // The SNMP type of column c of a table, as its Part lists it.
 std::string ColumnType(const Table& table, int column)
 {
-    if (table.oid == ".3.2") {
+    if (table.oid == ".3.2")
+    {
         return column == 5 ? "STRING" : "INTEGER";
     }
-    if (table.oid == ".5.2") {
+    if (table.oid == ".5.2")
+    {
         return column == 7 ? "IpAddress" : (column == 1 || column == 10) ? "INTEGER" : "STRING";
     }
     const int block = table.oid == ".1.2" || table.oid == ".2.2" ? 7 : 3; // first port block column
-    if (column == 1) {
+    if (column == 1)
+    {
         return "INTEGER";
     }
-    if (block == 7 && column <= 6) {
+    if (block == 7 && column <= 6)
+    {
         return column == 3 || column == 4 ? "INTEGER" : "STRING";
     }
-    if (block == 3 && column == 2) {
+    if (block == 3 && column == 2)
+    {
         return "STRING";
     }
     int offset = (column - block) % 36;
-    if (table.oid == ".2.2" && column >= 42) {
+    if (table.oid == ".2.2" && column >= 42)
+    {
         offset = column == 42 ? -1 : column - 43;
     }
-    if (offset < 0) {
+    if (offset < 0)
+    {
         return "STRING";
     }
     return offset >= 3 && offset <= 32 ? "STRING" : "INTEGER";
 }
 
-class SnmpSubAgentTest : public ::testing::Test {
+class SnmpSubAgentTest : public ::testing::Test
+{
 protected:
     SnmpSubAgentTest()
-        : setup(QorSystemTest::LoopbackAddressFor(
-                    {"FullWalkReturnsEveryObjectWithItsType", "SetIsRefusedAsNotWritable",
-                     "OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites", "EitherStartOrderAndAMasterRestartAreServed",
-                     "SigtermEndsTheSubAgentWithBothLines", "ALogFileIsAppendedTo"},
-                    201),
+        : setup(QorSystemTest::LoopbackAddressFor({"FullWalkReturnsEveryObjectWithItsType", "SetIsRefusedAsNotWritable",
+                                                   "OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites",
+                                                   "EitherStartOrderAndAMasterRestartAreServed",
+                                                   "SigtermEndsTheSubAgentWithBothLines", "ALogFileIsAppendedTo"},
+                                                  201),
                 16161)
     {
     }
@@ -81,18 +94,23 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
     setup.StartMaster();
     setup.StartSubAgent();
     ASSERT_TRUE(setup.WaitUntilServed(15s));
-    for (const std::string tool : {"snmpbulkwalk", "snmpwalk"}) {
+    for (const std::string tool : {"snmpbulkwalk", "snmpwalk"})
+    {
         const auto values = ParseWalk(setup.Tool(tool, "-c public " + setup.Target() + " " + Mib));
         int scalars = 0;
-        for (const auto& [oid, value] : values) {
+        for (const auto& [oid, value] : values)
+        {
             scalars += oid.size() > 2 && oid.compare(oid.size() - 2, 2, ".0") == 0 &&
                        std::count(oid.begin(), oid.end(), '.') <= 4;
         }
         EXPECT_EQ(scalars, 28) << tool;
         std::size_t cells = 0;
-        for (const auto& table : tables) {
-            for (int row = 0; row < table.rows; ++row) {
-                for (int column = 1; column <= table.columns; ++column) {
+        for (const auto& table : tables)
+        {
+            for (int row = 0; row < table.rows; ++row)
+            {
+                for (int column = 1; column <= table.columns; ++column)
+                {
                     const std::string oid = table.oid + ".1." + std::to_string(column) + "." + std::to_string(row);
                     const auto found = values.find(oid);
                     ASSERT_NE(found, values.end()) << tool << " " << oid;
@@ -107,11 +125,11 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
             {".1.1.0", "Counter32: 10"},
             {".1.2.1.2.0", "STRING: \"eth1/1\""},
             {".1.2.1.5.0", "STRING: \"10 20 30\""},
-            {".1.2.1.7.0", "INTEGER: 2"},         // mode 1 + 1
-            {".1.2.1.8.0", "INTEGER: 2"},         // speed 1 + 1
-            {".1.2.1.40.0", "INTEGER: 1"},        // 1499999 bit/s
-            {".1.2.1.41.0", "INTEGER: 2"},        // 1500000 bit/s
-            {".1.2.1.2.47", "STRING: \"\""},      // beyond the count: empty slot
+            {".1.2.1.7.0", "INTEGER: 2"},    // mode 1 + 1
+            {".1.2.1.8.0", "INTEGER: 2"},    // speed 1 + 1
+            {".1.2.1.40.0", "INTEGER: 1"},   // 1499999 bit/s
+            {".1.2.1.41.0", "INTEGER: 2"},   // 1500000 bit/s
+            {".1.2.1.2.47", "STRING: \"\""}, // beyond the count: empty slot
             {".1.2.1.3.47", "INTEGER: -1"},
             {".1.2.1.7.47", "INTEGER: 0"},
             {".1.2.1.10.47", "STRING: \"0\""},
@@ -129,7 +147,8 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
             {".7.2.1.0", "STRING: \"\""},
             {".7.2.2.0", "INTEGER: -1"},
         };
-        for (const auto& [oid, value] : expected) {
+        for (const auto& [oid, value] : expected)
+        {
             EXPECT_EQ(values.at(oid), value) << tool << " " << oid;
         }
     }
@@ -140,7 +159,9 @@ TEST_F(SnmpSubAgentTest, SetIsRefusedAsNotWritable)
     setup.StartMaster();
     setup.StartSubAgent();
     ASSERT_TRUE(setup.WaitUntilServed(15s));
-    for (const std::string& oid : std::initializer_list<std::string>{Mib + ".1.2.1.3.0", Mib + ".6.2.0", Mib + ".7.2.2.0"}) {
+    for (const std::string& oid :
+         std::initializer_list<std::string>{Mib + ".1.2.1.3.0", Mib + ".6.2.0", Mib + ".7.2.2.0"})
+    {
         const std::string out = setup.Tool("snmpset", "-c private " + setup.Target() + " " + oid + " i 1");
         EXPECT_NE(out.find("notWritable"), std::string::npos) << oid << ": " << out;
     }
@@ -152,23 +173,29 @@ TEST_F(SnmpSubAgentTest, OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites)
     setup.StartSubAgent({}, true);
     ASSERT_TRUE(setup.WaitUntilServed(15s));
     std::string oids;
-    for (int column = 1; column <= 77; ++column) {
+    for (int column = 1; column <= 77; ++column)
+    {
         oids += " " + Mib + ".2.2.1." + std::to_string(column) + ".0";
     }
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 40; ++round)
+    {
         const auto values = ParseWalk(Get("public", oids));
         ASSERT_EQ(values.size(), 77u);
         auto column = [&](int c) { return values.at(".2.2.1." + std::to_string(c) + ".0"); };
-        auto idle = [&](int first) {
-            for (int c = first; c < first + 30; ++c) {
-                if (column(c) != "STRING: \"0\"") {
+        auto idle = [&](int first)
+        {
+            for (int c = first; c < first + 30; ++c)
+            {
+                if (column(c) != "STRING: \"0\"")
+                {
                     return false;
                 }
             }
             return true;
         };
         EXPECT_NE(idle(10), idle(46)) << "round " << round;
-        for (int c = 7; c <= 9; ++c) {
+        for (int c = 7; c <= 9; ++c)
+        {
             EXPECT_EQ(column(c), column(c + 36)) << "round " << round << " column " << c;
         }
     }
@@ -218,7 +245,8 @@ TEST_F(SnmpSubAgentTest, ALogFileIsAppendedTo)
     // Two reads of an unchanged row: one refresh line.
     std::size_t count = 0;
     for (auto at = content.find("ethernetInterfaceMetrics has changed on row: 3.\n"); at != std::string::npos;
-         at = content.find("ethernetInterfaceMetrics has changed on row: 3.\n", at + 1)) {
+         at = content.find("ethernetInterfaceMetrics has changed on row: 3.\n", at + 1))
+    {
         ++count;
     }
     EXPECT_EQ(count, 1u);

@@ -15,7 +15,8 @@
 
 using namespace QorSwitchApi::Cli;
 
-namespace {
+namespace
+{
 
 void RunDummy()
 {
@@ -25,23 +26,27 @@ void RunDummy()
 
 void GetVlans()
 {
-    termdeck::RunEntry<ZarnIpVlan>({"Get Vlans\n\n", "", "SendCmd GetDesc\n", "Done.\n"}, [](ZarnIpVlan& vlan) {
-        std::vector<QorSwitchApi::VlanDesc_t> vlans;
-        vlan.GetDesc(vlans);
-        std::cout << "Vlans: " << vlans.size() << std::endl;
-    });
+    termdeck::RunEntry<ZarnIpVlan>({"Get Vlans\n\n", "", "SendCmd GetDesc\n", "Done.\n"},
+                                   [](ZarnIpVlan& vlan)
+                                   {
+                                       std::vector<QorSwitchApi::VlanDesc_t> vlans;
+                                       vlan.GetDesc(vlans);
+                                       std::cout << "Vlans: " << vlans.size() << std::endl;
+                                   });
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc != 4) {
+    if (argc != 4)
+    {
         std::cerr << "usage: termdeck-entry-probe <address> <port> <receive time-out ms>" << std::endl;
         return 2;
     }
-    thriftCli = std::make_shared<ThriftClient>(argv[1], static_cast<uint16_t>(std::atoi(argv[2])),
-                                               ThriftTimeout_t{1000, 1000, static_cast<uint32_t>(std::atoi(argv[3])), 1});
+    thriftCli =
+        std::make_shared<ThriftClient>(argv[1], static_cast<uint16_t>(std::atoi(argv[2])),
+                                       ThriftTimeout_t{1000, 1000, static_cast<uint32_t>(std::atoi(argv[3])), 1});
     libthriftDisableGlobalOutput();
     CMenu menu;
     menu.setTitle("Entry Probe");

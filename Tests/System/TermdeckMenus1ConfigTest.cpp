@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -8,7 +9,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class TermdeckConfigMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckConfigMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +36,8 @@ TEST_F(TermdeckConfigMenuTest, MenuHasItsThirteenItems)
 
 TEST_F(TermdeckConfigMenuTest, SingleCallEntriesSendTheirCall)
 {
-    struct Case {
+    struct Case
+    {
         char const* key;
         char const* screen;
         char const* call;
@@ -44,7 +47,8 @@ TEST_F(TermdeckConfigMenuTest, SingleCallEntriesSendTheirCall)
              Case{"b", "Write Config\n\nSendCmd SaveRunningConfig2StartUpConfig\n\nDone.\n",
                   "Config.SaveRunningConfig2StartUpConfig"},
              Case{"m", "\nDone.", "GeneralPurpose.DumpCurrentConfigToLog"},
-         }) {
+         })
+    {
         standIn.Control().ClearJournal();
         Press(entry.key);
         EXPECT_EQ(Finish(), entry.screen) << entry.key;
@@ -109,12 +113,15 @@ TEST_F(TermdeckConfigMenuTest, BackupSendsANewRecordOrAListedOneUnchanged)
 
 TEST_F(TermdeckConfigMenuTest, RenameAndCopyRefuseZeroAndSendTheSelectedFile)
 {
-    struct Case {
+    struct Case
+    {
         char const* key;
         char const* method;
         char const* progress;
     };
-    for (auto const& entry : {Case{"f", "Rename", "SendCmd Rename Config\n"}, Case{"g", "Copy", "SendCmd Copy config\n"}}) {
+    for (auto const& entry :
+         {Case{"f", "Rename", "SendCmd Rename Config\n"}, Case{"g", "Copy", "SendCmd Copy config\n"}})
+    {
         standIn.Control().ResetState();
         Press(entry.key);
         Type("2. release", "0");
@@ -138,10 +145,11 @@ TEST_F(TermdeckConfigMenuTest, CommentOfARefusedNumberGoesOnTheEmptyRecordAndIts
     Press("h");
     Type("modify? ", "2");
     Type("New comment: ", "hello");
-    EXPECT_THAT(Finish(), HasSubstr("\nConfiguration files list0. factory-default Default Factory default\n"
-                                    "1. release Release Release configuration\n\nWich config comment would you modify? 2\n\n"
-                                    "New comment: hello\nSendCmd setConfigComment\nconfiguration name is empty\n"
-                                    "Errno: InvalidArgument\n\nDone.\n"));
+    EXPECT_THAT(Finish(),
+                HasSubstr("\nConfiguration files list0. factory-default Default Factory default\n"
+                          "1. release Release Release configuration\n\nWich config comment would you modify? 2\n\n"
+                          "New comment: hello\nSendCmd setConfigComment\nconfiguration name is empty\n"
+                          "Errno: InvalidArgument\n\nDone.\n"));
     EXPECT_THAT(Args("Config", "SetConfigComment"),
                 ElementsAre("header=Header_t(Token=<null>), file=ConfigFile_t(Name=, Type=<null>, Comment=hello, "
                             "State=<null>, BaseName=<null>, BaseType=<null>)"));
@@ -176,7 +184,9 @@ TEST_F(TermdeckConfigMenuTest, CurrentConfigNamePrintsOnlyTheFieldsThatAreSet)
     Type("load? ", "0");
     Finish();
     Press("k");
-    EXPECT_EQ(Finish(), "ConfigName: based   Type: Default    -- Comment: c1\nBasedConfig: factory-default   Type: Default\n\nDone.");
+    EXPECT_EQ(
+        Finish(),
+        "ConfigName: based   Type: Default    -- Comment: c1\nBasedConfig: factory-default   Type: Default\n\nDone.");
 }
 
 } // namespace

@@ -15,17 +15,19 @@
 #include "PtyProcess.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 
-namespace Qor::Tests {
+namespace Qor::Tests
+{
 
-class TermdeckMenuTest : public testing::Test {
+class TermdeckMenuTest : public testing::Test
+{
 protected:
     static constexpr char Esc[] = "\x1b";
     static constexpr char Clear[] = "\x1b[2J\x1b[1;1H";
 
     void SetUp() override
     {
-        console = std::make_unique<PtyProcess>(std::vector<std::string>{
-            TERMDECK_PROGRAM, "--ip", standIn.Address(), "--port", std::to_string(standIn.Port())});
+        console = std::make_unique<PtyProcess>(std::vector<std::string>{TERMDECK_PROGRAM, "--ip", standIn.Address(),
+                                                                        "--port", std::to_string(standIn.Port())});
         ASSERT_TRUE(console->waitFor("< Esc > Quit"));
         console->settle();
     }
@@ -93,7 +95,8 @@ protected:
     std::vector<std::string> Args(std::string const& service, std::string const& method) const
     {
         std::vector<std::string> args;
-        for (auto const& call : standIn.Control().Calls(service, method)) {
+        for (auto const& call : standIn.Control().Calls(service, method))
+        {
             args.push_back(call.arguments);
         }
         return args;
@@ -102,7 +105,8 @@ protected:
     std::vector<std::string> Methods() const
     {
         std::vector<std::string> methods;
-        for (auto const& call : standIn.Control().Journal()) {
+        for (auto const& call : standIn.Control().Journal())
+        {
             methods.push_back(call.service + "." + call.method);
         }
         return methods;

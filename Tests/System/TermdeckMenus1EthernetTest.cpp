@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -10,7 +11,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-class TermdeckEthernetMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckEthernetMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -24,8 +26,10 @@ protected:
 std::string Names(int first, int last, int step, bool subPorts = false)
 {
     std::string names;
-    for (int port = first; port <= last; port += step) {
-        for (int sub = 1; sub <= (subPorts ? 4 : 1); ++sub) {
+    for (int port = first; port <= last; port += step)
+    {
+        for (int sub = 1; sub <= (subPorts ? 4 : 1); ++sub)
+        {
             names += (names.empty() ? "eth" : ", eth") + std::to_string(port) + "/" + std::to_string(sub);
         }
     }
@@ -43,12 +47,13 @@ constexpr char Heading[] = "IfName   NbPhy / Speed / Mode / FecType / State / Fa
 
 TEST_F(TermdeckEthernetMenuTest, MenuHasItsTwelveItems)
 {
-    EXPECT_EQ(MenuScreen(), "Zarn UBO - Ethernet\n\n\n"
-                            "<1> Show All  Ethernets\n<2> Show Some Ethernets\n<3> Show One  Ethernet\n"
-                            "<4> Show Hardware Description\n\n"
-                            "<a> Configure One Ethernet\n<b> Configure All SFP in 10G\n<c> Configure All SFP in 12.5G\n"
-                            "<d> Configure All SFP in 20G\n<e> Configure All SFP in 25G\n<f> Configure All SFP in 40G\n\n"
-                            "<g> Configure All QSFP in 25G\n<h> Configure All QSFP in 100G\n\n<Esc> Go To Main Menu\n");
+    EXPECT_EQ(MenuScreen(),
+              "Zarn UBO - Ethernet\n\n\n"
+              "<1> Show All  Ethernets\n<2> Show Some Ethernets\n<3> Show One  Ethernet\n"
+              "<4> Show Hardware Description\n\n"
+              "<a> Configure One Ethernet\n<b> Configure All SFP in 10G\n<c> Configure All SFP in 12.5G\n"
+              "<d> Configure All SFP in 20G\n<e> Configure All SFP in 25G\n<f> Configure All SFP in 40G\n\n"
+              "<g> Configure All QSFP in 25G\n<h> Configure All QSFP in 100G\n\n<Esc> Go To Main Menu\n");
 }
 
 TEST_F(TermdeckEthernetMenuTest, ShowEntriesPrintTheTableAndTheHardwareDescription)
@@ -72,9 +77,8 @@ TEST_F(TermdeckEthernetMenuTest, ShowEntriesPrintTheTableAndTheHardwareDescripti
     Type("Range end: ", "5");
     Type("Range step: ", "1");
     Finish();
-    EXPECT_THAT(Args("Ethernet", "GetEthInfo"),
-                ElementsAre("header=Header_t(Token=<null>), EthList=" + Names(1, 30, 1),
-                            "header=Header_t(Token=<null>), EthList=[]"));
+    EXPECT_THAT(Args("Ethernet", "GetEthInfo"), ElementsAre("header=Header_t(Token=<null>), EthList=" + Names(1, 30, 1),
+                                                            "header=Header_t(Token=<null>), EthList=[]"));
 }
 
 TEST_F(TermdeckEthernetMenuTest, ShowOneReportsANameTheReplyLacks)
@@ -111,9 +115,10 @@ TEST_F(TermdeckEthernetMenuTest, ConfigureOneSendsTheChosenValuesAndADeclineSend
     Type("Choose an interface FecType (0-3): ", "3");
     ASSERT_TRUE(console->waitFor("Do you want to configure this ethernet (y/n)? "));
     Press("y");
-    EXPECT_THAT(Finish(), HasSubstr("\nInterface FecType\n0. Unknown\n1. FC_FEC\n2. Disable\n3. RS_FEC\n"
-                                    "Choose an interface FecType (0-3): 3\n"
-                                    "Do you want to configure this ethernet (y/n)? \nSendCmd Configure Ethernet\nDone.\n"));
+    EXPECT_THAT(Finish(),
+                HasSubstr("\nInterface FecType\n0. Unknown\n1. FC_FEC\n2. Disable\n3. RS_FEC\n"
+                          "Choose an interface FecType (0-3): 3\n"
+                          "Do you want to configure this ethernet (y/n)? \nSendCmd Configure Ethernet\nDone.\n"));
 
     Press("a");
     Type("Ethernet Name (ethx/y): ", "eth6/1");
@@ -126,14 +131,14 @@ TEST_F(TermdeckEthernetMenuTest, ConfigureOneSendsTheChosenValuesAndADeclineSend
 
 TEST_F(TermdeckEthernetMenuTest, PresetsShowAndSendTheirNameLists)
 {
-    struct Case {
+    struct Case
+    {
         char const* key;
         char const* screen;
         std::string args;
     };
-    auto const sfp = [](char const* speed) {
-        return std::string("Configure Ethernet 1 to 24\nMode: KR\nSpeed: ") + speed + "\nFecType: Disable\n";
-    };
+    auto const sfp = [](char const* speed)
+    { return std::string("Configure Ethernet 1 to 24\nMode: KR\nSpeed: ") + speed + "\nFecType: Disable\n"; };
     std::string const step2 = "Configure eth1/1  eth3/1  eth5/1  eth7/1  eth9/1  eth11/1  eth13/1  eth15/1  eth17/1  "
                               "eth19/1  eth21/1  eth23/1  \n";
     std::string const qsfp25 = "Configure\neth25/1  eth25/2  eth25/3  eth25/4  \neth26/1  eth26/2  eth26/3  eth26/4  \n"
@@ -161,7 +166,8 @@ TEST_F(TermdeckEthernetMenuTest, PresetsShowAndSendTheirNameLists)
         {"h", nullptr, ConfigureArgs("KR4", "S100G", "RS_FEC", Names(25, 30, 1))},
     };
     int index = 0;
-    for (auto const& preset : cases) {
+    for (auto const& preset : cases)
+    {
         auto const& screen = screens[index++];
         standIn.Control().ClearJournal();
         Press(preset.key);
@@ -175,7 +181,8 @@ TEST_F(TermdeckEthernetMenuTest, PresetsShowAndSendTheirNameLists)
         Press("y");
         auto const done = Finish();
         EXPECT_THAT(done, StartsWith(screen + "Do you want to configure these ethernets (y/n)? \n"
-                                              "SendCmd Configure Ethernet\n")) << preset.key;
+                                              "SendCmd Configure Ethernet\n"))
+            << preset.key;
         EXPECT_THAT(Args("Ethernet", "Configure"), ElementsAre(preset.args)) << preset.key;
     }
 }

@@ -6,7 +6,8 @@
 #include <thrift/transport/TBufferTransports.h>
 #include <thrift/transport/TSocket.h>
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::AllOf;
@@ -21,7 +22,8 @@ using testing::StartsWith;
 constexpr char Rule[] = "----------------------------------------------------------------------------\n";
 constexpr char RateHeading[] = "  (hit a key to stop)\n        RXSpeed (bit/s)  TXSpeed (bit/s)\n";
 
-class TermdeckInterfaceCountersTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckInterfaceCountersTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
     {
         Press("o");
         Type("lag Interface Name: ", name);
-        for (auto const& member : members) {
+        for (auto const& member : members)
+        {
             Type("Interfaces : ", member);
         }
         Type("Interfaces : ", ".");
@@ -62,7 +65,8 @@ protected:
         wire.writeFieldEnd();
         wire.writeFieldBegin("EthList", protocol::T_LIST, 3);
         wire.writeListBegin(protocol::T_STRING, static_cast<uint32_t>(members.size()));
-        for (auto const& member : members) {
+        for (auto const& member : members)
+        {
             wire.writeString(member);
         }
         wire.writeListEnd();
@@ -94,7 +98,8 @@ protected:
     // A live screen from its heading's spinner on.
     static std::string Unspun(std::string const& screen, std::string const& heading)
     {
-        if (screen.compare(0, heading.size(), heading) != 0 || screen.size() <= heading.size()) {
+        if (screen.compare(0, heading.size(), heading) != 0 || screen.size() <= heading.size())
+        {
             return "no heading " + heading + " in: " + screen;
         }
         return heading + "*" + screen.substr(heading.size() + 1);
@@ -111,7 +116,8 @@ protected:
     std::set<std::int64_t> Connections(std::string const& method) const
     {
         std::set<std::int64_t> ids;
-        for (auto const& call : standIn.Control().Calls("Interfaces", method)) {
+        for (auto const& call : standIn.Control().Calls("Interfaces", method))
+        {
             ids.insert(call.connectionId);
         }
         return ids;
@@ -154,7 +160,8 @@ TEST_F(TermdeckInterfaceCountersTest, CountersOfOneRecordRedrawUntilAKeyAndThenY
 {
     Press("4");
     Type("Get Counter for Interface: ", "eth1/1");
-    for (char const* spinner : {"-", "\\", "|", "/", "-"}) {
+    for (char const* spinner : {"-", "\\", "|", "/", "-"})
+    {
         ASSERT_TRUE(console->waitFor(std::string("Show eth1/1 ") + spinner + "  (hit a key to stop)"));
     }
     ASSERT_TRUE(console->waitFor("Valid Frame Sent Half Dup With Out Collision.. 0"));
@@ -190,14 +197,14 @@ TEST_F(TermdeckInterfaceCountersTest, NextWalksTheRecordsAndAShrinkingListIsFoll
     ASSERT_TRUE(console->waitFor("Show eth1/1 "));
     // Each "n" shows the next record once the old one was drawn again.
     std::string shown = "eth1/1";
-    for (std::string const next : {"eth2/1", "eth3/1", "eth1/1", "eth2/1", "eth3/1"}) {
+    for (std::string const next : {"eth2/1", "eth3/1", "eth1/1", "eth2/1", "eth3/1"})
+    {
         Stop("\nQuit (y) / Next Eth (n)? ");
         Press("n");
         auto const before = console->output().size();
         ASSERT_TRUE(console->waitFor("Show " + next + " ")) << next;
         auto const between = console->output().substr(before);
-        EXPECT_NE(between.substr(0, between.find("Show " + next + " ")).find("Show " + shown + " "),
-                  std::string::npos)
+        EXPECT_NE(between.substr(0, between.find("Show " + next + " ")).find("Show " + shown + " "), std::string::npos)
             << next;
         shown = next;
     }
@@ -252,8 +259,9 @@ TEST_F(TermdeckInterfaceCountersTest, StatsOfARangeAndOfOneInterface)
     Type("Range end: ", "3");
     Type("Range step: ", "1");
     ASSERT_TRUE(console->waitFor("Show Stats \\"));
-    EXPECT_EQ(Unspun(WholeScreen(), "Show Stats "), std::string("Show Stats *") + RateHeading + Rule +
-                                 "eth1/1  201000000  151000000\neth2/1  0  0\neth3/1  203000000  153000000\n");
+    EXPECT_EQ(Unspun(WholeScreen(), "Show Stats "),
+              std::string("Show Stats *") + RateHeading + Rule +
+                  "eth1/1  201000000  151000000\neth2/1  0  0\neth3/1  203000000  153000000\n");
     Stop("\nQuit (y)");
     Press("y");
     EXPECT_THAT(Finish(), EndsWith("\nx\nQuit (y)\nDone.\n"));

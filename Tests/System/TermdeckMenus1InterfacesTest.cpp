@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <functional>
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -29,7 +30,8 @@ std::string PortRow(int port)
            "     1  " + padded + " \n";
 }
 
-class TermdeckInterfacesMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckInterfacesMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -104,32 +106,37 @@ TEST_F(TermdeckInterfacesMenuTest, ShortcutMenusOfferTheInterfacesEntries)
 
 TEST_F(TermdeckInterfacesMenuTest, ItemsOfOtherMenusRunTheirEntries)
 {
-    auto const declined = [this](std::string const& question) {
+    auto const declined = [this](std::string const& question)
+    {
         EXPECT_TRUE(console->waitFor(question));
         Press("n");
         return Back();
     };
-    struct Case {
+    struct Case
+    {
         char const* key;
-        std::function<std::string()> run;  // the entry's screen
+        std::function<std::string()> run; // the entry's screen
         char const* title;
     };
     Case const cases[] = {
         {"8", [&] { return Finish(); }, "Show All  Ethernets\n\n"},
         {"9",
-         [&] {
+         [&]
+         {
              Range("eth", 1, 2);
              return Finish();
          },
          "Show Some Ethernets\n\n"},
         {":",
-         [&] {
+         [&]
+         {
              Type("Get Eth Info for: ", "eth1/1");
              return Finish();
          },
          "Show One Ethernet\n\n"},
         {"j",
-         [&] {
+         [&]
+         {
              Type("Ethernet Name (ethx/y): ", "eth1/1");
              Type("Choose an interface mode (0-5): ", "9");
              return declined("Bad value, continue (y/n)? ");
@@ -139,7 +146,8 @@ TEST_F(TermdeckInterfacesMenuTest, ItemsOfOtherMenusRunTheirEntries)
         {"l", [&] { return declined("(y/n)? "); }, "Configure All SFP in 12.5G\n\n"},
         {"m", [&] { return declined("(y/n)? "); }, "Configure All QSFP in 100G\n\n"},
         {"n",
-         [&] {
+         [&]
+         {
              Type("prs Interface Name: ", "prs1");
              Type("Primary Interface Name: ", "eth1/1");
              Type("Secondary Interface Name: ", "eth2/1");
@@ -147,7 +155,8 @@ TEST_F(TermdeckInterfacesMenuTest, ItemsOfOtherMenusRunTheirEntries)
          },
          "Configure Protection Switching\n\n"},
     };
-    for (auto const& entry : cases) {
+    for (auto const& entry : cases)
+    {
         Press(entry.key);
         EXPECT_THAT(entry.run(), StartsWith(entry.title)) << entry.key;
     }
@@ -197,8 +206,10 @@ TEST_F(TermdeckInterfacesMenuTest, MacAddressEntriesAskForTheFixedNameList)
                                    " eth1/1: 02:5a:55:00:10:01\neth10/1: 02:5a:55:00:10:0a\n"));
     EXPECT_THAT(screen, EndsWith(" eth9/1: 02:5a:55:00:10:09\nDone.\n"));
     std::string names;
-    for (int port = 1; port <= 30; ++port) {
-        for (int sub = 1; sub <= (port < 25 ? 1 : 4); ++sub) {
+    for (int port = 1; port <= 30; ++port)
+    {
+        for (int sub = 1; sub <= (port < 25 ? 1 : 4); ++sub)
+        {
             names += (names.empty() ? "" : ", ") + ("eth" + std::to_string(port) + "/" + std::to_string(sub));
         }
     }
@@ -207,9 +218,10 @@ TEST_F(TermdeckInterfacesMenuTest, MacAddressEntriesAskForTheFixedNameList)
 
 TEST_F(TermdeckInterfacesMenuTest, SettingEntriesSendWhatWasTypedAndADeclineSendsNothing)
 {
-    struct Case {
+    struct Case
+    {
         std::string key;
-        std::vector<std::pair<std::string, std::string>> inputs;  // prompt, line; prompt "": the range eth 1 to 2
+        std::vector<std::pair<std::string, std::string>> inputs; // prompt, line; prompt "": the range eth 1 to 2
         std::string question;
         std::string method;
         std::string args;
@@ -217,41 +229,72 @@ TEST_F(TermdeckInterfacesMenuTest, SettingEntriesSendWhatWasTypedAndADeclineSend
     std::string const names = "IfList=[eth1/1, eth2/1]";
     std::string const statuses = "Do you want to set this status to those Interfaces (y/n)? ";
     Case const cases[] = {
-        {"a", {{"Set Description for interface: ", "eth3/1"}, {"Description: ", "uplink to core"}},
-         "Do you want to set this Description (y/n)? ", "SetDescription", "IfName=eth3/1, Description=uplink"},
+        {"a",
+         {{"Set Description for interface: ", "eth3/1"}, {"Description: ", "uplink to core"}},
+         "Do you want to set this Description (y/n)? ",
+         "SetDescription",
+         "IfName=eth3/1, Description=uplink"},
         {"d", {{"", ""}, {"Enable (1) / Disable (0)? ", "2"}}, statuses, "SetStatus", names + ", status=Unknown"},
         {"d", {{"", ""}, {"Enable (1) / Disable (0)? ", "-3"}}, statuses, "SetStatus", names + ", status=Unknown"},
-        {"e", {{"Set Status for Interface: ", "eth4/1"}, {"Enable (1) / Disable (0)? ", "x"}},
-         "Do you want to set this status (y/n)? ", "SetStatus", "IfList=[eth4/1], status=Disabled"},
-        {"e", {{"Set Status for Interface: ", "eth4/1"}, {"Enable (1) / Disable (0)? ", "1"}},
-         "Do you want to set this status (y/n)? ", "SetStatus", "IfList=[eth4/1], status=Enabled"},
+        {"e",
+         {{"Set Status for Interface: ", "eth4/1"}, {"Enable (1) / Disable (0)? ", "x"}},
+         "Do you want to set this status (y/n)? ",
+         "SetStatus",
+         "IfList=[eth4/1], status=Disabled"},
+        {"e",
+         {{"Set Status for Interface: ", "eth4/1"}, {"Enable (1) / Disable (0)? ", "1"}},
+         "Do you want to set this status (y/n)? ",
+         "SetStatus",
+         "IfList=[eth4/1], status=Enabled"},
         {"f", {{"", ""}, {"VID: ", "70000"}}, "Do you want to set these VID (y/n)? ", "SetVID", names + ", vid=4464"},
-        {"g", {{"Set VID for ", "eth4/1"}, {"VID: ", "40000"}}, "Do you want to set this VID (y/n)? ", "SetVID",
+        {"g",
+         {{"Set VID for ", "eth4/1"}, {"VID: ", "40000"}},
+         "Do you want to set this VID (y/n)? ",
+         "SetVID",
          "IfList=[eth4/1], vid=-25536"},
-        {"h", {{"", ""}, {"VlanId: ", "65535"}}, "Do you want to add these Interfaces to the vlan (y/n)? ", "AddToVlan",
+        {"h",
+         {{"", ""}, {"VlanId: ", "65535"}},
+         "Do you want to add these Interfaces to the vlan (y/n)? ",
+         "AddToVlan",
          names + ", vid=-1"},
-        {"i", {{"Add Interface ", "eth4/1"}, {"to Vlan: ", "12"}},
-         "Do you want to add this Interface to the vlan (y/n)? ", "AddToVlan", "IfList=[eth4/1], vid=12"},
-        {"D", {{"", ""}, {"VlanId: ", "1"}}, "Do you want to delete these Interfaces from the vlan (y/n)? ",
-         "RemoveFromVlan", names + ", vid=1"},
-        {"E", {{"Remove Interface ", "eth4/1"}, {"from vlan ", "12"}},
-         "Do you want to delete this Interface from the vlan (y/n)? ", "RemoveFromVlan", "IfList=[eth4/1], vid=12"},
+        {"i",
+         {{"Add Interface ", "eth4/1"}, {"to Vlan: ", "12"}},
+         "Do you want to add this Interface to the vlan (y/n)? ",
+         "AddToVlan",
+         "IfList=[eth4/1], vid=12"},
+        {"D",
+         {{"", ""}, {"VlanId: ", "1"}},
+         "Do you want to delete these Interfaces from the vlan (y/n)? ",
+         "RemoveFromVlan",
+         names + ", vid=1"},
+        {"E",
+         {{"Remove Interface ", "eth4/1"}, {"from vlan ", "12"}},
+         "Do you want to delete this Interface from the vlan (y/n)? ",
+         "RemoveFromVlan",
+         "IfList=[eth4/1], vid=12"},
         {"A", {}, "Do you want to delete all Interfaces (y/n)? ", "DeleteAll", ""},
     };
-    auto const typeInputs = [&](Case const& entry) {
-        for (auto const& input : entry.inputs) {
-            if (input.first.empty()) {
+    auto const typeInputs = [&](Case const& entry)
+    {
+        for (auto const& input : entry.inputs)
+        {
+            if (input.first.empty())
+            {
                 Range("eth", 1, 2);
-            } else {
+            }
+            else
+            {
                 Type(input.first, input.second);
             }
         }
     };
-    for (auto const& entry : cases) {
+    for (auto const& entry : cases)
+    {
         // A capital "Y" declines each; Enter is tried on the first only.
         std::vector<char const*> const declines =
             &entry == cases ? std::vector<char const*>{"Y", "\n"} : std::vector<char const*>{"Y"};
-        for (char const* decline : declines) {
+        for (char const* decline : declines)
+        {
             Press(entry.key);
             typeInputs(entry);
             Answer(entry.question, decline);
@@ -291,16 +334,15 @@ TEST_F(TermdeckInterfacesMenuTest, IpConfigAndDhcpSendTheirRecords)
                         "Mask: 255.255.255.0\nGateway: 10.0.0.1\n"
                         "Do you want to set this config (y/n)? SendCmd SetIpCOnfig\nDone.\n");
 
-    for (char const* answer : {"n", "y"}) {
+    for (char const* answer : {"n", "y"})
+    {
         Press("c");
         Type("Set DHCP for interface: ", "eth6/1");
         Answer("Do you want to enable DHCP (y/n)? ", answer);
         EXPECT_EQ(Finish(), "Set DHCP for interface: eth6/1\nDo you want to enable DHCP (y/n)? "
                             "SendCmd Set DHCP client\nDone.\n");
     }
-    auto const address = [](char const* text) {
-        return std::string("IPAddress_t(bIpv6=0, Address=") + text + ")";
-    };
+    auto const address = [](char const* text) { return std::string("IPAddress_t(bIpv6=0, Address=") + text + ")"; };
     EXPECT_THAT(Args("Interfaces", "SetIpConfig"),
                 ElementsAre(std::string(Header) + ", IfName=eth5/1, IfIp=IfIpConfig_t(Ip=" + address("10.0.0.2") +
                                 ", Mask=" + address("255.255.255.0") + ", Gateway=" + address("10.0.0.1") +

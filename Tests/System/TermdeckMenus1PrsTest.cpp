@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -8,7 +9,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class TermdeckPrsMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckPrsMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -30,7 +32,8 @@ protected:
     // Runs a name-list entry: the words, then the answer to "continue".
     void Names(std::vector<std::string> const& words, char const* answer = "y")
     {
-        for (auto const& word : words) {
+        for (auto const& word : words)
+        {
             Type("Interfaces : ", word);
         }
         Type("Interfaces : ", ".");
@@ -63,8 +66,9 @@ TEST_F(TermdeckPrsMenuTest, ConfiguredInterfacesAreListedInNameOrder)
 
     Press("2");
     Names({"prs1"});
-    EXPECT_THAT(Finish(), EndsWith("(y/n)? SendCmd GetParam\nprs1   enAutoSwitching 1  agingThreshold 3  clockSource _3ms33"
-                                   "  enAutoRevertOP 1  canStartOnPrs 0  timeBeforeTestOtherPath 5000\nDone.\n"));
+    EXPECT_THAT(Finish(),
+                EndsWith("(y/n)? SendCmd GetParam\nprs1   enAutoSwitching 1  agingThreshold 3  clockSource _3ms33"
+                         "  enAutoRevertOP 1  canStartOnPrs 0  timeBeforeTestOtherPath 5000\nDone.\n"));
     EXPECT_THAT(Args("PrsIf", "GetStatus"), ElementsAre("header=Header_t(Token=<null>), prsList=[prs2, nope, prs1]"));
 }
 
@@ -81,9 +85,8 @@ TEST_F(TermdeckPrsMenuTest, ForceAndResetSendTheirListsAndAnUnknownPathIsTheServ
     Names({"prs1"});
     EXPECT_THAT(Finish(), EndsWith("SendCmd ForcePath\npath Unknown is neither Primary nor Secondary\n"
                                    "Errno: InvalidArgument\nDone.\n"));
-    EXPECT_THAT(Args("PrsIf", "ForcePath"),
-                ElementsAre("header=Header_t(Token=<null>), prsList=[prs1], path=Secondary",
-                            "header=Header_t(Token=<null>), prsList=[prs1], path=Unknown"));
+    EXPECT_THAT(Args("PrsIf", "ForcePath"), ElementsAre("header=Header_t(Token=<null>), prsList=[prs1], path=Secondary",
+                                                        "header=Header_t(Token=<null>), prsList=[prs1], path=Unknown"));
 
     Press("5");
     Names({}, "Y");

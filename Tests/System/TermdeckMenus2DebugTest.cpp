@@ -1,12 +1,14 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
 using testing::EndsWith;
 
-class TermdeckDebugMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckDebugMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -43,8 +45,9 @@ TEST_F(TermdeckDebugMenuTest, PresetAndCustomSessionsReplaceEverySession)
     Type("Mode (Rx/Tx/Both): ", "Both");
     Finish();
     Press("s");
-    EXPECT_EQ(Finish(), "Current Mirroring sessions\n\n"
-                        "MirroringSession_t(name=mirroringsession, source=eth7/1, destination=eth8/1, mode=Both)\nDone.\n");
+    EXPECT_EQ(Finish(),
+              "Current Mirroring sessions\n\n"
+              "MirroringSession_t(name=mirroringsession, source=eth7/1, destination=eth8/1, mode=Both)\nDone.\n");
     EXPECT_THAT(Args("Mirroring", "Add"),
                 ElementsAre("header=Header_t(Token=<null>), desciption=MirroringSession_t(name=s1, source=eth3/1, "
                             "destination=eth24/1, mode=Tx)",

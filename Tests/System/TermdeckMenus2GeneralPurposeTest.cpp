@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -27,7 +28,8 @@ TEST_F(TermdeckGeneralPurposeTest, ShowMenuEntriesPrintVersionsUniqueIdAndConfig
 {
     Open("s", "Zarn UBO - Show Menu");
     Press("u");
-    EXPECT_EQ(Finish(), "Get Unique Id\n\nSendCmd getUniqueId\nUnique Id: 5a550001-0000-4b10-9e00-002a00105a01\nDone.\n");
+    EXPECT_EQ(Finish(),
+              "Get Unique Id\n\nSendCmd getUniqueId\nUnique Id: 5a550001-0000-4b10-9e00-002a00105a01\nDone.\n");
 
     Press("*");
     auto const versions = Finish();

@@ -2,7 +2,8 @@
 
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -12,7 +13,8 @@ using testing::Not;
 using testing::StartsWith;
 
 // The show menu's two hardware entries against the board's fixed figures.
-class TermdeckHwMonitoringTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckHwMonitoringTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -23,7 +25,8 @@ protected:
 
 // The same against figures at the edges (QOR_STANDIN_HW_SAMPLE=edge): board
 // serial 7, seven cage temperatures, negative values, one fan, three cages.
-class TermdeckHwMonitoringEdgeTest : public TermdeckHwMonitoringTest {
+class TermdeckHwMonitoringEdgeTest : public TermdeckHwMonitoringTest
+{
 protected:
     static void SetUpTestSuite() { ::setenv("QOR_STANDIN_HW_SAMPLE", "edge", 1); }
     static void TearDownTestSuite() { ::unsetenv("QOR_STANDIN_HW_SAMPLE"); }
@@ -38,9 +41,15 @@ constexpr char EdgeBoard[] = "Show HwInfo\n===========\n\n"
                              "Description: ZarnUbo 48-port media switch board\n"
                              "Pic Version: PIC 2.7.1\n\n"
                              "\nCage Temperature\n----------------\n"
-                             "01: 040\xc2\xb0" "C    02: 041\xc2\xb0" "C    03: 042\xc2\xb0" "C    04: 043\xc2\xb0"
-                             "C    05: 044\xc2\xb0" "C    \n"
-                             "06: 045\xc2\xb0" "C    07: 0-5\xc2\xb0" "C    ";
+                             "01: 040\xc2\xb0"
+                             "C    02: 041\xc2\xb0"
+                             "C    03: 042\xc2\xb0"
+                             "C    04: 043\xc2\xb0"
+                             "C    05: 044\xc2\xb0"
+                             "C    \n"
+                             "06: 045\xc2\xb0"
+                             "C    07: 0-5\xc2\xb0"
+                             "C    ";
 
 TEST_F(TermdeckHwMonitoringTest, ShowMenuOffersBothEntriesAndTheCageTableDrawsPairsOfCages)
 {
@@ -66,8 +75,10 @@ TEST_F(TermdeckHwMonitoringTest, AFailedCallKeepsTheSectionsBeforeItAndMakesNoLa
     Press("h");
     auto const screen = Finish();
     EXPECT_THAT(screen, StartsWith("Show HwInfo\n===========\n\nBoard SN:    20231187\n"));
-    EXPECT_THAT(screen, HasSubstr("\nCage Temperature\n----------------\n01: 038\xc2\xb0" "C    "));
-    EXPECT_THAT(screen, EndsWith("48: 000\xc2\xb0" "C    no sensor\nErrno: NotFound\nDone.\n"));
+    EXPECT_THAT(screen, HasSubstr("\nCage Temperature\n----------------\n01: 038\xc2\xb0"
+                                  "C    "));
+    EXPECT_THAT(screen, EndsWith("48: 000\xc2\xb0"
+                                 "C    no sensor\nErrno: NotFound\nDone.\n"));
     EXPECT_THAT(Methods(), ElementsAre("HwMonitoring.BoardInfo", "HwMonitoring.PicVersion",
                                        "HwMonitoring.CageTemperatures", "HwMonitoring.SystemTemperatures"));
 }
@@ -77,30 +88,41 @@ TEST_F(TermdeckHwMonitoringEdgeTest, HwInfoPrintsZeroFilledFieldsDegreesAndVolts
     Press("h");
     EXPECT_EQ(Finish(), std::string(EdgeBoard) +
                             "\nSystem Temperature\n------------------\n"
-                            "S1: -5\xc2\xb0" "C    S2: 43\xc2\xb0" "C    S3: 39\xc2\xb0" "C    S4: 44\xc2\xb0"
-                            "C    S5: 40\xc2\xb0" "C    \n\n"
-                            "Avg ....... -5\xc2\xb0" "C     LM75 AIR... 05\xc2\xb0" "C\n"
-                            "Hottest.... 44\xc2\xb0" "C     LM75 SFP... 38\xc2\xb0" "C\n"
-                            "CPU........ 52\xc2\xb0" "C     LM75 QSFP.. 40\xc2\xb0" "C\n"
+                            "S1: -5\xc2\xb0"
+                            "C    S2: 43\xc2\xb0"
+                            "C    S3: 39\xc2\xb0"
+                            "C    S4: 44\xc2\xb0"
+                            "C    S5: 40\xc2\xb0"
+                            "C    \n\n"
+                            "Avg ....... -5\xc2\xb0"
+                            "C     LM75 AIR... 05\xc2\xb0"
+                            "C\n"
+                            "Hottest.... 44\xc2\xb0"
+                            "C     LM75 SFP... 38\xc2\xb0"
+                            "C\n"
+                            "CPU........ 52\xc2\xb0"
+                            "C     LM75 QSFP.. 40\xc2\xb0"
+                            "C\n"
                             "\nFan Speed\n---------\n1-2 900 tr/min\n3-4 - tr/min\n"
                             "\nPSUVoltage\n----------\n"
                             "1.1V AVDD... 1.1V\n1.1V  VDD... 1.101V\n1.8V........ 1.802V\n3.3V........ 1234.57V\n"
                             "3.3V S...... 3.301V\n3.3V ARM.... 3.295V\n5V.......... 5V\n12V......... 12V\n\n"
                             "Done.\n");
-    EXPECT_THAT(Methods(), ElementsAre("HwMonitoring.BoardInfo", "HwMonitoring.PicVersion",
-                                       "HwMonitoring.CageTemperatures", "HwMonitoring.SystemTemperatures",
-                                       "HwMonitoring.FanSpeed", "HwMonitoring.PSUVoltage"));
+    EXPECT_THAT(Methods(),
+                ElementsAre("HwMonitoring.BoardInfo", "HwMonitoring.PicVersion", "HwMonitoring.CageTemperatures",
+                            "HwMonitoring.SystemTemperatures", "HwMonitoring.FanSpeed", "HwMonitoring.PSUVoltage"));
 }
 
 TEST_F(TermdeckHwMonitoringEdgeTest, OddCageCountLeavesTheLastRightColumnBlank)
 {
     Press("s");
-    EXPECT_EQ(Finish(), "Show Cage Status\n================\n\n"
-                        "\x1b[4;0HCage 1\x1b[4;60HCage 2\n\x1b[5;62HNot pluged"
-                        "\x1b[5;0H  PN: PART-NUMBER-LONGER-16     Type:   SFP\x1b[6;0H  SN:              SN1     Vendor: ACME"
-                        "\x1b[7;0HCage 3\n"
-                        "\x1b[8;0H  PN:               P3     Type:   7\x1b[9;0H  SN:              SN3     Vendor: ACME"
-                        "\nDone.\n");
+    EXPECT_EQ(Finish(),
+              "Show Cage Status\n================\n\n"
+              "\x1b[4;0HCage 1\x1b[4;60HCage 2\n\x1b[5;62HNot pluged"
+              "\x1b[5;0H  PN: PART-NUMBER-LONGER-16     Type:   SFP\x1b[6;0H  SN:              SN1     Vendor: ACME"
+              "\x1b[7;0HCage 3\n"
+              "\x1b[8;0H  PN:               P3     Type:   7\x1b[9;0H  SN:              SN3     Vendor: ACME"
+              "\nDone.\n");
 }
 
 TEST_F(TermdeckHwMonitoringEdgeTest, FieldsStayZeroFilledAndRightAlignedAfterAnEthernetView)

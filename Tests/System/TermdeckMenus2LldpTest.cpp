@@ -1,13 +1,15 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::StartsWith;
 
-class TermdeckLldpMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckLldpMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {

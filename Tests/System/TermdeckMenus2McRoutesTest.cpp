@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -10,7 +11,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::StartsWith;
 
-class TermdeckMcRoutesMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckMcRoutesMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -32,7 +34,8 @@ protected:
 
     void Interfaces(std::vector<std::string> const& names)
     {
-        for (auto const& name : names) {
+        for (auto const& name : names)
+        {
             Type("Interfaces : ", name);
         }
         Type("Interfaces : ", ".");
@@ -63,13 +66,14 @@ TEST_F(TermdeckMcRoutesMenuTest, AddKeepsLow16BitsOfTheVlanAndTheFirstWordOfTheD
 {
     AddRoute("70000", {"eth1/1", "eth2/1"}, "studio one");
     AddRoute("-1", {}, "x");
-    EXPECT_THAT(Args("McRoute", "Add"),
-                ElementsAre("header=Header_t(Token=<null>), route=McRoute_t(Key=McRouteKey_t(IpSrc=IPAddress_t(bIpv6=0, "
-                            "Address=10.200.4.3), IpDst=IPAddress_t(bIpv6=0, Address=239.0.4.1), VlanId=4464), "
-                            "IfList=[eth1/1, eth2/1], Description=studio), UserId=, Persistent=true, TTL=0",
-                            "header=Header_t(Token=<null>), route=McRoute_t(Key=McRouteKey_t(IpSrc=IPAddress_t(bIpv6=0, "
-                            "Address=10.200.4.3), IpDst=IPAddress_t(bIpv6=0, Address=239.0.4.1), VlanId=-1), "
-                            "IfList=[], Description=x), UserId=, Persistent=true, TTL=0"));
+    EXPECT_THAT(
+        Args("McRoute", "Add"),
+        ElementsAre("header=Header_t(Token=<null>), route=McRoute_t(Key=McRouteKey_t(IpSrc=IPAddress_t(bIpv6=0, "
+                    "Address=10.200.4.3), IpDst=IPAddress_t(bIpv6=0, Address=239.0.4.1), VlanId=4464), "
+                    "IfList=[eth1/1, eth2/1], Description=studio), UserId=, Persistent=true, TTL=0",
+                    "header=Header_t(Token=<null>), route=McRoute_t(Key=McRouteKey_t(IpSrc=IPAddress_t(bIpv6=0, "
+                    "Address=10.200.4.3), IpDst=IPAddress_t(bIpv6=0, Address=239.0.4.1), VlanId=-1), "
+                    "IfList=[], Description=x), UserId=, Persistent=true, TTL=0"));
     Press("a");
     EXPECT_EQ(Finish(), "Show All Mc Route\n\nSendCmd getAllMCRoutes\nIp Source / Ip Destination / VlanId  Eth\n" +
                             std::string(40, '-') +

@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -10,7 +11,8 @@ using testing::IsEmpty;
 constexpr char Header[] = "header=Header_t(Token=<null>), ";
 constexpr char UserId[] = "UserId=11111111-1111-1111-1111-111111111111";
 
-class TermdeckNatMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckNatMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -61,7 +63,8 @@ protected:
     {
         return "NatFlow_t(FlowDirection=In, InFlow=InFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=" + ip +
                "), DestinationPort=" + port + ", NewDestinationIp=IPAddress_t(bIpv6=0, Address=" + newIp +
-               "), NextHop=" + nextHop + "), OutFlow=OutFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=), "
+               "), NextHop=" + nextHop +
+               "), OutFlow=OutFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=), "
                "IncommingVlanId=0), Status=<null>)";
     }
 
@@ -69,23 +72,25 @@ protected:
     {
         return "NatFlow_t(FlowDirection=Out, InFlow=InFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=), "
                "DestinationPort=0, NewDestinationIp=IPAddress_t(bIpv6=0, Address=), NextHop=), "
-               "OutFlow=OutFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=" + ip + "), IncommingVlanId=" + vlan +
-               "), Status=<null>)";
+               "OutFlow=OutFlow_t(DestinationIp=IPAddress_t(bIpv6=0, Address=" +
+               ip + "), IncommingVlanId=" + vlan + "), Status=<null>)";
     }
 
     static std::string VethCall(std::string const& vlan)
     {
         return Header + ("interfaceName=veth" + vlan) +
                ", ipConfig=IfIpConfig_t(Ip=IPAddress_t(bIpv6=0, Address=192.168.100.254), Mask=IPAddress_t(bIpv6=0, "
-               "Address=255.255.255.0), Gateway=<null>, Dhcp=<null>), vid=" + vlan;
+               "Address=255.255.255.0), Gateway=<null>, Dhcp=<null>), vid=" +
+               vlan;
     }
 
     static std::string Tables(std::string const& nats, std::string const& inFlows, std::string const& outFlows)
     {
         return "Show All Nat Config\n\nNat Config Name  Pub IfName  InnerVlan\n" + std::string(38, '-') + "\n" + nats +
                "\n\nIn Flows\n--------\nDest Ip Addr      DstPort  New Ip Addr       Next Hop  Status\n" +
-               std::string(61, '-') + "\n" + inFlows + "\n\nOut Flows\n---------\nDest Ip Addr      Incomming Vlan  Status\n" +
-               std::string(40, '-') + "\n" + outFlows + "\nDone.\n";
+               std::string(61, '-') + "\n" + inFlows +
+               "\n\nOut Flows\n---------\nDest Ip Addr      Incomming Vlan  Status\n" + std::string(40, '-') + "\n" +
+               outFlows + "\nDone.\n";
     }
 };
 
@@ -103,10 +108,13 @@ TEST_F(TermdeckNatMenuTest, AddNatConfiguresPublicInterfaceVirtualInterfaceAndNa
     EXPECT_THAT(Finish(), EndsWith("Inner Vlan: 10\nDone.\n"));
     EXPECT_THAT(Methods(), ElementsAre("Interfaces.SetIpConfig", "VirtualInterfaces.Configure", "Natting.Add"));
     // The mask typed as no address stays empty; the inner settings have no gateway.
-    EXPECT_THAT(Args("Interfaces", "SetIpConfig"),
-                ElementsAre(Header + std::string("IfName=eth19/1, IfIp=IfIpConfig_t(Ip=IPAddress_t(bIpv6=0, "
-                            "Address=192.168.252.254), Mask=IPAddress_t(bIpv6=0, Address=), Gateway=IPAddress_t(bIpv6=0, "
-                            "Address=192.168.252.1), Dhcp=<null>)")));
+    EXPECT_THAT(
+        Args("Interfaces", "SetIpConfig"),
+        ElementsAre(
+            Header +
+            std::string("IfName=eth19/1, IfIp=IfIpConfig_t(Ip=IPAddress_t(bIpv6=0, "
+                        "Address=192.168.252.254), Mask=IPAddress_t(bIpv6=0, Address=), Gateway=IPAddress_t(bIpv6=0, "
+                        "Address=192.168.252.1), Dhcp=<null>)")));
     EXPECT_THAT(Args("VirtualInterfaces", "Configure"), ElementsAre(VethCall("10")));
     EXPECT_THAT(Args("Natting", "Add"),
                 ElementsAre(Header + std::string("nat=Nat_t(Name=studio, PublicInterface=eth19/1, InnerVlanId=10)")));
@@ -131,9 +139,8 @@ TEST_F(TermdeckNatMenuTest, FlowsKeepLow16BitsAndAreListedByDirection)
     Finish();
     OutFlow("d", "192.168.252.1", "-3");
     Finish();
-    auto const added = [](std::string const& flow) {
-        return Header + ("route=" + flow) + ", " + UserId + ", Persistent=true, TTL=0";
-    };
+    auto const added = [](std::string const& flow)
+    { return Header + ("route=" + flow) + ", " + UserId + ", Persistent=true, TTL=0"; };
     EXPECT_THAT(Args("Natting", "AddFlow"),
                 ElementsAre(added(In("10.0.0.1", "-25536", "192.168.100.1", "eth17/1")),
                             added(In("10.0.0.2", "4464", "", "a-very-long-if")), added(Out("192.168.252.1", "-3"))));

@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -8,7 +9,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class TermdeckPtpMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckPtpMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -25,9 +27,10 @@ protected:
 
 TEST_F(TermdeckPtpMenuTest, MenuHasItsSixItemsAndABadDomainSendsNothing)
 {
-    EXPECT_EQ(MenuScreen(), "Zarn UBO - PTP\n\n\n<1> Show PTP Config\n<2> Add  PTP Config\n<3> Add  Default PTP Config\n"
-                            "<4> Del  PTP Config\n\n<5> Add Interface to PTP Config\n"
-                            "<6> Delete Interface from PTP Config\n\n<Esc> Go To Main Menu\n");
+    EXPECT_EQ(MenuScreen(),
+              "Zarn UBO - PTP\n\n\n<1> Show PTP Config\n<2> Add  PTP Config\n<3> Add  Default PTP Config\n"
+              "<4> Del  PTP Config\n\n<5> Add Interface to PTP Config\n"
+              "<6> Delete Interface from PTP Config\n\n<Esc> Go To Main Menu\n");
     Press("4");
     Type("Domain? (0-255): ", "300");
     ASSERT_TRUE(console->waitFor("Bad value, continue (y/n)? "));

@@ -1,6 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
-namespace {
+namespace
+{
 
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using testing::ElementsAre;
@@ -9,7 +10,8 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-class TermdeckVlanMenuTest : public Qor::Tests::TermdeckMenuTest {
+class TermdeckVlanMenuTest : public Qor::Tests::TermdeckMenuTest
+{
 protected:
     void SetUp() override
     {
@@ -22,11 +24,14 @@ protected:
     {
         Press("b");
         Type("Vlan Id: ", id);
-        if (expectQuestion) {
+        if (expectQuestion)
+        {
             ASSERT_TRUE(console->waitFor("(y/n)? "));
             Press("y");
             Finish();
-        } else {
+        }
+        else
+        {
             Back();
         }
     }
@@ -40,15 +45,17 @@ TEST_F(TermdeckVlanMenuTest, MenuHasItsFourItems)
 
 TEST_F(TermdeckVlanMenuTest, IdsOneTo4094AreAcceptedAndOthersEndTheEntrySilently)
 {
-    for (auto const& id : {"0", "4095", "ten"}) {
+    for (auto const& id : {"0", "4095", "ten"})
+    {
         Add(id, false);
     }
     EXPECT_THAT(Args("Vlan", "Add"), IsEmpty());
     Add("4094", true);
     Add("10", true);
-    EXPECT_THAT(Args("Vlan", "Add"),
-                ElementsAre("header=Header_t(Token=<null>), VlanId=4094, prop=VlanProp_t(MulticastFloodPolicy=DropUnknown)",
-                            "header=Header_t(Token=<null>), VlanId=10, prop=VlanProp_t(MulticastFloodPolicy=DropUnknown)"));
+    EXPECT_THAT(
+        Args("Vlan", "Add"),
+        ElementsAre("header=Header_t(Token=<null>), VlanId=4094, prop=VlanProp_t(MulticastFloodPolicy=DropUnknown)",
+                    "header=Header_t(Token=<null>), VlanId=10, prop=VlanProp_t(MulticastFloodPolicy=DropUnknown)"));
 }
 
 TEST_F(TermdeckVlanMenuTest, ListingIsRightAlignedAfterAnEthernetView)

@@ -9,7 +9,8 @@
 #include "PtyProcess.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using Qor::StandIns::SwitchBackend::FaultSpec;
@@ -81,12 +82,13 @@ TEST(TermdeckTest, BadOptionValuesStillStartTheConsole)
 }
 
 // The entry pattern, run by a probe console against the stand-in.
-class TermdeckEntryTest : public testing::Test {
+class TermdeckEntryTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
-        probe = std::make_unique<PtyProcess>(std::vector<std::string>{
-            TERMDECK_ENTRY_PROBE, standIn.Address(), std::to_string(standIn.Port()), "700"});
+        probe = std::make_unique<PtyProcess>(
+            std::vector<std::string>{TERMDECK_ENTRY_PROBE, standIn.Address(), std::to_string(standIn.Port()), "700"});
         ASSERT_TRUE(probe->waitFor("< Esc > Quit"));
         probe->settle();
     }
@@ -104,7 +106,8 @@ protected:
     {
         auto const start = probe->output().size();
         probe->send(item);
-        if (confirm) {
+        if (confirm)
+        {
             EXPECT_TRUE(probe->waitFor("(y/n)? "));
             probe->settle();
             probe->send("y");
@@ -130,7 +133,8 @@ TEST_F(TermdeckEntryTest, ConfirmedEntrySendsItsCallAndCloses)
 
 TEST_F(TermdeckEntryTest, DeclinedConfirmationSendsNothingAndWaitsForNoKey)
 {
-    for (char const* answer : {"n", "Y", "\r"}) {
+    for (char const* answer : {"n", "Y", "\r"})
+    {
         probe->send("r");
         ASSERT_TRUE(probe->waitFor("Run it (y/n)? "));
         probe->settle();
@@ -174,7 +178,8 @@ TEST(TermdeckUnreachableTest, EveryEntryReportsTheConnectionFailureAndTriesAgain
     PtyProcess probe({TERMDECK_ENTRY_PROBE, "127.0.4.13", "9", "700"});
     ASSERT_TRUE(probe.waitFor("< Esc > Quit"));
     probe.settle();
-    for (int attempt = 0; attempt < 2; ++attempt) {
+    for (int attempt = 0; attempt < 2; ++attempt)
+    {
         probe.setMark();
         probe.send("g");
         probe.settle();

@@ -19,7 +19,8 @@
 #include "QorSwitchApi/Ethernet.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 
-namespace {
+namespace
+{
 
 using Qor::ThriftSupport::ThriftFactory;
 
@@ -35,8 +36,9 @@ void Ask(std::string const& host, int port, std::string const& service, Call con
 
 // The debug protocol's text, with i8 fields as decimal numbers (not
 // characters or hexadecimal bytes).
-class PrintProtocol : public apache::thrift::protocol::TVirtualProtocol<PrintProtocol,
-                                                                         apache::thrift::protocol::TDebugProtocol> {
+class PrintProtocol
+    : public apache::thrift::protocol::TVirtualProtocol<PrintProtocol, apache::thrift::protocol::TDebugProtocol>
+{
 public:
     explicit PrintProtocol(std::shared_ptr<apache::thrift::transport::TTransport> const& transport)
         : TVirtualProtocol(transport)
@@ -56,13 +58,17 @@ std::string Text(Struct const& value)
     // A line break and the indentation after it become one space.
     std::string line;
     bool indenting = false;
-    for (char const c : buffer->getBufferAsString()) {
-        if (c == '\n') {
+    for (char const c : buffer->getBufferAsString())
+    {
+        if (c == '\n')
+        {
             indenting = true;
             continue;
         }
-        if (indenting && c == ' ') continue;
-        if (indenting && !line.empty()) line += ' ';
+        if (indenting && c == ' ')
+            continue;
+        if (indenting && !line.empty())
+            line += ' ';
         indenting = false;
         line += c;
     }
@@ -81,36 +87,53 @@ int main(int argc, char** argv)
 {
     std::string host = "127.0.0.1";
     int port = 9090;
-    for (int k = 1; k < argc; ++k) {
+    for (int k = 1; k < argc; ++k)
+    {
         std::string const option = argv[k];
-        if (k + 1 >= argc) return Usage();
+        if (k + 1 >= argc)
+            return Usage();
         std::string const value = argv[++k];
-        if (option == "--host") {
+        if (option == "--host")
+        {
             host = value;
-        } else if (option == "--port") {
+        }
+        else if (option == "--port")
+        {
             char* end = nullptr;
             long const number = std::strtol(value.c_str(), &end, 10);
-            if (value.empty() || *end != '\0' || number < 1 || number > 65535) return Usage();
+            if (value.empty() || *end != '\0' || number < 1 || number > 65535)
+                return Usage();
             port = static_cast<int>(number);
-        } else {
+        }
+        else
+        {
             return Usage();
         }
     }
 
-    try {
+    try
+    {
         QorSwitchApi::Header_t const header;
-        Ask<QorSwitchApi::ConfigClient>(host, port, "Config", [&](QorSwitchApi::ConfigClient& client) {
-            QorSwitchApi::ConfigFile_t current;
-            client.GetCurrentConfig(current, header);
-            std::cout << "Config.GetCurrentConfig -> " << Text(current) << std::endl;
-        });
-        Ask<QorSwitchApi::EthernetClient>(host, port, "Ethernet", [&](QorSwitchApi::EthernetClient& client) {
-            std::vector<QorSwitchApi::EthInfo_t> ports;
-            client.GetEthInfo(ports, header, {});
-            std::cout << "Ethernet.GetEthInfo -> " << ports.size() << " ports" << std::endl;
-            for (auto const& info : ports) std::cout << "  " << Text(info) << std::endl;
-        });
-    } catch (apache::thrift::TException const& error) {
+        Ask<QorSwitchApi::ConfigClient>(host, port, "Config",
+                                        [&](QorSwitchApi::ConfigClient& client)
+                                        {
+                                            QorSwitchApi::ConfigFile_t current;
+                                            client.GetCurrentConfig(current, header);
+                                            std::cout << "Config.GetCurrentConfig -> " << Text(current) << std::endl;
+                                        });
+        Ask<QorSwitchApi::EthernetClient>(host, port, "Ethernet",
+                                          [&](QorSwitchApi::EthernetClient& client)
+                                          {
+                                              std::vector<QorSwitchApi::EthInfo_t> ports;
+                                              client.GetEthInfo(ports, header, {});
+                                              std::cout << "Ethernet.GetEthInfo -> " << ports.size() << " ports"
+                                                        << std::endl;
+                                              for (auto const& info : ports)
+                                                  std::cout << "  " << Text(info) << std::endl;
+                                          });
+    }
+    catch (apache::thrift::TException const& error)
+    {
         std::cerr << "manager-probe: " << host << ":" << port << ": " << error.what() << std::endl;
         return 1;
     }

@@ -1,3 +1,6 @@
 #include "ZarnUboUpdater/Updater.h"
 
-int main(int argc, char** argv) { return ZarnUboUpdater::UpdaterMain(argc, argv); }
+int main(int argc, char** argv)
+{
+    return ZarnUboUpdater::UpdaterMain(argc, argv);
+}

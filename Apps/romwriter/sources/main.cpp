@@ -1,3 +1,6 @@
 #include "Qor/RomWriter/RomWriter.h"
 
-int main(int argc, char** argv) { return Qor::RomWriter::RomWriterMain(argc, argv); }
+int main(int argc, char** argv)
+{
+    return Qor::RomWriter::RomWriterMain(argc, argv);
+}

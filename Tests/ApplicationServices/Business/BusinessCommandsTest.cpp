@@ -124,10 +124,10 @@ namespace
 using namespace Commands;
 using namespace Domain::Dto;
 using Domain::Common::Guid;
+using Domain::Interfaces::IZarnUboSwitchClientFactory;
 using Domain::Manager::ICommandProcessor;
 using Domain::Manager::Testing::FakeBackend;
 using Domain::Manager::Testing::FakeClientFactory;
-using Domain::Interfaces::IZarnUboSwitchClientFactory;
 using Domain::TaskManager::ITaskManager;
 using Domain::TaskManager::TaskEntity;
 using Strings = std::vector<std::string>;
@@ -137,7 +137,8 @@ using DomainCallback = Domain::Manager::Commands::Command::Callback;
 class FakeTaskManager : public ITaskManager
 {
 public:
-    explicit FakeTaskManager(FakeBackend& backend) : m_backend(backend)
+    explicit FakeTaskManager(FakeBackend& backend)
+        : m_backend(backend)
     {
         Entity.TaskId = Guid::Generate();
         Entity.Name = "another task";
@@ -189,7 +190,8 @@ class FakeBoardUpdaterFactory : public Domain::Manager::IBoardUpdaterFactory
 {
 public:
     explicit FakeBoardUpdaterFactory(FakeBackend& backend, std::shared_ptr<IZarnUboSwitchClientFactory> expected)
-        : m_backend(backend), m_expected(std::move(expected))
+        : m_backend(backend),
+          m_expected(std::move(expected))
     {
     }
     std::unique_ptr<Domain::Manager::IBoardUpdater> Create(std::shared_ptr<IZarnUboSwitchClientFactory> clientFactory,
@@ -283,7 +285,8 @@ struct Row
     Row& Reads(V Reply::*field, V value)
     {
         backendResult = value;
-        data = [field, value](const CommandResult& result) {
+        data = [field, value](const CommandResult& result)
+        {
             auto* typed = dynamic_cast<const ReplyCommandResult<Reply>*>(&result);
             return typed != nullptr && typed->Reply.*field == value;
         };
@@ -292,7 +295,8 @@ struct Row
     template <typename Reply, typename Check>
     Row& Holds(Check check)
     {
-        data = [check](const CommandResult& result) {
+        data = [check](const CommandResult& result)
+        {
             auto* typed = dynamic_cast<const ReplyCommandResult<Reply>*>(&result);
             return typed != nullptr && check(typed->Reply);
         };
@@ -332,8 +336,7 @@ std::shared_ptr<Probe<Cmd>> MakeProbe(Env& env)
 // A row for command Cmd; `execute` calls its Execute with the row's arguments.
 // `expected` is the argument list that the operation must reach, in order.
 template <typename Cmd, typename Execute, typename... A>
-Row Make(std::string feature, std::string name, std::string operation, std::tuple<A...> expected,
-         Execute execute,
+Row Make(std::string feature, std::string name, std::string operation, std::tuple<A...> expected, Execute execute,
          std::function<void(Probe<Cmd>&, Env&)> prepare = nullptr)
 {
     Row row;
@@ -341,13 +344,15 @@ Row Make(std::string feature, std::string name, std::string operation, std::tupl
     row.logger = name;
     row.name = std::move(name);
     row.operation = std::move(operation);
-    row.management = !std::is_constructible_v<Cmd, std::shared_ptr<ICommandProcessor>,
-                                              std::shared_ptr<IZarnUboSwitchClientFactory>>;
-    row.argumentsMatch = [expected](const std::any& recorded) {
+    row.management =
+        !std::is_constructible_v<Cmd, std::shared_ptr<ICommandProcessor>, std::shared_ptr<IZarnUboSwitchClientFactory>>;
+    row.argumentsMatch = [expected](const std::any& recorded)
+    {
         auto* sent = std::any_cast<std::tuple<A...>>(&recorded);
         return sent != nullptr && *sent == expected;
     };
-    row.run = [execute, prepare](Env& env) {
+    row.run = [execute, prepare](Env& env)
+    {
         auto command = MakeProbe<Cmd>(env);
         if (prepare)
         {
@@ -409,11 +414,11 @@ Domain::Manager::NetworkSettings SafeNetwork(const Env& env)
 template <typename Cmd>
 std::function<void(Probe<Cmd>&, Env&)> LocalNetwork()
 {
-    return [](Probe<Cmd>& probe, Env& env) {
+    return [](Probe<Cmd>& probe, Env& env)
+    {
         auto settings = SafeNetwork(env);
-        probe.maker = [settings](const typename Cmd::ParamsType& params, DomainCallback&& callback) {
-            return std::make_shared<typename Cmd::DomainCommandType>(params, std::move(callback), settings);
-        };
+        probe.maker = [settings](const typename Cmd::ParamsType& params, DomainCallback&& callback)
+        { return std::make_shared<typename Cmd::DomainCommandType>(params, std::move(callback), settings); };
     };
 }
 
@@ -442,9 +447,9 @@ std::vector<Row> SwitchRows()
     }
     rows.push_back(Make<LoadFactoryDefaultCommand>("Config", "LoadFactoryDefaultCommand", "LoadFactoryDefault",
                                                    Args(none), [=](auto& c) { return c.Execute(none); }));
-    rows.push_back(Make<SaveRunningConfig2StartUpConfigCommand>(
-        "Config", "SaveRunningConfig2StartUpConfigCommand", "SaveRunningConfig2StartUpConfig", Args(h),
-        [=](auto& c) { return c.Execute(h); }));
+    rows.push_back(Make<SaveRunningConfig2StartUpConfigCommand>("Config", "SaveRunningConfig2StartUpConfigCommand",
+                                                                "SaveRunningConfig2StartUpConfig", Args(h),
+                                                                [=](auto& c) { return c.Execute(h); }));
     {
         const ConfigFile f = File("backup", true, false);
         rows.push_back(Make<BackupRunningConfigCommand>("Config", "BackupRunningConfigCommand", "BackupRunningConfig",
@@ -462,10 +467,10 @@ std::vector<Row> SwitchRows()
                            .Reads(&Domain::Manager::Commands::DomainGetConfigCommentCommandReply::Comment,
                                   std::string("a comment")));
     }
-    rows.push_back(Make<GetCurrentConfigCommand>("Config", "GetCurrentConfigCommand", "GetCurrentConfig", Args(h),
-                                                 [=](auto& c) { return c.Execute(h); })
-                       .Reads(&Domain::Manager::Commands::DomainGetCurrentConfigCommandReply::File,
-                              File("current", true, false)));
+    rows.push_back(
+        Make<GetCurrentConfigCommand>("Config", "GetCurrentConfigCommand", "GetCurrentConfig", Args(h),
+                                      [=](auto& c) { return c.Execute(h); })
+            .Reads(&Domain::Manager::Commands::DomainGetCurrentConfigCommandReply::File, File("current", true, false)));
     {
         const ConfigFile src = File("from", true, false);
         const ConfigFile dst = File("to", false, false);
@@ -483,20 +488,19 @@ std::vector<Row> SwitchRows()
     // GeneralPurpose
     {
         const ModuleVersion module = static_cast<ModuleVersion>(7);
-        rows.push_back(Make<GetVersionCommand>("GeneralPurpose", "GetVersionCommand", "GetVersion", Args(h, module),
-                                               [=](auto& c) { return c.Execute(h, module); })
-                           .Reads(&Domain::Manager::Commands::DomainGetVersionCommandReply::Version,
-                                  std::string("1.2.3")));
+        rows.push_back(
+            Make<GetVersionCommand>("GeneralPurpose", "GetVersionCommand", "GetVersion", Args(h, module),
+                                    [=](auto& c) { return c.Execute(h, module); })
+                .Reads(&Domain::Manager::Commands::DomainGetVersionCommandReply::Version, std::string("1.2.3")));
     }
-    rows.push_back(Make<GetUniqueIdCommand>("GeneralPurpose", "GetUniqueIdCommand", "GetUniqueId", Args(h),
-                                            [=](auto& c) { return c.Execute(h); })
-                       .Reads(&Domain::Manager::Commands::DomainGetUniqueIdCommandReply::UniqueId,
-                              std::string("uid-77")));
+    rows.push_back(
+        Make<GetUniqueIdCommand>("GeneralPurpose", "GetUniqueIdCommand", "GetUniqueId", Args(h),
+                                 [=](auto& c) { return c.Execute(h); })
+            .Reads(&Domain::Manager::Commands::DomainGetUniqueIdCommandReply::UniqueId, std::string("uid-77")));
     {
         const std::string path = "/tmp/update file.img";
         rows.push_back(Make<BoardUpdaterCommand>("GeneralPurpose", "BoardUpdaterCommand", "BoardUpdater",
-                                                 Args(none, path, true),
-                                                 [=](auto& c) { return c.Execute(none, path); })
+                                                 Args(none, path, true), [=](auto& c) { return c.Execute(none, path); })
                            .Logger("InstallFirmwareCommand")
                            .Timeout(90000));
     }
@@ -509,10 +513,10 @@ std::vector<Row> SwitchRows()
                                                   Args(h), [=](auto& c) { return c.Execute(h); })
                        .Reads(&Domain::Manager::Commands::DomainDumpCurrentConfigCommandReply::CurrentConfig,
                               std::string("line 1\nline 2")));
-    rows.push_back(Make<GetUserFlagsCommand>("GeneralPurpose", "GetUserFlagsCommand", "GetUserFlags", Args(h),
-                                             [=](auto& c) { return c.Execute(h); })
-                       .Reads(&Domain::Manager::Commands::DomainGetUserFlagsCommandReply::Flags,
-                              std::int64_t(-1234567890123)));
+    rows.push_back(
+        Make<GetUserFlagsCommand>("GeneralPurpose", "GetUserFlagsCommand", "GetUserFlags", Args(h),
+                                  [=](auto& c) { return c.Execute(h); })
+            .Reads(&Domain::Manager::Commands::DomainGetUserFlagsCommandReply::Flags, std::int64_t(-1234567890123)));
     {
         const std::int64_t flags = 0x7000000000000001;
         rows.push_back(Make<SetUserFlagsCommand>("GeneralPurpose", "SetUserFlagsCommand", "SetUserFlags",
@@ -521,14 +525,14 @@ std::vector<Row> SwitchRows()
     }
 
     // HwMonitoring
-    rows.push_back(Make<CageTemperaturesCommand>("HwMonitoring", "CageTemperaturesCommand", "CageTemperatures",
-                                                 Args(h), [=](auto& c) { return c.Execute(h); })
+    rows.push_back(Make<CageTemperaturesCommand>("HwMonitoring", "CageTemperaturesCommand", "CageTemperatures", Args(h),
+                                                 [=](auto& c) { return c.Execute(h); })
                        .Reads(&Domain::Manager::Commands::DomainCageTemperaturesCommandReply::Temperatures,
                               std::vector<std::int32_t>{41, -5, 41}));
-    rows.push_back(Make<FanSpeedCommand>("HwMonitoring", "FanSpeedCommand", "FanSpeed", Args(h),
-                                         [=](auto& c) { return c.Execute(h); })
-                       .Reads(&Domain::Manager::Commands::DomainFanSpeedCommandReply::Speeds,
-                              std::vector<std::int32_t>{3000, 0}));
+    rows.push_back(
+        Make<FanSpeedCommand>("HwMonitoring", "FanSpeedCommand", "FanSpeed", Args(h),
+                              [=](auto& c) { return c.Execute(h); })
+            .Reads(&Domain::Manager::Commands::DomainFanSpeedCommandReply::Speeds, std::vector<std::int32_t>{3000, 0}));
     {
         Voltages v;
         v._1_8V = 1800;
@@ -636,8 +640,8 @@ std::vector<Row> SwitchRows()
                                                      Args(h, name, description),
                                                      [=](auto& c) { return c.Execute(h, name, description); }));
         const IfStatus status = static_cast<IfStatus>(9);
-        rows.push_back(Make<SetIfStatusCommand>("Interfaces", "SetIfStatusCommand", "SetIfStatus",
-                                                Args(h, ifs, status), [=](auto& c) { return c.Execute(h, ifs, status); }));
+        rows.push_back(Make<SetIfStatusCommand>("Interfaces", "SetIfStatusCommand", "SetIfStatus", Args(h, ifs, status),
+                                                [=](auto& c) { return c.Execute(h, ifs, status); }));
         // The three operations over (interfaces, VLAN id) differ only in the call they reach.
         rows.push_back(Make<SetVIDCommand>("Interfaces", "SetVIDCommand", "SetVID", Args(h, ifs, vid),
                                            [=](auto& c) { return c.Execute(h, ifs, vid); }));
@@ -650,7 +654,8 @@ std::vector<Row> SwitchRows()
                                                    [=](auto& c) { return c.Execute(none, ifs, third); }));
         const IfIpConfig config = IpConfig(true);
         rows.push_back(Make<SetIpConfigCommand>("Interfaces", "SetIpConfigCommand", "SetIpConfig",
-                                                Args(h, name, config), [=](auto& c) { return c.Execute(h, name, config); }));
+                                                Args(h, name, config),
+                                                [=](auto& c) { return c.Execute(h, name, config); }));
     }
     rows.push_back(Make<DeleteIfsCommand>("Interfaces", "DeleteIfsCommand", "DeleteIfs", Args(h, ifs),
                                           [=](auto& c) { return c.Execute(h, ifs); }));
@@ -679,7 +684,8 @@ std::vector<Row> SwitchRows()
         const std::string vi = "vi.12";
         const IfIpConfig ip = IpConfig(false);
         rows.push_back(Make<ConfigureVICommand>("VirtualInterfaces", "ConfigureVICommand", "ConfigureVI",
-                                                Args(h, vi, ip, vid), [=](auto& c) { return c.Execute(h, vi, ip, vid); }));
+                                                Args(h, vi, ip, vid),
+                                                [=](auto& c) { return c.Execute(h, vi, ip, vid); }));
     }
 
     // Vlan
@@ -725,7 +731,8 @@ std::vector<Row> SwitchRows()
                                                         [=](auto& c) { return c.Execute(h, route.Key, description); }));
         const std::vector<McRoute> routes = {Route("10.0.0.6", false), route};
         rows.push_back(Make<DeleteByRouteCommand>("McRoute", "DeleteByRouteCommand", "DeleteByRoute",
-                                                  Args(h, routes, user), [=](auto& c) { return c.Execute(h, routes, user); }));
+                                                  Args(h, routes, user),
+                                                  [=](auto& c) { return c.Execute(h, routes, user); }));
         rows.push_back(Make<DeleteByUserIdCommand>("McRoute", "DeleteByUserIdCommand", "DeleteByUserId",
                                                    Args(none, users), [=](auto& c) { return c.Execute(none, users); }));
         rows.push_back(Make<DeleteAllRoutesCommand>("McRoute", "DeleteAllRoutesCommand", "DeleteAllRoutes", Args(h),
@@ -767,8 +774,8 @@ std::vector<Row> SwitchRows()
         rows.push_back(Make<AddNattingCommand>("Natting", "AddNattingCommand", "AddNatting", Args(h, nat),
                                                [=](auto& c) { return c.Execute(h, nat); }));
         const std::string natName = "nat2";
-        rows.push_back(Make<DeleteNattingCommand>("Natting", "DeleteNattingCommand", "DeleteNatting",
-                                                  Args(h, natName), [=](auto& c) { return c.Execute(h, natName); }));
+        rows.push_back(Make<DeleteNattingCommand>("Natting", "DeleteNattingCommand", "DeleteNatting", Args(h, natName),
+                                                  [=](auto& c) { return c.Execute(h, natName); }));
         const NatFlow flow = Flow(static_cast<FlowDirection>(1), true, false);
         const std::string user = "owner";
         const bool persistent = false;
@@ -789,7 +796,8 @@ std::vector<Row> SwitchRows()
         rows.push_back(Make<DeleteAllNattingCommand>("Natting", "DeleteAllNattingCommand", "DeleteAllNatting", Args(h),
                                                      [=](auto& c) { return c.Execute(h); }));
         rows.push_back(Make<KeepNattingAliveCommand>("Natting", "KeepNattingAliveCommand", "KeepNattingAlive",
-                                                     Args(none, users), [=](auto& c) { return c.Execute(none, users); }));
+                                                     Args(none, users),
+                                                     [=](auto& c) { return c.Execute(none, users); }));
         NattingInfo infos;
         infos.Nats = {nat};
         infos.Flows = flows;
@@ -809,7 +817,8 @@ std::vector<Row> SwitchRows()
         const Strings list = {"prs2", "prs1"};
         const PrsParam param = SomePrsParam(false);
         rows.push_back(Make<SetPrsParamCommand>("ProtectionSwitching", "SetPrsParamCommand", "SetPrsParam",
-                                                Args(h, list, param), [=](auto& c) { return c.Execute(h, list, param); }));
+                                                Args(h, list, param),
+                                                [=](auto& c) { return c.Execute(h, list, param); }));
         rows.push_back(Make<GetPrsParamCommand>("ProtectionSwitching", "GetPrsParamCommand", "GetPrsParam",
                                                 Args(h, list), [=](auto& c) { return c.Execute(h, list); })
                            .Reads(&Domain::Manager::Commands::DomainGetPrsParamCommandReply::PrsParams,
@@ -821,7 +830,8 @@ std::vector<Row> SwitchRows()
                                                                   {"prs1", static_cast<PrsState>(-7)}}));
         const PrsPath path = PrsPath::Secondary;
         rows.push_back(Make<ForcePrsPathCommand>("ProtectionSwitching", "ForcePrsPathCommand", "ForcePrsPath",
-                                                 Args(h, list, path), [=](auto& c) { return c.Execute(h, list, path); }));
+                                                 Args(h, list, path),
+                                                 [=](auto& c) { return c.Execute(h, list, path); }));
         rows.push_back(Make<ResetPrsCommand>("ProtectionSwitching", "ResetPrsCommand", "ResetPrs", Args(h, list),
                                              [=](auto& c) { return c.Execute(h, list); }));
     }
@@ -879,7 +889,8 @@ std::vector<Row> ManagementRows()
         rows.push_back(cancel);
     }
     // The network operations are local: run against a private root.
-    auto local = [](Row row) {
+    auto local = [](Row row)
+    {
         row.operation.clear();
         row.mustSucceed = false;
         return row;
@@ -889,20 +900,20 @@ std::vector<Row> ManagementRows()
         rows.push_back(local(Make<SetIpAddressCommand>(
             "Management", "SetIpAddressCommand", "", Args(), [=](auto& c) { return c.Execute(address); },
             LocalNetwork<SetIpAddressCommand>())));
-        rows.push_back(local(Make<GetIpAddressCommand>("Management", "GetIpAddressCommand", "", Args(),
-                                                       [](auto& c) { return c.Execute(); },
-                                                       LocalNetwork<GetIpAddressCommand>())));
-        rows.push_back(local(Make<RestartNetworkCommand>("Management", "RestartNetworkCommand", "", Args(),
-                                                         [](auto& c) { return c.Execute(); },
-                                                         LocalNetwork<RestartNetworkCommand>())));
+        rows.push_back(local(Make<GetIpAddressCommand>(
+            "Management", "GetIpAddressCommand", "", Args(), [](auto& c) { return c.Execute(); },
+            LocalNetwork<GetIpAddressCommand>())));
+        rows.push_back(local(Make<RestartNetworkCommand>(
+            "Management", "RestartNetworkCommand", "", Args(), [](auto& c) { return c.Execute(); },
+            LocalNetwork<RestartNetworkCommand>())));
         const std::string hostname = "";
-        rows.push_back(local(Make<SetHostnameCommand>("Management", "SetHostnameCommand", "", Args(),
-                                                      [=](auto& c) { return c.Execute(hostname); },
-                                                      LocalNetwork<SetHostnameCommand>())));
+        rows.push_back(local(Make<SetHostnameCommand>(
+            "Management", "SetHostnameCommand", "", Args(), [=](auto& c) { return c.Execute(hostname); },
+            LocalNetwork<SetHostnameCommand>())));
         // The host name comes back from the private root's own hostname file.
-        Row getHostname = local(Make<GetHostnameCommand>("Management", "GetHostnameCommand", "", Args(),
-                                                         [](auto& c) { return c.Execute(); },
-                                                         LocalNetwork<GetHostnameCommand>()));
+        Row getHostname = local(Make<GetHostnameCommand>(
+            "Management", "GetHostnameCommand", "", Args(), [](auto& c) { return c.Execute(); },
+            LocalNetwork<GetHostnameCommand>()));
         getHostname.mustSucceed = true;
         getHostname.Holds<Domain::Manager::Commands::DomainGetHostnameCommandReply>(
             [](const auto& reply) { return reply.Hostname == "table-host"; });
@@ -999,7 +1010,8 @@ TEST_P(BusinessCommandTable, ReachesItsOperationWithItsArgumentsAndReturnsItsDat
                 EXPECT_TRUE(row.argumentsMatch(call.arguments)) << "arguments of " << row.operation;
             }
         }
-        EXPECT_TRUE(matched) << "not reached: " << row.operation << "; reached: " << ::testing::PrintToString(operations);
+        EXPECT_TRUE(matched) << "not reached: " << row.operation
+                             << "; reached: " << ::testing::PrintToString(operations);
     }
     if (row.data)
     {
@@ -1009,7 +1021,8 @@ TEST_P(BusinessCommandTable, ReachesItsOperationWithItsArgumentsAndReturnsItsDat
     const std::string add = "Add: " + outcome.domainName + " to CommandProcessor with Ticket " + outcome.id;
     const auto lines = RecordedLogs::Instance().Find(row.logger, add);
     ASSERT_EQ(lines.size(), 1u) << "no line under the logger " << row.logger;
-    EXPECT_TRUE(EndsWith(lines[0].file, "/Commands/" + row.feature + "/" + row.name.substr(0, row.name.find(' ')) + ".cpp"))
+    EXPECT_TRUE(
+        EndsWith(lines[0].file, "/Commands/" + row.feature + "/" + row.name.substr(0, row.name.find(' ')) + ".cpp"))
         << lines[0].file;
 
     EXPECT_TRUE(WaitUntil([] { return s_handler->RegisteredCommands() == 0; }));
@@ -1017,7 +1030,8 @@ TEST_P(BusinessCommandTable, ReachesItsOperationWithItsArgumentsAndReturnsItsDat
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCommand, BusinessCommandTable, ::testing::ValuesIn(AllRows()),
-                         [](const ::testing::TestParamInfo<Row>& info) {
+                         [](const ::testing::TestParamInfo<Row>& info)
+                         {
                              std::string name = info.param.name;
                              for (char& c : name)
                              {

@@ -69,8 +69,8 @@ public:
 private:
     RecordedLogs()
     {
-        const std::string configuration = std::string(QOR_TEST_BINARY_DIR) + "/business-test-loggers-" +
-                                          std::to_string(::getpid()) + ".json";
+        const std::string configuration =
+            std::string(QOR_TEST_BINARY_DIR) + "/business-test-loggers-" + std::to_string(::getpid()) + ".json";
         {
             std::ofstream file(configuration, std::ios::trunc);
             file << R"({"version": "1.0.0", "loggers": [{"name": "recording", "libraryPath": ")"
@@ -81,8 +81,8 @@ private:
         std::remove(configuration.c_str());
         // The registry already holds the library open; this only finds its sink.
         void* library = ::dlopen(QOR_RECORDING_LOGGER_PATH, RTLD_NOW);
-        auto* sinkFunction = library ? reinterpret_cast<RecordingLogSink* (*)()>(::dlsym(library, "QorRecordingLogSink"))
-                                     : nullptr;
+        auto* sinkFunction =
+            library ? reinterpret_cast<RecordingLogSink* (*)()>(::dlsym(library, "QorRecordingLogSink")) : nullptr;
         if (sinkFunction == nullptr)
         {
             throw std::runtime_error("recording logging library not found");

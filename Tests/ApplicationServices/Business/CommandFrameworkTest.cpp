@@ -77,17 +77,20 @@ class EchoCommand : public BusinessCommand<DomainEchoCommand, EchoCommandResult>
 {
 public:
     EchoCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor, std::int64_t timeout)
-        : BusinessCommand("EchoCommand", std::move(processor)), m_timeout(timeout)
+        : BusinessCommand("EchoCommand", std::move(processor)),
+          m_timeout(timeout)
     {
     }
 
     EchoCommandResult Execute(const Dto::Header& header, const std::string& text, Gate* block = nullptr)
     {
-        return Run(QOR_BUSINESS_COMMAND_LOG_SITE, [&](ParamsType& params) {
-            params.Header = header;
-            params.Text = text;
-            params.Block = block;
-        });
+        return Run(QOR_BUSINESS_COMMAND_LOG_SITE,
+                   [&](ParamsType& params)
+                   {
+                       params.Header = header;
+                       params.Text = text;
+                       params.Block = block;
+                   });
     }
 
     std::int64_t CommandTimeout() const override { return m_timeout; }
@@ -112,7 +115,10 @@ public:
         ThrowOther
     };
 
-    explicit FakeProcessor(Mode mode) : m_mode(mode) {}
+    explicit FakeProcessor(Mode mode)
+        : m_mode(mode)
+    {
+    }
 
     bool AddCommand(std::shared_ptr<DomainBase> command) override
     {
@@ -126,7 +132,8 @@ public:
             command->Abort();
             command->Release();
             return false;
-        case Mode::Keep: {
+        case Mode::Keep:
+        {
             std::lock_guard<std::mutex> lock(m_mutex);
             m_kept.push_back(command);
             return true;
@@ -218,8 +225,8 @@ TEST(CommandResultRules, StatusAndErrorTextFollowTheErrorThenTheReply)
         {"", 0, 3, "Command Aborted", "", 4, "Command Aborted\n"},
         {"", 0, 5, "", "", 4, ""},
         {"", 0, -1, "", "", 4, ""},
-        {"", 2, 2, "", "", 4, ""},                          // a kind alone fails
-        {"internal-error", 0, 2, "", "", 4, ""},            // a key alone fails
+        {"", 2, 2, "", "", 4, ""},               // a kind alone fails
+        {"internal-error", 0, 2, "", "", 4, ""}, // a key alone fails
         {"internal-error", 2, 0, "", "Operation failed", 4, "Operation failed"},
         {"", 0, 2, "backend says", "and more", 2, "backend says\nand more"},
     };
@@ -252,13 +259,11 @@ TEST(CommandResultRules, StatusAndErrorTextFollowTheErrorThenTheReply)
 TEST(CommandResultRules, FailedResultHoldsTheDefaultReplyOfItsTicket)
 {
     const auto ticket = Domain::Common::Guid::Generate();
-    const auto before = std::chrono::duration_cast<std::chrono::seconds>(
-                            std::chrono::system_clock::now().time_since_epoch())
-                            .count();
+    const auto before =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EchoCommandResult result(ticket.ToString(), Error::OperationFailedError());
-    const auto after = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch())
-                           .count();
+    const auto after =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     EXPECT_EQ(result.CommandId, ticket.ToString());
     EXPECT_EQ(result.Reply.Ticket, ticket);
     EXPECT_EQ(result.Reply.Status, 0);
@@ -335,8 +340,8 @@ TEST_F(CommandFrameworkTest, StandardExceptionGivesOperationFailedAndUnregisters
     EXPECT_EQ(result.AggregateError(), "Operation failed");
     EXPECT_EQ(result.Error.Key, "internal-error");
     EXPECT_EQ(result.Reply.Ticket, command->Ticket());
-    const auto lines = RecordedLogs::Instance().Find(
-        "EchoCommand", "Exception on DomainEchoCommand with Ticket " + command->GetId() + " (queue broken)");
+    const auto lines = RecordedLogs::Instance().Find("EchoCommand", "Exception on DomainEchoCommand with Ticket " +
+                                                                        command->GetId() + " (queue broken)");
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].level, ILogger::Error);
     // No completion will come for it: it must not stay registered.
@@ -384,11 +389,13 @@ TEST_F(CommandFrameworkTest, CompletionOnAnotherThreadWhileWaitingIsAwaited)
 {
     auto processor = std::make_shared<FakeProcessor>(FakeProcessor::Mode::Keep);
     auto command = Make(processor, 60000);
-    std::thread completer([&] {
-        WaitUntil([&] { return m_handler.RegisteredCommands() == 1; });
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        processor->CompleteKept();
-    });
+    std::thread completer(
+        [&]
+        {
+            WaitUntil([&] { return m_handler.RegisteredCommands() == 1; });
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            processor->CompleteKept();
+        });
     const EchoCommandResult result = command->Execute(Dto::Header(), "awaited");
     completer.join();
     EXPECT_EQ(result.CurrentStatus(), 2);
@@ -401,13 +408,15 @@ TEST_F(CommandFrameworkTest, WakeUpsWithoutCompletionDoNotMoveTheDeadline)
     auto processor = std::make_shared<FakeProcessor>(FakeProcessor::Mode::Keep);
     auto command = Make(processor, 200);
     std::atomic<bool> poking{true};
-    std::thread poker([&] {
-        while (poking)
+    std::thread poker(
+        [&]
         {
-            command->Poke();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-    });
+            while (poking)
+            {
+                command->Poke();
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
     const auto start = std::chrono::steady_clock::now();
     const EchoCommandResult result = command->Execute(Dto::Header(), "x");
     const auto waited = std::chrono::steady_clock::now() - start;
@@ -469,23 +478,25 @@ TEST_F(CommandFrameworkTest, ManyCommandsOnManyThreadsThroughTheRealProcessor)
     std::atomic<int> timedOut{0};
     for (int t = 0; t < 8; ++t)
     {
-        callers.emplace_back([&, t] {
-            for (int i = 0; i < 50; ++i)
+        callers.emplace_back(
+            [&, t]
             {
-                // Some give up at once, so their completions come late.
-                auto command = Make(processor, (i % 3 == 0) ? 0 : 30000);
-                const std::string text = std::to_string(t) + "-" + std::to_string(i);
-                const auto result = command->Execute(Dto::Header(), text);
-                if (result.CurrentStatus() == 2 && result.Reply.Echo == text)
+                for (int i = 0; i < 50; ++i)
                 {
-                    ++succeeded;
+                    // Some give up at once, so their completions come late.
+                    auto command = Make(processor, (i % 3 == 0) ? 0 : 30000);
+                    const std::string text = std::to_string(t) + "-" + std::to_string(i);
+                    const auto result = command->Execute(Dto::Header(), text);
+                    if (result.CurrentStatus() == 2 && result.Reply.Echo == text)
+                    {
+                        ++succeeded;
+                    }
+                    else if (result.AggregateError() == "Internal communication error (timeout)")
+                    {
+                        ++timedOut;
+                    }
                 }
-                else if (result.AggregateError() == "Internal communication error (timeout)")
-                {
-                    ++timedOut;
-                }
-            }
-        });
+            });
     }
     for (auto& caller : callers)
     {
@@ -528,13 +539,20 @@ TEST(CommandHandlerTest, DuplicatesAndUnknownIdsChangeNothing)
     handler.AddCommand(first);
     handler.AddCommand(first);
     EXPECT_EQ(handler.RegisteredCommands(), 1u);
-    EXPECT_EQ(RecordedLogs::Instance().Find("CommandHandler", "Command " + first->GetId() + " added - 1 commands running").size(), 2u);
+    EXPECT_EQ(RecordedLogs::Instance()
+                  .Find("CommandHandler", "Command " + first->GetId() + " added - 1 commands running")
+                  .size(),
+              2u);
 
     const std::string unknown = Domain::Common::Guid::Generate().ToString();
     handler.Notify(unknown);
-    EXPECT_TRUE(WaitUntil([&] {
-        return !RecordedLogs::Instance().Find("CommandHandler", "Command  " + unknown + " removed - 1 commands running").empty();
-    }));
+    EXPECT_TRUE(WaitUntil(
+        [&]
+        {
+            return !RecordedLogs::Instance()
+                        .Find("CommandHandler", "Command  " + unknown + " removed - 1 commands running")
+                        .empty();
+        }));
     EXPECT_EQ(handler.RegisteredCommands(), 1u);
 }
 
@@ -556,12 +574,14 @@ TEST(CommandHandlerTest, CompletionsReleasedInBatchesAreEachRemovedOnce)
     std::vector<std::thread> completers;
     for (std::size_t first = 0; first < 4; ++first)
     {
-        completers.emplace_back([&, first] {
-            for (std::size_t k = first; k < ids.size(); k += 4)
+        completers.emplace_back(
+            [&, first]
             {
-                handler.Notify(ids[k]);
-            }
-        });
+                for (std::size_t k = first; k < ids.size(); k += 4)
+                {
+                    handler.Notify(ids[k]);
+                }
+            });
     }
     for (auto& completer : completers)
     {
@@ -571,7 +591,8 @@ TEST(CommandHandlerTest, CompletionsReleasedInBatchesAreEachRemovedOnce)
     for (std::size_t k = 0; k < ids.size(); ++k)
     {
         EXPECT_TRUE(watched[k].expired());
-        EXPECT_EQ(RecordedLogs::Instance().Mentioning("CommandHandler", "Command  " + ids[k] + " removed - ").size(), 1u);
+        EXPECT_EQ(RecordedLogs::Instance().Mentioning("CommandHandler", "Command  " + ids[k] + " removed - ").size(),
+                  1u);
     }
 }
 

@@ -11,7 +11,8 @@ using Qor::ZarnUboSwitchManager::InvalidInputParameterException;
 using Qor::ZarnUboSwitchManager::RunningMode;
 using Level = qor::logging::ILogger::Level;
 
-namespace {
+namespace
+{
 
 InputParameters Defaults()
 {
@@ -22,15 +23,19 @@ InputParameters Defaults()
 InputParameters::Parameters Parse(std::vector<std::string> const& arguments)
 {
     std::vector<char const*> argv = {"Qor.ZarnUboSwitchManager"};
-    for (auto const& argument : arguments) argv.push_back(argument.c_str());
+    for (auto const& argument : arguments)
+        argv.push_back(argument.c_str());
     return Defaults().Parse(static_cast<int>(argv.size()), argv.data());
 }
 
 std::string Refusal(std::vector<std::string> const& arguments)
 {
-    try {
+    try
+    {
         Parse(arguments);
-    } catch (InvalidInputParameterException const& error) {
+    }
+    catch (InvalidInputParameterException const& error)
+    {
         return error.what();
     }
     return "(accepted)";
@@ -64,14 +69,13 @@ TEST(InputParametersTest, NoArgumentAsksForHelpAndKeepsEveryDefault)
 
 TEST(InputParametersTest, EveryKeyReachesItsField)
 {
-    auto const p = Parse({"logger_configurations_path:./x.cfg", "redirect_output:/tmp/out.log",
-                          "redirect_output_split_period:60", "redirect_output_file_size:4096000000",
-                          "local_port_number:40000", "local_second_port_number:65535",
-                          "local_monitoring_port_number:1", "remote_ip_address:10.0.0.2", "remote_port_number:2000",
-                          "remote_ms_connection_timeout:1500", "remote_ms_receive_timeout:2500", "log_level:Info",
-                          "running_mode:console", "data_setup_folder:/tmp/a", "options_filename:m.json",
-                          "switch_monitoring_options_filename:s.json", "initial_thread_pool_size:2",
-                          "maximum_thread_pool_size:70000"});
+    auto const p = Parse(
+        {"logger_configurations_path:./x.cfg", "redirect_output:/tmp/out.log", "redirect_output_split_period:60",
+         "redirect_output_file_size:4096000000", "local_port_number:40000", "local_second_port_number:65535",
+         "local_monitoring_port_number:1", "remote_ip_address:10.0.0.2", "remote_port_number:2000",
+         "remote_ms_connection_timeout:1500", "remote_ms_receive_timeout:2500", "log_level:Info",
+         "running_mode:console", "data_setup_folder:/tmp/a", "options_filename:m.json",
+         "switch_monitoring_options_filename:s.json", "initial_thread_pool_size:2", "maximum_thread_pool_size:70000"});
     EXPECT_FALSE(p.help);
     EXPECT_EQ(p.loggerConfigurationsPath, "./x.cfg");
     EXPECT_EQ(p.redirectOutput, "/tmp/out.log");
@@ -106,7 +110,8 @@ TEST(InputParametersTest, FlagsArePrefixesAndOnlyTurnOn)
 
 TEST(InputParametersTest, WordsAndModes)
 {
-    struct Case {
+    struct Case
+    {
         std::string argument;
         Level level;
         RunningMode::Value mode;
@@ -119,7 +124,8 @@ TEST(InputParametersTest, WordsAndModes)
         {"running_mode:Consoles", qor::logging::ILogger::Warning, RunningMode::Daemon},
         {"running_mode:", qor::logging::ILogger::Warning, RunningMode::Daemon},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         auto const p = Parse({c.argument});
         EXPECT_EQ(p.logLevel, c.level) << c.argument;
         EXPECT_EQ(p.runningMode, c.mode) << c.argument;
@@ -131,8 +137,11 @@ TEST(InputParametersTest, BadNumbersFallBackToTheBuiltInDefault)
     // The constructor's defaults differ from the built-in ones here, to show
     // which one a bad number falls back to.
     InputParameters const other(1, 2, 9090, 9091, 9092, 3, 4, "Error", RunningMode::Daemon, "/d", "a", "b", 7, 8);
-    char const* argv[] = {"m", "remote_ms_connection_timeout:2147483648", "redirect_output_file_size:99999999999999999999",
-                          "redirect_output_split_period:abc", "initial_thread_pool_size:",
+    char const* argv[] = {"m",
+                          "remote_ms_connection_timeout:2147483648",
+                          "redirect_output_file_size:99999999999999999999",
+                          "redirect_output_split_period:abc",
+                          "initial_thread_pool_size:",
                           "remote_ms_receive_timeout: 42x"};
     auto const p = other.Parse(6, argv);
     EXPECT_EQ(p.remoteConnectionTimeoutInMillisecond, 10000);
@@ -159,9 +168,11 @@ TEST(InputParametersTest, UnknownArgumentsAreRefusedWithTheirText)
 
 TEST(InputParametersTest, PortsOutsideOneTo65535AreRefused)
 {
-    for (std::string const key : {"local_port_number:", "local_second_port_number:",
-                                  "local_monitoring_port_number:", "remote_port_number:"}) {
-        for (std::string const value : {"0", "65536", "70000", "-1", "abc", "", " 9093", "9093x", "+80"}) {
+    for (std::string const key :
+         {"local_port_number:", "local_second_port_number:", "local_monitoring_port_number:", "remote_port_number:"})
+    {
+        for (std::string const value : {"0", "65536", "70000", "-1", "abc", "", " 9093", "9093x", "+80"})
+        {
             std::string const message = Refusal({key + value});
             EXPECT_EQ(message.rfind("InputParameters:Parse Invalid Port Number " + key + value, 0), 0u) << message;
             EXPECT_NE(message.find("from 1 to 65535"), std::string::npos) << message;

@@ -12,17 +12,20 @@
 using Qor::ZarnUboSwitchManager::AppVersion;
 using Qor::ZarnUboSwitchManager::Menu;
 
-namespace {
+namespace
+{
 
 std::size_t Count(std::string const& text, std::string const& part)
 {
     std::size_t count = 0;
-    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
     return count;
 }
 
 // Runs the menu on the given input and returns what it wrote to standard output.
-struct MenuRun {
+struct MenuRun
+{
     std::string output;
     int usagePrinted = 0;
 };
@@ -35,15 +38,21 @@ MenuRun RunMenu(std::string const& input, std::function<void()> usage = nullptr)
     std::istringstream in(input);
     std::ostringstream captured;
     auto* const previous = std::cout.rdbuf(captured.rdbuf());
-    try {
-        Menu menu(std::shared_ptr<AppVersion>(AppVersion::CreateAppVersion()),
-                  [&] {
-                      ++run.usagePrinted;
-                      if (usage) usage();
-                  },
-                  in);
+    try
+    {
+        Menu menu(
+            std::shared_ptr<AppVersion>(AppVersion::CreateAppVersion()),
+            [&]
+            {
+                ++run.usagePrinted;
+                if (usage)
+                    usage();
+            },
+            in);
         menu.Run();
-    } catch (...) {
+    }
+    catch (...)
+    {
         std::cout.rdbuf(previous);
         throw;
     }

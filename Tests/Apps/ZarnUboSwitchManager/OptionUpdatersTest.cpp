@@ -14,13 +14,14 @@
 #include "Support/TestSupport.h"
 
 using namespace Qor::ZarnUboSwitchManager;
+using qor::logging::ILogger;
 using Qor::Logging::Loader::Loggers;
 using Qor::ZarnUboSwitch::Domain::Dto::IPAddress;
-using qor::logging::ILogger;
 using ::testing::Return;
 using ::testing::Throw;
 
-namespace {
+namespace
+{
 
 Json::Value ParseJson(std::string const& text)
 {
@@ -34,7 +35,8 @@ Json::Value ParseJson(std::string const& text)
 }
 
 // Keeps the registry's global level as it was before the test.
-class DynamicParametersUpdaterTest : public ::testing::Test {
+class DynamicParametersUpdaterTest : public ::testing::Test
+{
 protected:
     void SetUp() override { Loggers::GetInstance()->SetLoggingLevel(ILogger::Warning); }
     void TearDown() override { Loggers::GetInstance()->SetLoggingLevel(m_saved); }
@@ -44,7 +46,8 @@ protected:
         auto const logger = std::make_shared<QorTest::RecordingLogger>(ILogger::Warning);
         DynamicParametersUpdater(logger).Update(ParseJson(document));
         auto const lines = logger->Lines();
-        for (auto const& line : lines) EXPECT_EQ(line.first, ILogger::Warning);
+        for (auto const& line : lines)
+            EXPECT_EQ(line.first, ILogger::Warning);
         return lines.empty() ? std::string() : lines.back().second;
     }
 
@@ -75,7 +78,8 @@ TEST_F(DynamicParametersUpdaterTest, DocumentsThatNameNoLevelChangeNothing)
     for (std::string const document :
          {R"({})", R"({"SwitchManagerControl":null})", R"({"SwitchManagerControl":{}})",
           R"({"SwitchManagerControl":{"DebugLevel":20}})", R"({"SwitchManagerControl":{"DebugLevel":null}})",
-          R"({"SwitchManagerControl":["Debug"]})", R"(["SwitchManagerControl"])", R"("Debug")", R"(null)"}) {
+          R"({"SwitchManagerControl":["Debug"]})", R"(["SwitchManagerControl"])", R"("Debug")", R"(null)"})
+    {
         EXPECT_EQ(ApplyAndLog(document), "") << document;
         EXPECT_EQ(Loggers::GetInstance()->GetLoggingLevel(), ILogger::Warning) << document;
     }
@@ -89,9 +93,11 @@ TEST(DynamicParametersUpdaterNames, LevelTexts)
     EXPECT_EQ(DynamicParametersUpdater::ToString(static_cast<ILogger::Level>(35)), "Unknown");
 }
 
-namespace {
+namespace
+{
 
-class MockManagement : public Qor::ZarnUboSwitch::Domain::Interfaces::IManagementServerApplicationService {
+class MockManagement : public Qor::ZarnUboSwitch::Domain::Interfaces::IManagementServerApplicationService
+{
 public:
     using Guid = Qor::ZarnUboSwitch::Domain::Common::Guid;
     using Task = Qor::ZarnUboSwitch::Domain::Dto::Task;
@@ -99,8 +105,7 @@ public:
     MOCK_METHOD(void, InstallFirmware, (const std::string&, const Qor::ZarnUboSwitch::Domain::Dto::ChangeMode&),
                 (override));
     MOCK_METHOD(void, RebootFromManagement, (), (override));
-    MOCK_METHOD(void, SetIpAddress, (const IPAddress&, const Qor::ZarnUboSwitch::Domain::Dto::ChangeMode&),
-                (override));
+    MOCK_METHOD(void, SetIpAddress, (const IPAddress&, const Qor::ZarnUboSwitch::Domain::Dto::ChangeMode&), (override));
     MOCK_METHOD(IPAddress, GetIpAddress, (), (override));
     MOCK_METHOD(void, RestartNetwork, (), (override));
     MOCK_METHOD(void, SetHostname, (const std::string&, const Qor::ZarnUboSwitch::Domain::Dto::ChangeMode&),
@@ -122,7 +127,8 @@ IPAddress Address(std::string const& text, bool ipv6 = false)
 
 // The activation over the real serializer in a temporary folder, with the
 // real retriever over a mocked management interface.
-class SwitchMonitoringPollActivationTest : public ::testing::Test {
+class SwitchMonitoringPollActivationTest : public ::testing::Test
+{
 protected:
     void RunWithAddress(IPAddress const& address)
     {
@@ -167,7 +173,8 @@ TEST_F(SwitchMonitoringPollActivationTest, UnreadableFileIsReplaced)
 
 TEST_F(SwitchMonitoringPollActivationTest, RightValueLeavesTheFileUntouched)
 {
-    struct Case {
+    struct Case
+    {
         std::string content;
         std::string address;
     };
@@ -176,7 +183,8 @@ TEST_F(SwitchMonitoringPollActivationTest, RightValueLeavesTheFileUntouched)
         {"{\"SwitchMonitoringControl\":{\"CollectMetrics\":1}}", "10.1.2.3"}, // 1 counts as true
         {"{\"SwitchMonitoringControl\":{\"CollectMetrics\":false}}", "169.254.0.5"},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         QorTest::WriteFile(m_path, c.content);
         RunWithAddress(Address(c.address));
         EXPECT_EQ(QorTest::ReadFile(m_path), c.content);
@@ -206,7 +214,8 @@ TEST_F(SwitchMonitoringPollActivationTest, WrongOrMissingValueIsRewrittenKeeping
 TEST_F(SwitchMonitoringPollActivationTest, UnusableContentIsLoggedAndLeftAsItWas)
 {
     for (std::string const content : {R"({"SwitchMonitoringControl":{"CollectMetrics":"yes"}})",
-                                      R"({"SwitchMonitoringControl":[true]})", R"([1,2])"}) {
+                                      R"({"SwitchMonitoringControl":[true]})", R"([1,2])"})
+    {
         m_logger = std::make_shared<QorTest::RecordingLogger>();
         QorTest::WriteFile(m_path, content);
         RunWithAddress(Address("10.1.2.3"));

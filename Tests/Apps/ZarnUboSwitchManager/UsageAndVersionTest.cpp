@@ -12,7 +12,8 @@
 
 using namespace Qor::ZarnUboSwitchManager;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> UsageLines()
 {
@@ -20,7 +21,8 @@ std::vector<std::string> UsageLines()
     PrintUsage::Print(out);
     std::vector<std::string> lines;
     std::istringstream in(out.str());
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -59,13 +61,14 @@ TEST(PrintUsageTest, EveryKeyIsListedOnceInBothPlaces)
     for (std::string const key :
          {"logger_configurations_path:", "redirect_output:", "redirect_output_split_period:",
           "redirect_output_file_size:", "local_port_number:", "local_second_port_number:",
-          "local_monitoring_port_number:", "remote_ip_address:", "remote_port_number:",
-          "remote_ms_connection_timeout:", "remote_ms_receive_timeout:", "log_level:", "running_mode:",
-          "data_setup_folder:", "options_filename:", "switch_monitoring_options_filename:",
-          "initial_thread_pool_size:", "maximum_thread_pool_size:"}) {
+          "local_monitoring_port_number:", "remote_ip_address:", "remote_port_number:", "remote_ms_connection_timeout:",
+          "remote_ms_receive_timeout:", "log_level:", "running_mode:", "data_setup_folder:", "options_filename:",
+          "switch_monitoring_options_filename:", "initial_thread_pool_size:", "maximum_thread_pool_size:"})
+    {
         EXPECT_NE(lines[3].find(" " + key), std::string::npos) << key;
         int listed = 0;
-        for (std::size_t k = 10; k < lines.size(); ++k) listed += lines[k].rfind("  " + key + "<", 0) == 0;
+        for (std::size_t k = 10; k < lines.size(); ++k)
+            listed += lines[k].rfind("  " + key + "<", 0) == 0;
         EXPECT_EQ(listed, 1) << key;
     }
 }

@@ -11,7 +11,8 @@
 #include <sstream>
 #include <vector>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitchMonitoring;
 using Level = qor::logging::ILogger::Level;
@@ -46,7 +47,8 @@ TEST(MonitoringInputParametersTest, DefaultsAndPrefixMatching)
 
 TEST(MonitoringInputParametersTest, ValueTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* argument;
         std::function<bool(const InputParameters::Parameters&)> holds;
     };
@@ -66,10 +68,14 @@ TEST(MonitoringInputParametersTest, ValueTable)
         {"redirect_output_split_period:x", [](auto& p) { return p.redirectOutputSplitPeriod == 300; }},
         {"remote_ms_connection_timeout:250", [](auto& p) { return p.remoteConnectionTimeoutInMillisecond == 250; }},
         {"remote_ms_receive_timeout:  750", [](auto& p) { return p.remoteReceiveTimeoutInMillisecond == 750; }},
-        {"monitoring_processor_mode:fake", [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Fake; }},
-        {"monitoring_processor_mode:FAKE", [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Fake; }},
-        {"monitoring_processor_mode:Fake2", [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Thrift; }},
-        {"monitoring_processor_mode:F\xC1KE", [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Thrift; }},
+        {"monitoring_processor_mode:fake",
+         [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Fake; }},
+        {"monitoring_processor_mode:FAKE",
+         [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Fake; }},
+        {"monitoring_processor_mode:Fake2",
+         [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Thrift; }},
+        {"monitoring_processor_mode:F\xC1KE",
+         [](auto& p) { return p.monitoringProcessorMode == MonitoringProcessorMode::Thrift; }},
         {"log_level:warning", [](auto& p) { return p.logLevel == qor::logging::ILogger::NoLog; }},
         {"log_level:Trace", [](auto& p) { return p.logLevel == qor::logging::ILogger::Trace; }},
         {"remote_ip_address:127.0.1.9", [](auto& p) { return p.remoteIpAddress == "127.0.1.9"; }},
@@ -78,7 +84,8 @@ TEST(MonitoringInputParametersTest, ValueTable)
         {"redirect_output:/tmp/out.log", [](auto& p) { return p.redirectOutput == "/tmp/out.log"; }},
         {"logger_configurations_path:l.cfg", [](auto& p) { return p.loggerConfigurationsPath == "l.cfg"; }},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         EXPECT_TRUE(testCase.holds(Parse({testCase.argument}))) << testCase.argument;
     }
     EXPECT_EQ(9092, Parse({"remote_port_number:1234", "remote_port_number:nope"}).remotePortNumber)
@@ -87,10 +94,13 @@ TEST(MonitoringInputParametersTest, ValueTable)
 
 TEST(MonitoringInputParametersTest, UnknownArgumentIsRefusedWithItsText)
 {
-    try {
+    try
+    {
         Parse({"log_level:Info", "port:9092"});
         FAIL() << "no exception";
-    } catch (const InvalidInputParameterException& error) {
+    }
+    catch (const InvalidInputParameterException& error)
+    {
         EXPECT_STREQ("InputParameters:Parse Invalid Input Parameter port:9092", error.what());
     }
 }
@@ -100,7 +110,8 @@ TEST(MonitoringUsageTest, TextByteForByte)
     const std::string text = PrintUsage::Text();
     std::vector<std::string> lines;
     std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) {
+    for (std::string line; std::getline(stream, line);)
+    {
         lines.push_back(line);
     }
     ASSERT_EQ(23u, lines.size());
@@ -131,7 +142,8 @@ TEST(MonitoringUsageTest, TextByteForByte)
 }
 
 // Records the calls made on it.
-class Configurator : public Qor::Monitoring::IMonitoringProcessorConfigurator {
+class Configurator : public Qor::Monitoring::IMonitoringProcessorConfigurator
+{
 public:
     void SetCollectMetrics(bool collect) override
     {
@@ -162,7 +174,8 @@ Json::Value Document(const std::string& text)
 
 TEST(MonitoringControlUpdaterTest, OptionValueTable)
 {
-    struct Case {
+    struct Case
+    {
         const char* document;
         bool collect;
         int period;
@@ -187,7 +200,8 @@ TEST(MonitoringControlUpdaterTest, OptionValueTable)
         {R"("text")", true, 5, 0},
         {R"(12)", true, 5, 0},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         auto configurator = std::make_shared<Configurator>();
         DynamicParametersUpdater updater(configurator);
         EXPECT_NO_THROW(updater.Update(Document(testCase.document))) << testCase.document;
@@ -200,14 +214,14 @@ TEST(MonitoringControlUpdaterTest, OptionValueTable)
 TEST(MonitoringControlUpdaterTest, LevelsByName)
 {
     EXPECT_EQ(qor::logging::ILogger::Error,
-              DynamicParametersUpdater::RetrieveLoggerLevel(Document(R"({"SwitchMonitoringControl": {"DebugLevel": "Error"}})"),
-                                                            qor::logging::ILogger::Warning));
+              DynamicParametersUpdater::RetrieveLoggerLevel(
+                  Document(R"({"SwitchMonitoringControl": {"DebugLevel": "Error"}})"), qor::logging::ILogger::Warning));
     EXPECT_EQ(qor::logging::ILogger::NoLog,
-              DynamicParametersUpdater::RetrieveLoggerLevel(Document(R"({"SwitchMonitoringControl": {"DebugLevel": "error"}})"),
-                                                            qor::logging::ILogger::Warning));
+              DynamicParametersUpdater::RetrieveLoggerLevel(
+                  Document(R"({"SwitchMonitoringControl": {"DebugLevel": "error"}})"), qor::logging::ILogger::Warning));
     EXPECT_EQ(qor::logging::ILogger::Warning,
-              DynamicParametersUpdater::RetrieveLoggerLevel(Document(R"({"SwitchMonitoringControl": {"DebugLevel": 20}})"),
-                                                            qor::logging::ILogger::Warning));
+              DynamicParametersUpdater::RetrieveLoggerLevel(
+                  Document(R"({"SwitchMonitoringControl": {"DebugLevel": 20}})"), qor::logging::ILogger::Warning));
     EXPECT_EQ("NoLog", DynamicParametersUpdater::ToString(qor::logging::ILogger::NoLog));
     EXPECT_EQ("Unknown", DynamicParametersUpdater::ToString(static_cast<Level>(35)));
 }

@@ -12,54 +12,62 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-double Seconds(const std::vector<std::string>& args) {
-  const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    std::vector<char*> argv;
-    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    freopen("/dev/null", "w", stdout);
-    freopen("/dev/null", "w", stderr);
-    execvp(argv[0], argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "%s failed\n", args[0].c_str());
-    std::exit(1);
-  }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+double Seconds(const std::vector<std::string>& args)
+{
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0)
+    {
+        std::vector<char*> argv;
+        for (const auto& a : args)
+            argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        freopen("/dev/null", "w", stdout);
+        freopen("/dev/null", "w", stderr);
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    {
+        std::fprintf(stderr, "%s failed\n", args[0].c_str());
+        std::exit(1);
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv) {
-  const std::string dir = argc > 1 ? argv[1] : "/dev/shm";
-  const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
-  const size_t size = 64u << 20;
-  const std::string image = dir + "/romwriter-bench-image.bin";
-  const std::string target = dir + "/romwriter-bench-target.bin";
-  std::vector<char> bytes(size);
-  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 131 >> 3);
-  std::ofstream(image, std::ios::binary).write(bytes.data(), bytes.size());
-  std::ofstream(target, std::ios::binary).write(bytes.data(), bytes.size());
+int main(int argc, char** argv)
+{
+    const std::string dir = argc > 1 ? argv[1] : "/dev/shm";
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const size_t size = 64u << 20;
+    const std::string image = dir + "/romwriter-bench-image.bin";
+    const std::string target = dir + "/romwriter-bench-target.bin";
+    std::vector<char> bytes(size);
+    for (size_t i = 0; i < size; ++i)
+        bytes[i] = static_cast<char>(i * 131 >> 3);
+    std::ofstream(image, std::ios::binary).write(bytes.data(), bytes.size());
+    std::ofstream(target, std::ios::binary).write(bytes.data(), bytes.size());
 
-  std::vector<double> rom, dd;
-  for (int i = 0; i < rounds; ++i) {
-    rom.push_back(Seconds({QOR_ROMWRITER_PROGRAM, "--fn", image, "--tgt", target, "--force"}));
-    dd.push_back(Seconds({"dd", "if=" + image, "of=" + target, "bs=64K", "conv=fsync,notrunc"}));
-  }
-  std::sort(rom.begin(), rom.end());
-  std::sort(dd.begin(), dd.end());
-  const double mib = static_cast<double>(size) / (1 << 20);
-  const double romRate = mib / rom[rom.size() / 2], ddRate = mib / dd[dd.size() / 2];
-  std::printf("median of %d rounds, 64 MiB, 64 KiB blocks, fsync\n", rounds);
-  std::printf("romwriter %.0f MiB/s, dd %.0f MiB/s, ratio %.2f\n", romRate, ddRate, romRate / ddRate);
-  unlink(image.c_str());
-  unlink(target.c_str());
-  return 0;
+    std::vector<double> rom, dd;
+    for (int i = 0; i < rounds; ++i)
+    {
+        rom.push_back(Seconds({QOR_ROMWRITER_PROGRAM, "--fn", image, "--tgt", target, "--force"}));
+        dd.push_back(Seconds({"dd", "if=" + image, "of=" + target, "bs=64K", "conv=fsync,notrunc"}));
+    }
+    std::sort(rom.begin(), rom.end());
+    std::sort(dd.begin(), dd.end());
+    const double mib = static_cast<double>(size) / (1 << 20);
+    const double romRate = mib / rom[rom.size() / 2], ddRate = mib / dd[dd.size() / 2];
+    std::printf("median of %d rounds, 64 MiB, 64 KiB blocks, fsync\n", rounds);
+    std::printf("romwriter %.0f MiB/s, dd %.0f MiB/s, ratio %.2f\n", romRate, ddRate, romRate / ddRate);
+    unlink(image.c_str());
+    unlink(target.c_str());
+    return 0;
 }

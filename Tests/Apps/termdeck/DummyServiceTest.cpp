@@ -9,7 +9,8 @@
 
 #include "DummyService.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::TApplicationException;
 using apache::thrift::protocol::TBinaryProtocol;
@@ -44,16 +45,20 @@ TEST(DummyServiceTest, ResultWithFaultIsThrownAsTheFault)
     protocol->writeMessageEnd();
 
     QorSwitchApi::DummyServiceClient client(protocol);
-    try {
+    try
+    {
         client.recv_Run();
         FAIL() << "no exception";
-    } catch (QorSwitchApi::Fault_t const& fault) {
+    }
+    catch (QorSwitchApi::Fault_t const& fault)
+    {
         EXPECT_EQ(fault.ErrCode, QorSwitchApi::ErrorCode_t::NotFound);
         EXPECT_EQ(fault.What, "gone");
     }
 }
 
-class Handler : public QorSwitchApi::DummyServiceIf {
+class Handler : public QorSwitchApi::DummyServiceIf
+{
 public:
     void Run() override {}
 };

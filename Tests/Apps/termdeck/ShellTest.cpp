@@ -13,43 +13,46 @@
 #include "Termdeck/MenuRows.h"
 #include "Termdeck/Version.h"
 
-namespace {
+namespace
+{
 
 using termdeck::MenuId;
 
-struct CommandLineCase {
+struct CommandLineCase
+{
     std::vector<char const*> arguments;
     std::string ip;
     uint16_t port;
 };
 
-class CommandLineCases : public testing::TestWithParam<CommandLineCase> {};
+class CommandLineCases : public testing::TestWithParam<CommandLineCase>
+{
+};
 
 TEST_P(CommandLineCases, GiveTheSettings)
 {
     auto arguments = GetParam().arguments;
     arguments.insert(arguments.begin(), "termdeck");
-    auto const settings = termdeck::ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(),
-                                                     {"127.0.0.1", 1976});
+    auto const settings =
+        termdeck::ParseCommandLine(static_cast<int>(arguments.size()), arguments.data(), {"127.0.0.1", 1976});
     EXPECT_EQ(settings.ip, GetParam().ip);
     EXPECT_EQ(settings.port, GetParam().port);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, CommandLineCases,
-    testing::Values(CommandLineCase{{}, "127.0.0.1", 1976},
-                    CommandLineCase{{"--ip", "10.1.2.3", "--port", "9090"}, "10.1.2.3", 9090},
-                    CommandLineCase{{"--port", "70000"}, "127.0.0.1", 4464},
-                    CommandLineCase{{"--port", "abc"}, "127.0.0.1", 0},
-                    CommandLineCase{{"--port", "  +80x1"}, "127.0.0.1", 80},
-                    CommandLineCase{{"--port", "-1"}, "127.0.0.1", 65535},
-                    CommandLineCase{{"--port", "99999999999999999999"}, "127.0.0.1", 65535},
-                    CommandLineCase{{"--ip", "a", "--ip", "b"}, "b", 1976},
-                    CommandLineCase{{"--port", "--ip", "10.0.0.1"}, "127.0.0.1", 0},
-                    CommandLineCase{{"--ip"}, "127.0.0.1", 1976},
-                    CommandLineCase{{"--port"}, "127.0.0.1", 1976},
-                    CommandLineCase{{"--port", "1", "--port"}, "127.0.0.1", 1},
-                    CommandLineCase{{"stray", "--ip", "--port"}, "--port", 1976}));
+INSTANTIATE_TEST_SUITE_P(Options, CommandLineCases,
+                         testing::Values(CommandLineCase{{}, "127.0.0.1", 1976},
+                                         CommandLineCase{{"--ip", "10.1.2.3", "--port", "9090"}, "10.1.2.3", 9090},
+                                         CommandLineCase{{"--port", "70000"}, "127.0.0.1", 4464},
+                                         CommandLineCase{{"--port", "abc"}, "127.0.0.1", 0},
+                                         CommandLineCase{{"--port", "  +80x1"}, "127.0.0.1", 80},
+                                         CommandLineCase{{"--port", "-1"}, "127.0.0.1", 65535},
+                                         CommandLineCase{{"--port", "99999999999999999999"}, "127.0.0.1", 65535},
+                                         CommandLineCase{{"--ip", "a", "--ip", "b"}, "b", 1976},
+                                         CommandLineCase{{"--port", "--ip", "10.0.0.1"}, "127.0.0.1", 0},
+                                         CommandLineCase{{"--ip"}, "127.0.0.1", 1976},
+                                         CommandLineCase{{"--port"}, "127.0.0.1", 1976},
+                                         CommandLineCase{{"--port", "1", "--port"}, "127.0.0.1", 1},
+                                         CommandLineCase{{"stray", "--ip", "--port"}, "--port", 1976}));
 
 TEST(VersionTest, RecordAndTitle)
 {
@@ -70,8 +73,10 @@ TEST(VersionTest, RecordAndTitle)
 std::vector<int> Keys(MenuId menu)
 {
     std::vector<int> keys;
-    for (auto const& row : termdeck::MenuLayout(menu)) {
-        if (row.key != 0) {
+    for (auto const& row : termdeck::MenuLayout(menu))
+    {
+        if (row.key != 0)
+        {
             keys.push_back(row.key);
         }
     }
@@ -80,7 +85,8 @@ std::vector<int> Keys(MenuId menu)
 
 TEST(MenuLayoutTest, HoldsEveryItemInOrder)
 {
-    EXPECT_EQ(Keys(MenuId::Main), (std::vector<int>{'s', 'd', 'x', 'v', 'e', 'i', 'r', 'n', 'u', 'c', 'p', 'l', 'g', 'D'}));
+    EXPECT_EQ(Keys(MenuId::Main),
+              (std::vector<int>{'s', 'd', 'x', 'v', 'e', 'i', 'r', 'n', 'u', 'c', 'p', 'l', 'g', 'D'}));
     EXPECT_EQ(Keys(MenuId::Show), (std::vector<int>{'*', 'u', 'm', 'h', 's', 'c', 'v', 'e', 'i', 'r', 'n', 'l'}));
     EXPECT_EQ(Keys(MenuId::Delete), (std::vector<int>{'i', 'v', 'r', 'n', 'p'}));
 }
@@ -89,7 +95,8 @@ TEST(MenuLayoutTest, HoldsEveryItemInOrder)
 std::vector<std::string> Lines(CMenu const& menu)
 {
     std::vector<std::string> lines;
-    for (auto const& entry : menu.items) {
+    for (auto const& entry : menu.items)
+    {
         auto const& item = entry.second;
         lines.push_back(item.key != 0 ? "<" + item.label + "> " + item.text : item.text);
     }
@@ -124,7 +131,8 @@ TEST(MenuLayoutTest, ShowsRegisteredItemsOnlyWithOneSeparatorBetweenGroups)
     EXPECT_EQ(Lines(show), (std::vector<std::string>{"", "", "< Esc > Go To Main Menu"}));
 }
 
-struct FailureCase {
+struct FailureCase
+{
     char const* what;
     std::function<void()> raise;
     std::string report;
@@ -147,11 +155,15 @@ TEST(ReportFailureTest, NamesTheFaultCodeOrPrintsTheText)
         {"other exception", [] { throw std::runtime_error("ThriftClient is not connected"); },
          "ThriftClient is not connected\n"},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         std::ostringstream out;
-        try {
+        try
+        {
             c.raise();
-        } catch (std::exception const& failure) {
+        }
+        catch (std::exception const& failure)
+        {
             termdeck::ReportFailure(failure, out);
         }
         EXPECT_EQ(out.str(), c.report) << c.what;

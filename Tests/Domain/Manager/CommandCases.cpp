@@ -129,20 +129,21 @@ std::vector<CommandCase> ConfigCases()
         auto p = Params<DomainCopyConfigCommandParams>();
         p.Src = File("from", true);
         p.Dst = File("to", false);
-        cases.push_back(Case<DomainCopyConfigCommand>("Config::CopyConfig", "CopyConfig", p, Args(p.Header, p.Src, p.Dst)));
+        cases.push_back(
+            Case<DomainCopyConfigCommand>("Config::CopyConfig", "CopyConfig", p, Args(p.Header, p.Src, p.Dst)));
     }
     {
         auto p = Params<DomainDeleteConfigCommandParams>(false);
         p.File = File("", false);
-        cases.push_back(Case<DomainDeleteConfigCommand>("Config::DeleteConfig", "DeleteConfig", p, Args(p.Header, p.File)));
+        cases.push_back(
+            Case<DomainDeleteConfigCommand>("Config::DeleteConfig", "DeleteConfig", p, Args(p.Header, p.File)));
     }
     {
         auto p = Params<DomainGetConfigCommentCommandParams>();
         p.File = File("commented", false);
-        cases.push_back(Reader<DomainGetConfigCommentCommand>("Config::GetConfigComment", "GetConfigComment", p,
-                                                              Args(p.Header, p.File),
-                                                              &DomainGetConfigCommentCommandReply::Comment,
-                                                              std::string("a comment")));
+        cases.push_back(Reader<DomainGetConfigCommentCommand>(
+            "Config::GetConfigComment", "GetConfigComment", p, Args(p.Header, p.File),
+            &DomainGetConfigCommentCommandReply::Comment, std::string("a comment")));
     }
     {
         auto p = Params<DomainGetCurrentConfigCommandParams>();
@@ -187,8 +188,8 @@ std::vector<CommandCase> ConfigCases()
     {
         auto p = Params<DomainSetConfigCommentCommandParams>();
         p.File = File("comment me", true);
-        cases.push_back(
-            Case<DomainSetConfigCommentCommand>("Config::SetConfigComment", "SetConfigComment", p, Args(p.Header, p.File)));
+        cases.push_back(Case<DomainSetConfigCommentCommand>("Config::SetConfigComment", "SetConfigComment", p,
+                                                            Args(p.Header, p.File)));
     }
     return cases;
 }
@@ -210,38 +211,41 @@ std::vector<CommandCase> EthernetAndGeneralPurposeCases()
         EthInfo info;
         info.EthName = "eth1";
         info.NbPhys = -2;
-        cases.push_back(Reader<DomainGetEthInfoCommand>("Ethernet::GetEthInfo", "GetEthInfo", p,
-                                                        Args(p.Header, p.EthList), &DomainGetEthInfoCommandReply::EthInfos,
-                                                        std::vector<EthInfo>{info, EthInfo()}));
+        cases.push_back(Reader<DomainGetEthInfoCommand>(
+            "Ethernet::GetEthInfo", "GetEthInfo", p, Args(p.Header, p.EthList), &DomainGetEthInfoCommandReply::EthInfos,
+            std::vector<EthInfo>{info, EthInfo()}));
     }
     {
         DomainGetHardwareDescriptionCommandParams p = Params<DomainGetHardwareDescriptionCommandParams>();
         HwDesc desc;
         desc.Port = -128;
         desc.NbSubPort = 4;
-        cases.push_back(Reader<DomainGetHardwareDescCommand>("Ethernet::GetHardwareDesc", "GetHardwareDesc", p,
-                                                             Args(p.Header), &DomainGetHardwareDescCommandReply::HwDescs,
-                                                             std::vector<HwDesc>{desc}));
+        cases.push_back(Reader<DomainGetHardwareDescCommand>(
+            "Ethernet::GetHardwareDesc", "GetHardwareDesc", p, Args(p.Header),
+            &DomainGetHardwareDescCommandReply::HwDescs, std::vector<HwDesc>{desc}));
     }
     {
         auto p = Params<DomainGetVersionCommandParams>();
         p.Mod = ModuleVersion::API;
         cases.push_back(Reader<DomainGetVersionCommand>(
-            "GeneralPurpose::GetVersion", "GetVersion", p, Args(p.Header, p.Mod), &DomainGetVersionCommandReply::Version,
-            std::string("1.2.3"), "DomainGetVersionCommand::Execute(API(s)) -> GeneralPurpose::GetVersion()"));
+            "GeneralPurpose::GetVersion", "GetVersion", p, Args(p.Header, p.Mod),
+            &DomainGetVersionCommandReply::Version, std::string("1.2.3"),
+            "DomainGetVersionCommand::Execute(API(s)) -> GeneralPurpose::GetVersion()"));
     }
     {
         // A module version outside the enum is named as unknown and still sent.
         auto p = Params<DomainGetVersionCommandParams>();
         p.Mod = static_cast<ModuleVersion>(7);
         cases.push_back(Reader<DomainGetVersionCommand>(
-            "GeneralPurpose::GetVersion", "GetVersion", p, Args(p.Header, p.Mod), &DomainGetVersionCommandReply::Version,
-            std::string(""), "DomainGetVersionCommand::Execute([Unknown Module Version]) -> GeneralPurpose::GetVersion()"));
+            "GeneralPurpose::GetVersion", "GetVersion", p, Args(p.Header, p.Mod),
+            &DomainGetVersionCommandReply::Version, std::string(""),
+            "DomainGetVersionCommand::Execute([Unknown Module Version]) -> GeneralPurpose::GetVersion()"));
     }
     {
         auto p = Params<DomainGetUniqueIdCommandParams>();
-        cases.push_back(Reader<DomainGetUniqueIdCommand>("GeneralPurpose::GetUniqueId", "GetUniqueId", p, Args(p.Header),
-                                                         &DomainGetUniqueIdCommandReply::UniqueId, std::string("ZU-0001")));
+        cases.push_back(Reader<DomainGetUniqueIdCommand>("GeneralPurpose::GetUniqueId", "GetUniqueId", p,
+                                                         Args(p.Header), &DomainGetUniqueIdCommandReply::UniqueId,
+                                                         std::string("ZU-0001")));
     }
     {
         auto p = Params<DomainRebootCommandParams>();
@@ -254,10 +258,9 @@ std::vector<CommandCase> EthernetAndGeneralPurposeCases()
     }
     {
         auto p = Params<DomainDumpCurrentConfigCommandParams>();
-        cases.push_back(Reader<DomainDumpCurrentConfigCommand>("GeneralPurpose::DumpCurrentConfig", "DumpCurrentConfig", p,
-                                                               Args(p.Header),
-                                                               &DomainDumpCurrentConfigCommandReply::CurrentConfig,
-                                                               std::string("vlan 1\nvlan 2\n")));
+        cases.push_back(Reader<DomainDumpCurrentConfigCommand>(
+            "GeneralPurpose::DumpCurrentConfig", "DumpCurrentConfig", p, Args(p.Header),
+            &DomainDumpCurrentConfigCommandReply::CurrentConfig, std::string("vlan 1\nvlan 2\n")));
     }
     {
         auto p = Params<DomainGetUserFlagsCommandParams>();
@@ -295,15 +298,15 @@ std::vector<CommandCase> HwMonitoringCases()
     cage.Vendor = "vendor";
     {
         auto p = Params<DomainCageTemperaturesCommandParams>();
-        cases.push_back(Reader<DomainCageTemperaturesCommand>("Monitoring::CageTemperatures", "CageTemperatures", p,
-                                                              Args(p.Header),
-                                                              &DomainCageTemperaturesCommandReply::Temperatures,
-                                                              std::vector<std::int32_t>{45, -3, 0}));
+        cases.push_back(Reader<DomainCageTemperaturesCommand>(
+            "Monitoring::CageTemperatures", "CageTemperatures", p, Args(p.Header),
+            &DomainCageTemperaturesCommandReply::Temperatures, std::vector<std::int32_t>{45, -3, 0}));
     }
     {
         auto p = Params<DomainFanSpeedCommandParams>();
         cases.push_back(Reader<DomainFanSpeedCommand>("Monitoring::FanSpeed", "FanSpeed", p, Args(p.Header),
-                                                      &DomainFanSpeedCommandReply::Speeds, std::vector<std::int32_t>{}));
+                                                      &DomainFanSpeedCommandReply::Speeds,
+                                                      std::vector<std::int32_t>{}));
     }
     {
         auto p = Params<DomainPSUVoltageCommandParams>();
@@ -322,10 +325,9 @@ std::vector<CommandCase> HwMonitoringCases()
     }
     {
         auto p = Params<DomainSystemTemperaturesCommandParams>();
-        cases.push_back(Reader<DomainSystemTemperaturesCommand>("Monitoring::SystemTemperatures", "SystemTemperatures", p,
-                                                                Args(p.Header),
-                                                                &DomainSystemTemperaturesCommandReply::Temperatures,
-                                                                temperatures));
+        cases.push_back(Reader<DomainSystemTemperaturesCommand>(
+            "Monitoring::SystemTemperatures", "SystemTemperatures", p, Args(p.Header),
+            &DomainSystemTemperaturesCommandReply::Temperatures, temperatures));
     }
     {
         auto p = Params<DomainCageStatusCommandParams>();
@@ -356,9 +358,9 @@ std::vector<CommandCase> InterfacesCases()
     {
         auto p = Params<DomainGetIfInfoCommandParams>();
         p.IfList = names;
-        cases.push_back(Reader<DomainGetIfInfoCommand>("Interfaces::GetIfInfo", "GetIfInfo", p, Args(p.Header, p.IfList),
-                                                       &DomainGetIfInfoCommandReply::IfInfos,
-                                                       std::map<std::string, IfInfo>{{"eth3", info}, {"eth1", IfInfo()}}));
+        cases.push_back(Reader<DomainGetIfInfoCommand>(
+            "Interfaces::GetIfInfo", "GetIfInfo", p, Args(p.Header, p.IfList), &DomainGetIfInfoCommandReply::IfInfos,
+            std::map<std::string, IfInfo>{{"eth3", info}, {"eth1", IfInfo()}}));
     }
     {
         auto p = Params<DomainGetEthCntCommandParams>();
@@ -370,21 +372,21 @@ std::vector<CommandCase> InterfacesCases()
         auto p = Params<DomainGetEthStatsCommandParams>();
         p.IfList = names;
         cases.push_back(Reader<DomainGetEthStatsCommand>(
-            "Interfaces::GetEthStats", "GetEthStats", p, Args(p.Header, p.IfList), &DomainGetEthStatsCommandReply::EthStats,
-            std::map<std::string, std::vector<EthStat>>{{"eth3", {stats}}}));
+            "Interfaces::GetEthStats", "GetEthStats", p, Args(p.Header, p.IfList),
+            &DomainGetEthStatsCommandReply::EthStats, std::map<std::string, std::vector<EthStat>>{{"eth3", {stats}}}));
     }
     {
         auto p = Params<DomainGetMainMacAddrCommandParams>();
-        cases.push_back(Reader<DomainGetMainMacAddrCommand>("Interfaces::GetMainMacAddr", "GetMainMacAddr", p,
-                                                            Args(p.Header), &DomainGetMainMacAddrCommandReply::MainMacAddr,
-                                                            std::string("00:11:22:33:44:55")));
+        cases.push_back(Reader<DomainGetMainMacAddrCommand>(
+            "Interfaces::GetMainMacAddr", "GetMainMacAddr", p, Args(p.Header),
+            &DomainGetMainMacAddrCommandReply::MainMacAddr, std::string("00:11:22:33:44:55")));
     }
     {
         auto p = Params<DomainGetMacAddrCommandParams>();
         p.IfList = names;
-        cases.push_back(Reader<DomainGetMacAddrCommand>("Interfaces::GetMacAddr", "GetMacAddr", p, Args(p.Header, p.IfList),
-                                                        &DomainGetMacAddrCommandReply::MacAddrs,
-                                                        std::map<std::string, std::string>{{"eth1", "aa"}, {"eth3", ""}}));
+        cases.push_back(Reader<DomainGetMacAddrCommand>(
+            "Interfaces::GetMacAddr", "GetMacAddr", p, Args(p.Header, p.IfList),
+            &DomainGetMacAddrCommandReply::MacAddrs, std::map<std::string, std::string>{{"eth1", "aa"}, {"eth3", ""}}));
     }
     {
         auto p = Params<DomainSetIfDescriptionCommandParams>();
@@ -410,13 +412,14 @@ std::vector<CommandCase> InterfacesCases()
         auto p = Params<DomainSetIpConfigCommandParams>();
         p.IfName = "vlan10";
         p.IfIp = IpConfig(false);
-        cases.push_back(
-            Case<DomainSetIpConfigCommand>("Interfaces::SetIpConfig", "SetIpConfig", p, Args(p.Header, p.IfName, p.IfIp)));
+        cases.push_back(Case<DomainSetIpConfigCommand>("Interfaces::SetIpConfig", "SetIpConfig", p,
+                                                       Args(p.Header, p.IfName, p.IfIp)));
     }
     {
         auto p = Params<DomainAddToVlanCommandParams>();
         p.Vid = 4096;
-        cases.push_back(Case<DomainAddToVlanCommand>("Interfaces::AddToVlan", "AddToVlan", p, Args(p.Header, p.IfList, p.Vid)));
+        cases.push_back(
+            Case<DomainAddToVlanCommand>("Interfaces::AddToVlan", "AddToVlan", p, Args(p.Header, p.IfList, p.Vid)));
     }
     {
         auto p = Params<DomainRemoveFromVlanCommandParams>();
@@ -428,7 +431,8 @@ std::vector<CommandCase> InterfacesCases()
     {
         auto p = Params<DomainDeleteIfsCommandParams>();
         p.IfList = names;
-        cases.push_back(Case<DomainDeleteIfsCommand>("Interfaces::DeleteIfs", "DeleteIfs", p, Args(p.Header, p.IfList)));
+        cases.push_back(
+            Case<DomainDeleteIfsCommand>("Interfaces::DeleteIfs", "DeleteIfs", p, Args(p.Header, p.IfList)));
     }
     {
         auto p = Params<DomainDeleteAllIfsCommandParams>(false);
@@ -457,7 +461,8 @@ std::vector<CommandCase> LagAndLldpCases()
         // Only TTL set: the other fields stay unset in the reply.
         auto p = Params<DomainGetLldpConfigCommandParams>();
         cases.push_back(Reader<DomainGetLldpConfigCommand>("LLDP::GetLldpConfig", "GetLldpConfig", p, Args(p.Header),
-                                                           &DomainGetLldpConfigCommandReply::Config, SomeLldpConfig(false)));
+                                                           &DomainGetLldpConfigCommandReply::Config,
+                                                           SomeLldpConfig(false)));
     }
     {
         LldpInfo first;
@@ -500,7 +505,8 @@ std::vector<CommandCase> McRouteAndMirroringCases()
     }
     {
         auto p = Params<DomainKeepAliveCommandParams>();
-        cases.push_back(Case<DomainKeepAliveCommand>("McRoute::KeepAlive", "KeepAlive", p, Args(p.Header, p.UserIdList)));
+        cases.push_back(
+            Case<DomainKeepAliveCommand>("McRoute::KeepAlive", "KeepAlive", p, Args(p.Header, p.UserIdList)));
     }
     {
         auto p = Params<DomainSetRouteDescriptionCommandParams>();
@@ -519,12 +525,13 @@ std::vector<CommandCase> McRouteAndMirroringCases()
     {
         auto p = Params<DomainDeleteByUserIdCommandParams>();
         p.UserIdList = {"u2", "u1", "u2"};
-        cases.push_back(
-            Case<DomainDeleteByUserIdCommand>("McRoute::DeleteByUserId", "DeleteByUserId", p, Args(p.Header, p.UserIdList)));
+        cases.push_back(Case<DomainDeleteByUserIdCommand>("McRoute::DeleteByUserId", "DeleteByUserId", p,
+                                                          Args(p.Header, p.UserIdList)));
     }
     {
         auto p = Params<DomainDeleteAllRoutesCommandParams>();
-        cases.push_back(Case<DomainDeleteAllRoutesCommand>("McRoute::DeleteAllRoutes", "DeleteAllRoutes", p, Args(p.Header)));
+        cases.push_back(
+            Case<DomainDeleteAllRoutesCommand>("McRoute::DeleteAllRoutes", "DeleteAllRoutes", p, Args(p.Header)));
     }
     {
         auto p = Params<DomainGetAllRoutesCommandParams>();
@@ -580,7 +587,8 @@ std::vector<CommandCase> NattingCases()
     {
         auto p = Params<DomainDeleteNattingCommandParams>();
         p.NatName = "nat1";
-        cases.push_back(Case<DomainDeleteNattingCommand>("Natting::DeleteNatting", "DeleteNatting", p, Args(p.Header, p.NatName)));
+        cases.push_back(
+            Case<DomainDeleteNattingCommand>("Natting::DeleteNatting", "DeleteNatting", p, Args(p.Header, p.NatName)));
     }
     {
         auto p = Params<DomainAddFlowCommandParams>();
@@ -599,12 +607,13 @@ std::vector<CommandCase> NattingCases()
     }
     {
         auto p = Params<DomainDeleteNattingByUserIdCommandParams>();
-        cases.push_back(Case<DomainDeleteNattingByUserIdCommand>("Natting::DeleteNattingByUserId", "DeleteNattingByUserId",
-                                                                 p, Args(p.Header, p.UserIdList)));
+        cases.push_back(Case<DomainDeleteNattingByUserIdCommand>(
+            "Natting::DeleteNattingByUserId", "DeleteNattingByUserId", p, Args(p.Header, p.UserIdList)));
     }
     {
         auto p = Params<DomainDeleteAllFlowsCommandParams>();
-        cases.push_back(Case<DomainDeleteAllFlowsCommand>("Natting::DeleteAllFlows", "DeleteAllFlows", p, Args(p.Header)));
+        cases.push_back(
+            Case<DomainDeleteAllFlowsCommand>("Natting::DeleteAllFlows", "DeleteAllFlows", p, Args(p.Header)));
     }
     {
         auto p = Params<DomainDeleteAllNattingCommandParams>();
@@ -652,22 +661,24 @@ std::vector<CommandCase> PrsAndPtpCases()
     {
         auto p = Params<DomainGetPrsParamCommandParams>();
         cases.push_back(Reader<DomainGetPrsParamCommand>(
-            "PrsIf::GetPrsParam", "GetPrsParam", p, Args(p.Header, p.PrsList), &DomainGetPrsParamCommandReply::PrsParams,
+            "PrsIf::GetPrsParam", "GetPrsParam", p, Args(p.Header, p.PrsList),
+            &DomainGetPrsParamCommandReply::PrsParams,
             std::map<std::string, PrsParam>{{"prs1", SomePrsParam()}, {"prs0", PrsParam()}}));
     }
     {
         auto p = Params<DomainGetPrsStatusCommandParams>();
         p.PrsList = prs;
         cases.push_back(Reader<DomainGetPrsStatusCommand>(
-            "PrsIf::GetPrsStatus", "GetPrsStatus", p, Args(p.Header, p.PrsList), &DomainGetPrsStatusCommandReply::PrsStates,
+            "PrsIf::GetPrsStatus", "GetPrsStatus", p, Args(p.Header, p.PrsList),
+            &DomainGetPrsStatusCommandReply::PrsStates,
             std::map<std::string, PrsState>{{"prs1", PrsState::IsOnProtectionPath}, {"prs2", PrsState::Unknown}}));
     }
     {
         auto p = Params<DomainForcePrsPathCommandParams>();
         p.PrsList = prs;
         p.Path = static_cast<PrsPath>(-4);
-        cases.push_back(
-            Case<DomainForcePrsPathCommand>("PrsIf::ForcePrsPath", "ForcePrsPath", p, Args(p.Header, p.PrsList, p.Path)));
+        cases.push_back(Case<DomainForcePrsPathCommand>("PrsIf::ForcePrsPath", "ForcePrsPath", p,
+                                                        Args(p.Header, p.PrsList, p.Path)));
     }
     {
         auto p = Params<DomainResetPrsCommandParams>();
@@ -677,13 +688,14 @@ std::vector<CommandCase> PrsAndPtpCases()
     {
         auto p = Params<DomainSetPTPConfigCommandParams>();
         p.Config = Ptp(-1, withOptionals);
-        cases.push_back(Case<DomainSetPTPConfigCommand>("PTP::SetPTPConfig", "SetPTPConfig", p, Args(p.Header, p.Config)));
+        cases.push_back(
+            Case<DomainSetPTPConfigCommand>("PTP::SetPTPConfig", "SetPTPConfig", p, Args(p.Header, p.Config)));
     }
     {
         auto p = Params<DomainAddInterfacesCommandParams>();
         p.Domain = -1;
-        cases.push_back(
-            Case<DomainAddInterfacesCommand>("PTP::AddInterfaces", "AddInterfaces", p, Args(p.Header, p.Domain, p.IfList)));
+        cases.push_back(Case<DomainAddInterfacesCommand>("PTP::AddInterfaces", "AddInterfaces", p,
+                                                         Args(p.Header, p.Domain, p.IfList)));
     }
     {
         auto p = Params<DomainRemoveInterfacesCommandParams>();
@@ -695,7 +707,8 @@ std::vector<CommandCase> PrsAndPtpCases()
     {
         auto p = Params<DomainDelPTPConfigCommandParams>();
         p.Domain = -128;
-        cases.push_back(Case<DomainDelPTPConfigCommand>("PTP::DelPTPConfig", "DelPTPConfig", p, Args(p.Header, p.Domain)));
+        cases.push_back(
+            Case<DomainDelPTPConfigCommand>("PTP::DelPTPConfig", "DelPTPConfig", p, Args(p.Header, p.Domain)));
     }
     {
         auto p = Params<DomainGetPTPConfigCommandParams>();
@@ -735,7 +748,8 @@ std::vector<CommandCase> VirtualInterfacesAndVlanCases()
     {
         auto p = Params<DomainDeleteVlansCommandParams>();
         p.VlanIdList = ids;
-        cases.push_back(Case<DomainDeleteVlansCommand>("Vlan::DeleteVlans", "DeleteVlans", p, Args(p.Header, p.VlanIdList)));
+        cases.push_back(
+            Case<DomainDeleteVlansCommand>("Vlan::DeleteVlans", "DeleteVlans", p, Args(p.Header, p.VlanIdList)));
     }
     {
         auto p = Params<DomainDeleteAllVlansCommandParams>();
@@ -759,9 +773,9 @@ std::vector<CommandCase> VirtualInterfacesAndVlanCases()
 std::vector<CommandCase> AllCommandCases()
 {
     std::vector<CommandCase> all;
-    for (auto part : {ConfigCases(), EthernetAndGeneralPurposeCases(), HwMonitoringCases(), InterfacesCases(),
-                      LagAndLldpCases(), McRouteAndMirroringCases(), NattingCases(), PrsAndPtpCases(),
-                      VirtualInterfacesAndVlanCases()})
+    for (auto part :
+         {ConfigCases(), EthernetAndGeneralPurposeCases(), HwMonitoringCases(), InterfacesCases(), LagAndLldpCases(),
+          McRouteAndMirroringCases(), NattingCases(), PrsAndPtpCases(), VirtualInterfacesAndVlanCases()})
     {
         all.insert(all.end(), part.begin(), part.end());
     }

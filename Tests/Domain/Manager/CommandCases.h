@@ -66,20 +66,22 @@ CommandCase Case(const std::string& logName, const char* operation, const typena
     c.errorPrefix = logName + "() Error: ";
     c.ticket = params.Ticket;
     c.make = [params](std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> factory,
-                      std::shared_ptr<qor::logging::ILogger> logger, Commands::Command::Callback callback) {
+                      std::shared_ptr<qor::logging::ILogger> logger, Commands::Command::Callback callback)
+    {
         auto command = std::make_shared<Probe<Cmd>>(std::move(factory), params, std::move(callback));
         command->UseLogger(std::move(logger));
         return std::shared_ptr<Commands::Command>(command);
     };
-    c.argumentsMatch = [arguments](const std::any& recorded) {
+    c.argumentsMatch = [arguments](const std::any& recorded)
+    {
         auto* sent = std::any_cast<std::tuple<A...>>(&recorded);
         return sent != nullptr && *sent == arguments;
     };
-    c.response = [](const Commands::Command& command) -> Commands::CommandReply {
-        return static_cast<const Cmd&>(command).Response();
-    };
+    c.response = [](const Commands::Command& command) -> Commands::CommandReply
+    { return static_cast<const Cmd&>(command).Response(); };
     c.holdsResult = c.holdsDefault = [](const Commands::Command&) { return true; };
-    c.responsesEqual = [](const Commands::Command& command) {
+    c.responsesEqual = [](const Commands::Command& command)
+    {
         auto first = static_cast<const Cmd&>(command).Response();
         auto second = static_cast<const Cmd&>(command).Response();
         return first.Ticket == second.Ticket && first.Status == second.Status && first.Code == second.Code &&
@@ -96,16 +98,15 @@ CommandCase Reader(const std::string& logName, const char* operation, const type
 {
     CommandCase c = Case<Cmd>(logName, operation, params, arguments, trace);
     c.result = result;
-    c.holdsResult = [field, result](const Commands::Command& command) {
-        return static_cast<const Cmd&>(command).Response().*field == result;
-    };
-    c.holdsDefault = [field](const Commands::Command& command) {
-        return static_cast<const Cmd&>(command).Response().*field == V{};
-    };
+    c.holdsResult = [field, result](const Commands::Command& command)
+    { return static_cast<const Cmd&>(command).Response().*field == result; };
+    c.holdsDefault = [field](const Commands::Command& command)
+    { return static_cast<const Cmd&>(command).Response().*field == V{}; };
     auto base = c.responsesEqual;
-    c.responsesEqual = [base, field](const Commands::Command& command) {
-        return base(command) && static_cast<const Cmd&>(command).Response().*field ==
-                                    static_cast<const Cmd&>(command).Response().*field;
+    c.responsesEqual = [base, field](const Commands::Command& command)
+    {
+        return base(command) &&
+               static_cast<const Cmd&>(command).Response().*field == static_cast<const Cmd&>(command).Response().*field;
     };
     return c;
 }

@@ -127,19 +127,21 @@ TEST(CommandProcessorTest, CommandsFromSeveralThreadsRunInArrivalOrderEachReleas
     std::vector<std::thread> threads;
     for (int t = 0; t < 3; ++t)
     {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 20; ++i)
+        threads.emplace_back(
+            [&, t]
             {
-                auto command = std::make_shared<TestCommand>(std::to_string(t) + "." + std::to_string(i), journal);
+                for (int i = 0; i < 20; ++i)
                 {
-                    std::lock_guard<std::mutex> lock(commandsMutex);
-                    commands.push_back(command);
+                    auto command = std::make_shared<TestCommand>(std::to_string(t) + "." + std::to_string(i), journal);
+                    {
+                        std::lock_guard<std::mutex> lock(commandsMutex);
+                        commands.push_back(command);
+                    }
+                    std::lock_guard<std::mutex> lock(addMutex);
+                    ASSERT_TRUE(processor.AddCommand(command));
+                    arrival.push_back(std::to_string(t) + "." + std::to_string(i));
                 }
-                std::lock_guard<std::mutex> lock(addMutex);
-                ASSERT_TRUE(processor.AddCommand(command));
-                arrival.push_back(std::to_string(t) + "." + std::to_string(i));
-            }
-        });
+            });
     }
     for (auto& thread : threads)
     {

@@ -37,10 +37,12 @@ TEST(CommandTest, ReleaseSwallowsAnEmptyCallbackAndOneThatThrows)
     EXPECT_NO_THROW(empty.Release());
 
     int calls = 0;
-    BareCommand throwing(Common::Guid::Generate(), [&calls] {
-        ++calls;
-        throw std::runtime_error("callback failed");
-    });
+    BareCommand throwing(Common::Guid::Generate(),
+                         [&calls]
+                         {
+                             ++calls;
+                             throw std::runtime_error("callback failed");
+                         });
     EXPECT_NO_THROW(throwing.Release());
     BareCommand throwingOther(Common::Guid::Generate(), [] { throw 1; });
     EXPECT_NO_THROW(throwingOther.Release());
@@ -87,12 +89,11 @@ TEST(CommandTest, StringAssociationKeepsTheFirstPairOfAValueAndOrdersNamesByByte
         Green,
         Blue
     };
-    Common::StringAssociation<Colour> table({{Colour::Red, "Red"}, {Colour::Green, "Gr"}, {Colour::Red, "Rouge"},
-                                             {Colour::Blue, "Green"}},
-                                            Colour::Blue);
+    Common::StringAssociation<Colour> table(
+        {{Colour::Red, "Red"}, {Colour::Green, "Gr"}, {Colour::Red, "Rouge"}, {Colour::Blue, "Green"}}, Colour::Blue);
     EXPECT_EQ(table.ToString(Colour::Red), "Red");
     EXPECT_EQ(table.FromString("Rouge"), Colour::Blue); // the second pair of Red was dropped: default
-    EXPECT_EQ(table.FromString("Gr"), Colour::Green);    // a prefix is its own key
+    EXPECT_EQ(table.FromString("Gr"), Colour::Green);   // a prefix is its own key
     EXPECT_EQ(table.FromString("Green"), Colour::Blue);
     EXPECT_EQ(table.FromString(""), Colour::Blue);
 }

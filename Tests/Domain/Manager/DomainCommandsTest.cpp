@@ -18,9 +18,9 @@ namespace
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using namespace Qor::ZarnUboSwitch::Domain::Manager::Testing;
-using QorTest::RecordingLogger;
 using Manager::Commands::Command;
 using Manager::Commands::CommandReply;
+using QorTest::RecordingLogger;
 using Fault = FakeBackend::Fault;
 using Level = qor::logging::ILogger::Level;
 using Line = std::pair<Level, std::string>;
@@ -162,8 +162,8 @@ TEST_P(DomainCommandsTest, EveryFailureIsStoredLoggedAndEndsCompleted)
         EXPECT_EQ(events, expected);
         ExpectReply(*command, kind.status, kind.code, kind.message);
         EXPECT_TRUE(kind.keepsResult ? c.holdsResult(*command) : c.holdsDefault(*command));
-        EXPECT_EQ(logger->Lines(), (std::vector<Line>{{Level::Info, c.trace},
-                                                      {Level::Error, c.errorPrefix + kind.message}}));
+        EXPECT_EQ(logger->Lines(),
+                  (std::vector<Line>{{Level::Info, c.trace}, {Level::Error, c.errorPrefix + kind.message}}));
     }
 }
 
@@ -232,8 +232,7 @@ TEST_P(DomainCommandsTest, ResponseThrowsWhileQueuedOrPendingAndAnswersAfterRele
 }
 
 INSTANTIATE_TEST_SUITE_P(AllDomainCommands, DomainCommandsTest, ::testing::ValuesIn(AllCommandCases()),
-                         [](const ::testing::TestParamInfo<CommandCase>& info) {
-                             return info.param.name + "_" + std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<CommandCase>& info)
+                         { return info.param.name + "_" + std::to_string(info.index); });
 
 } // namespace

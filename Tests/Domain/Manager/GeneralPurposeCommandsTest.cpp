@@ -40,7 +40,10 @@ public:
     class Updater : public Manager::IBoardUpdater
     {
     public:
-        explicit Updater(FakeUpdaters& owner) : m_owner(owner) {}
+        explicit Updater(FakeUpdaters& owner)
+            : m_owner(owner)
+        {
+        }
         ~Updater() override { ++m_owner.destroyed; }
         void Update() override
         {
@@ -130,8 +133,8 @@ protected:
 
     std::shared_ptr<Probe<DomainRebootCommand>> RebootCommand(Command::Callback callback = nullptr)
     {
-        auto command = std::make_shared<Probe<DomainRebootCommand>>(factory, DomainRebootCommandParams(),
-                                                                    std::move(callback));
+        auto command =
+            std::make_shared<Probe<DomainRebootCommand>>(factory, DomainRebootCommandParams(), std::move(callback));
         command->UseLogger(logger);
         return command;
     }
@@ -159,9 +162,10 @@ TEST_F(GeneralPurposeCommandsTest, BoardUpdateRunsTheChosenUpdaterWithoutABacken
     EXPECT_EQ(updaters->headers.at(0).Token.ThisRef(), "t");
     EXPECT_EQ(updaters->clientFactory, factory);
     EXPECT_TRUE(backend.Events().empty());
-    EXPECT_EQ(logger->Lines(),
-              (std::vector<Line>{{Level::Info, "DomainBoardUpdaterCommand::Execute() -> BoardUpdaterFactory(/data/update/"
-                                               "wm7 package.zip)"}}));
+    EXPECT_EQ(
+        logger->Lines(),
+        (std::vector<Line>{{Level::Info, "DomainBoardUpdaterCommand::Execute() -> BoardUpdaterFactory(/data/update/"
+                                         "wm7 package.zip)"}}));
 }
 
 TEST_F(GeneralPurposeCommandsTest, BoardUpdateFailuresAreStoredByKind)
@@ -176,8 +180,8 @@ TEST_F(GeneralPurposeCommandsTest, BoardUpdateFailuresAreStoredByKind)
         EXPECT_EQ(reply.Message, "Impossible to update the switch, file: /x.bin not found.");
         EXPECT_EQ(updaters->updates, 0);
         EXPECT_EQ(logger->Messages(Level::Error),
-                  std::vector<std::string>{
-                      "DomainBoardUpdaterCommand::Execute() Error: Impossible to update the switch, file: /x.bin not found."});
+                  std::vector<std::string>{"DomainBoardUpdaterCommand::Execute() Error: Impossible to update the "
+                                           "switch, file: /x.bin not found."});
     }
     {
         updaters->createFailure.clear();
@@ -254,10 +258,12 @@ TEST_F(GeneralPurposeCommandsTest, RebootFallsBackToTheLocalRebootBeforeTheAnswe
     backend.SetFault(FakeBackend::Fault::OpenDomain, "connection refused");
     int rebootsSeenByCallback = -1;
     Gate done;
-    auto command = RebootCommand([&] {
-        rebootsSeenByCallback = reboot->count;
-        done.Open();
-    });
+    auto command = RebootCommand(
+        [&]
+        {
+            rebootsSeenByCallback = reboot->count;
+            done.Open();
+        });
     {
         CommandProcessor processor(nullptr);
         ASSERT_TRUE(processor.AddCommand(command));

@@ -113,11 +113,11 @@ TEST(GuidTest, FromStringCases)
     };
     const std::vector<Case> cases = {
         {SequenceText, sequence},
-        {"00010203-0405-0607-0809-0A0B0C0D0E0F", Guid::Empty()},   // upper case is refused
-        {"00010203x0405y0607z0809_0a0b0c0d0e0f", sequence},        // separators are not looked at
-        {std::string(SequenceText) + "trailing", sequence},         // only the first 36 characters count
+        {"00010203-0405-0607-0809-0A0B0C0D0E0F", Guid::Empty()}, // upper case is refused
+        {"00010203x0405y0607z0809_0a0b0c0d0e0f", sequence},      // separators are not looked at
+        {std::string(SequenceText) + "trailing", sequence},      // only the first 36 characters count
         {"", Guid::Empty()},
-        {"00010203-0405-0607-0809-0a0b0c0d0e0", Guid::Empty()},    // 35 characters
+        {"00010203-0405-0607-0809-0a0b0c0d0e0", Guid::Empty()}, // 35 characters
         {"00010203", Guid::Empty()},
         {"0001020g-0405-0607-0809-0a0b0c0d0e0f", Guid::Empty()},
         {"00010203-0405-0607-0809-0a0b0c0d0e f", Guid::Empty()},

@@ -45,8 +45,8 @@ void ExpectTexts(const Table& named, const std::string& fallback)
     {
         EXPECT_EQ(text, ToString(static_cast<Enum>(value))) << "value " << value;
     }
-    for (const std::int32_t value : {-2, 99, 130, std::numeric_limits<std::int32_t>::min(),
-                                     std::numeric_limits<std::int32_t>::max()})
+    for (const std::int32_t value :
+         {-2, 99, 130, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()})
     {
         bool isNamed = false;
         for (const auto& entry : named)
@@ -64,9 +64,18 @@ void ExpectTexts(const Table& named, const std::string& fallback)
 
 TEST(EnumTextTest, ErrorCode)
 {
-    ExpectTexts<ErrorCode>({{0, "NoError"}, {1, "UnknownError"}, {2, "SystemError"}, {3, "InvalidArgument"},
-                            {4, "RuntimeError"}, {5, "TimeOut"}, {6, "NotFound"}, {7, "NotConfigured"},
-                            {8, "NotImplemented"}, {9, "OutOfRange"}, {10, "AlreadyInUse"}, {11, "__LAST__"}},
+    ExpectTexts<ErrorCode>({{0, "NoError"},
+                            {1, "UnknownError"},
+                            {2, "SystemError"},
+                            {3, "InvalidArgument"},
+                            {4, "RuntimeError"},
+                            {5, "TimeOut"},
+                            {6, "NotFound"},
+                            {7, "NotConfigured"},
+                            {8, "NotImplemented"},
+                            {9, "OutOfRange"},
+                            {10, "AlreadyInUse"},
+                            {11, "__LAST__"}},
                            "[Unknown Error Code]");
     EXPECT_EQ("[Unknown Error Code]", ToString(static_cast<ErrorCode>(12)));
     EXPECT_EQ("[Unknown Error Code]", ToString(static_cast<ErrorCode>(-1)));
@@ -74,9 +83,11 @@ TEST(EnumTextTest, ErrorCode)
 
 TEST(EnumTextTest, ConfigTypeAndState)
 {
-    ExpectTexts<ConfigType>({{-1, "Unknown"}, {0, "All"}, {1, "Default"}, {2, "Release"}, {3, "Debug"}, {4, "__LAST__"}},
-                            "[Unknown Config Type]");
-    ExpectTexts<ConfigState>({{-1, "Unknown"}, {0, "Clean"}, {1, "Altered"}, {2, "__LAST__"}}, "[Unknown Config State]");
+    ExpectTexts<ConfigType>(
+        {{-1, "Unknown"}, {0, "All"}, {1, "Default"}, {2, "Release"}, {3, "Debug"}, {4, "__LAST__"}},
+        "[Unknown Config Type]");
+    ExpectTexts<ConfigState>({{-1, "Unknown"}, {0, "Clean"}, {1, "Altered"}, {2, "__LAST__"}},
+                             "[Unknown Config State]");
 }
 
 TEST(EnumTextTest, ModuleVersion)
@@ -89,14 +100,24 @@ TEST(EnumTextTest, ModuleVersion)
 
 TEST(EnumTextTest, EthernetEnums)
 {
-    ExpectTexts<EthMode>({{-1, "Unknown"}, {0, "KR"}, {1, "KR2"}, {2, "KR4"}, {3, "SGMII"}, {4, "_1000BASE_X"}, {5, "__LAST__"}},
-                         "[Unknown Ethernet Mode]");
-    ExpectTexts<EthSpeed>({{-1, "Unknown"}, {0, "S1G"}, {1, "S10G"}, {2, "S12_5G"}, {3, "S20G"}, {4, "S25G"}, {5, "S40G"},
-                           {6, "S50G"}, {7, "S100G"}, {8, "__LAST__"}},
+    ExpectTexts<EthMode>(
+        {{-1, "Unknown"}, {0, "KR"}, {1, "KR2"}, {2, "KR4"}, {3, "SGMII"}, {4, "_1000BASE_X"}, {5, "__LAST__"}},
+        "[Unknown Ethernet Mode]");
+    ExpectTexts<EthSpeed>({{-1, "Unknown"},
+                           {0, "S1G"},
+                           {1, "S10G"},
+                           {2, "S12_5G"},
+                           {3, "S20G"},
+                           {4, "S25G"},
+                           {5, "S40G"},
+                           {6, "S50G"},
+                           {7, "S100G"},
+                           {8, "__LAST__"}},
                           "[Unknown Ethernet Speed]");
     ExpectTexts<EthFecType>({{-1, "Unknown"}, {0, "Disable"}, {1, "FC_FEC"}, {2, "RS_FEC"}, {3, "__LAST__"}},
                             "[Unknown Ethernet Forward Error Connection Type]");
-    ExpectTexts<IfStatus>({{-1, "Unknown"}, {0, "Disabled"}, {1, "Enabled"}, {2, "__LAST__"}}, "[Unknown Interface Status]");
+    ExpectTexts<IfStatus>({{-1, "Unknown"}, {0, "Disabled"}, {1, "Enabled"}, {2, "__LAST__"}},
+                          "[Unknown Interface Status]");
     ExpectTexts<CageType>({{1, "SFP"}, {2, "QSFP"}}, "[Unknown Cage Type]");
     EXPECT_EQ("[Unknown Cage Type]", ToString(static_cast<CageType>(0)));
 }
@@ -106,9 +127,15 @@ TEST(EnumTextTest, TrafficEnums)
     ExpectTexts<MirroringMode>({{0, "Rx"}, {1, "Tx"}, {2, "Both"}}, "[Unknown Mirroring Mode]");
     ExpectTexts<FlowDirection>({{0, "In"}, {1, "Out"}}, "[Unknown FlowDirection]");
     ExpectTexts<NatFlowStatus>({{0, "Enabling"}, {1, "Enabled"}, {2, "Timeout"}}, "[Unknown NatFlow Status]");
-    ExpectTexts<PrsState>({{-1, "Unknown"}, {0, "NotInitialized"}, {1, "ResetState"}, {2, "WaitForEnableAutomaticSwitching"},
-                           {3, "IsOnWorkingPath"}, {4, "IsOnProtectionPath"}, {5, "ForceWorkingPath"},
-                           {6, "ForceProtectionPath"}, {7, "__LAST__"}},
+    ExpectTexts<PrsState>({{-1, "Unknown"},
+                           {0, "NotInitialized"},
+                           {1, "ResetState"},
+                           {2, "WaitForEnableAutomaticSwitching"},
+                           {3, "IsOnWorkingPath"},
+                           {4, "IsOnProtectionPath"},
+                           {5, "ForceWorkingPath"},
+                           {6, "ForceProtectionPath"},
+                           {7, "__LAST__"}},
                           "[Unknown Protection Switching State]");
     ExpectTexts<PrsPath>({{0, "Unknown"}, {1, "Primary"}, {2, "Secondary"}, {3, "__LAST__"}},
                          "[Unknown Protection Switching Path]");
@@ -117,9 +144,13 @@ TEST(EnumTextTest, TrafficEnums)
                           "[Unknown Protection Switching Clock]");
     ExpectTexts<PTPPacketType>({{-1, "Unknown"}, {0, "Disabled"}, {1, "IEEE"}, {2, "UPD"}, {3, "__LAST__"}},
                                "[Unknown PTP Packet Type]");
-    ExpectTexts<PTPClockMode>({{-1, "Unknown"}, {0, "Transparent"}, {1, "Boundary"}, {2, "Master"}, {3, "Slave"}, {4, "__LAST__"}},
-                              "[Unknown PTP Clock Mode]");
-    ExpectTexts<PTPProfile>({{0, "IEEE_1588_2008"}, {1, "AES67_2015"}, {2, "SMPTE_2059"}, {3, "INTEROP_DEFAULT_AES_SMPTE"},
+    ExpectTexts<PTPClockMode>(
+        {{-1, "Unknown"}, {0, "Transparent"}, {1, "Boundary"}, {2, "Master"}, {3, "Slave"}, {4, "__LAST__"}},
+        "[Unknown PTP Clock Mode]");
+    ExpectTexts<PTPProfile>({{0, "IEEE_1588_2008"},
+                             {1, "AES67_2015"},
+                             {2, "SMPTE_2059"},
+                             {3, "INTEROP_DEFAULT_AES_SMPTE"},
                              {4, "INTEROP_AES_SMPTE"}},
                             "[Unknown PTP profile]");
     EXPECT_EQ("[Unknown PTP profile]", ToString(static_cast<PTPProfile>(-1)));
@@ -131,8 +162,9 @@ TEST(EnumTextTest, ManagementEnums)
 {
     ExpectTexts<ChangeMode>({{0, "Immediate"}, {1, "Postpone"}}, "[Unknown Change Mode Value]");
     ExpectTexts<TargetLocation>({{0, "LocalStorage"}, {1, "UsbKey"}}, "[Unknown Target Location Value]");
-    ExpectTexts<TaskStatus>({{-1, "Unknown"}, {0, "Scheduled"}, {1, "InProgress"}, {2, "Finished"}, {3, "Failed"}, {4, "Canceled"}},
-                            "[Unknown Target Status Value]");
+    ExpectTexts<TaskStatus>(
+        {{-1, "Unknown"}, {0, "Scheduled"}, {1, "InProgress"}, {2, "Finished"}, {3, "Failed"}, {4, "Canceled"}},
+        "[Unknown Target Status Value]");
     EXPECT_EQ("[Unknown Target Status Value]", ToString(static_cast<TaskStatus>(5)));
     ExpectTexts<TaskAction>({{0, "Cancel"}, {1, "Remove"}}, "[Unknown Task Action Value]");
 }

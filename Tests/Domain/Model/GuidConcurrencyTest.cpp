@@ -16,12 +16,14 @@ TEST(GuidConcurrencyTest, GenerateFromManyThreadsGivesDistinctValues)
     std::vector<std::thread> threads;
     for (int index = 0; index < ThreadCount; ++index)
     {
-        threads.emplace_back([&generated, index] {
-            for (int count = 0; count < PerThread; ++count)
+        threads.emplace_back(
+            [&generated, index]
             {
-                generated[index].push_back(Guid::Generate());
-            }
-        });
+                for (int count = 0; count < PerThread; ++count)
+                {
+                    generated[index].push_back(Guid::Generate());
+                }
+            });
     }
     for (auto& thread : threads)
     {

@@ -51,7 +51,8 @@ static_assert(std::has_virtual_destructor_v<IHwMonitoringServerApplicationServic
 static_assert(std::is_abstract_v<IInterfacesServerApplicationService>);
 static_assert(!std::is_destructible_v<IInterfacesServerApplicationService>, "never destroyed through the interface");
 static_assert(std::is_abstract_v<ILinkAggregationServerApplicationService>);
-static_assert(!std::is_destructible_v<ILinkAggregationServerApplicationService>, "never destroyed through the interface");
+static_assert(!std::is_destructible_v<ILinkAggregationServerApplicationService>,
+              "never destroyed through the interface");
 static_assert(std::is_abstract_v<ILLDPServerApplicationService>);
 static_assert(!std::is_destructible_v<ILLDPServerApplicationService>, "never destroyed through the interface");
 static_assert(std::is_abstract_v<IMcRouteServerApplicationService>);
@@ -61,11 +62,13 @@ static_assert(std::has_virtual_destructor_v<IMirroringServerApplicationService>)
 static_assert(std::is_abstract_v<INattingServerApplicationService>);
 static_assert(std::has_virtual_destructor_v<INattingServerApplicationService>);
 static_assert(std::is_abstract_v<IProtectionSwitchingServerApplicationService>);
-static_assert(!std::is_destructible_v<IProtectionSwitchingServerApplicationService>, "never destroyed through the interface");
+static_assert(!std::is_destructible_v<IProtectionSwitchingServerApplicationService>,
+              "never destroyed through the interface");
 static_assert(std::is_abstract_v<IPTPServerApplicationService>);
 static_assert(!std::is_destructible_v<IPTPServerApplicationService>, "never destroyed through the interface");
 static_assert(std::is_abstract_v<IVirtualInterfacesServerApplicationService>);
-static_assert(!std::is_destructible_v<IVirtualInterfacesServerApplicationService>, "never destroyed through the interface");
+static_assert(!std::is_destructible_v<IVirtualInterfacesServerApplicationService>,
+              "never destroyed through the interface");
 static_assert(std::is_abstract_v<IVlanServerApplicationService>);
 static_assert(std::has_virtual_destructor_v<IVlanServerApplicationService>);
 static_assert(std::is_abstract_v<IManagementServerApplicationService>);
@@ -73,49 +76,78 @@ static_assert(std::has_virtual_destructor_v<IManagementServerApplicationService>
 static_assert(std::has_virtual_destructor_v<IAppVersion>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchConfigClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchConfigClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchConfigProxyClient()), std::unique_ptr<IZarnUboSwitchConfigClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchConfigProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchConfigClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchEthernetClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchEthernetClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchEthernetProxyClient()), std::unique_ptr<IZarnUboSwitchEthernetClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchEthernetProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchEthernetClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchGeneralPurposeClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchGeneralPurposeClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchGeneralPurposeProxyClient()), std::unique_ptr<IZarnUboSwitchGeneralPurposeClient>>);
+static_assert(std::is_same_v<
+              decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchGeneralPurposeProxyClient()),
+              std::unique_ptr<IZarnUboSwitchGeneralPurposeClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchHwMonitoringClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchHwMonitoringClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchHwMonitoringProxyClient()), std::unique_ptr<IZarnUboSwitchHwMonitoringClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchHwMonitoringProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchHwMonitoringClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchInterfacesClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchInterfacesClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchInterfacesProxyClient()), std::unique_ptr<IZarnUboSwitchInterfacesClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchInterfacesProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchInterfacesClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchLinkAggregationClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchLinkAggregationClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchLinkAggregationProxyClient()), std::unique_ptr<IZarnUboSwitchLinkAggregationClient>>);
+static_assert(std::is_same_v<
+              decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchLinkAggregationProxyClient()),
+              std::unique_ptr<IZarnUboSwitchLinkAggregationClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchLLDPClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchLLDPClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchLLDPProxyClient()), std::unique_ptr<IZarnUboSwitchLLDPClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchLLDPProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchLLDPClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchMcRouteClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchMcRouteClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchMcRouteProxyClient()), std::unique_ptr<IZarnUboSwitchMcRouteClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchMcRouteProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchMcRouteClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchMirroringClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchMirroringClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchMirroringProxyClient()), std::unique_ptr<IZarnUboSwitchMirroringClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchMirroringProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchMirroringClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchNattingClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchNattingClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchNattingProxyClient()), std::unique_ptr<IZarnUboSwitchNattingClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchNattingProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchNattingClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchProtectionSwitchingClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchProtectionSwitchingClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchProtectionSwitchingProxyClient()), std::unique_ptr<IZarnUboSwitchProtectionSwitchingClient>>);
+static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>()
+                                          .CreateZarnUboSwitchProtectionSwitchingProxyClient()),
+                             std::unique_ptr<IZarnUboSwitchProtectionSwitchingClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchPTPClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchPTPClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchPTPProxyClient()), std::unique_ptr<IZarnUboSwitchPTPClient>>);
+static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchPTPProxyClient()),
+                             std::unique_ptr<IZarnUboSwitchPTPClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchVirtualInterfacesClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchVirtualInterfacesClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchVirtualInterfacesProxyClient()), std::unique_ptr<IZarnUboSwitchVirtualInterfacesClient>>);
+static_assert(std::is_same_v<
+              decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchVirtualInterfacesProxyClient()),
+              std::unique_ptr<IZarnUboSwitchVirtualInterfacesClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchVlanClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchVlanClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchVlanProxyClient()), std::unique_ptr<IZarnUboSwitchVlanClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchVlanProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchVlanClient>>);
 static_assert(std::is_base_of_v<IZarnUboSwitchClient, IZarnUboSwitchManagementClient>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchManagementClient>);
-static_assert(std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchManagementProxyClient()), std::unique_ptr<IZarnUboSwitchManagementClient>>);
+static_assert(
+    std::is_same_v<decltype(std::declval<IZarnUboSwitchClientFactory&>().CreateZarnUboSwitchManagementProxyClient()),
+                   std::unique_ptr<IZarnUboSwitchManagementClient>>);
 static_assert(std::has_virtual_destructor_v<IZarnUboSwitchClientFactory>);
 
 namespace
@@ -132,7 +164,10 @@ public:
 class LagClient : public IZarnUboSwitchLinkAggregationClient
 {
 public:
-    explicit LagClient(int& destroyed) : m_destroyed(destroyed) {}
+    explicit LagClient(int& destroyed)
+        : m_destroyed(destroyed)
+    {
+    }
     ~LagClient() override { ++m_destroyed; }
     void Open() override {}
     void Close() override {}

@@ -17,12 +17,14 @@ using namespace Qor::ZarnUboSwitch::Domain;
 using namespace Qor::ZarnUboSwitch::Domain::TaskManager;
 using Common::Guid;
 
-namespace {
+namespace
+{
 
 using Steps = std::vector<std::shared_ptr<ISubTask>>;
 
 // Which steps ran, in order.
-class Journal {
+class Journal
+{
 public:
     void Add(int step)
     {
@@ -40,16 +42,20 @@ private:
     std::vector<int> m_steps;
 };
 
-class RecordingStep : public ISubTask {
+class RecordingStep : public ISubTask
+{
 public:
     RecordingStep(Journal& journal, int index, std::string failure = {})
-        : m_journal(journal), m_index(index), m_failure(std::move(failure))
+        : m_journal(journal),
+          m_index(index),
+          m_failure(std::move(failure))
     {
     }
     void Run(std::shared_ptr<TaskContext> context) override
     {
         m_journal.Add(m_index);
-        if (!m_failure.empty()) {
+        if (!m_failure.empty())
+        {
             context->Status = TaskContext::FAILED;
             context->Message = m_failure;
         }
@@ -62,7 +68,8 @@ private:
 };
 
 // Blocks until opened; tells when it has begun and when it has ended.
-class GateStep : public ISubTask {
+class GateStep : public ISubTask
+{
 public:
     void Run(std::shared_ptr<TaskContext>) override
     {
@@ -101,8 +108,10 @@ template <typename Predicate>
 bool Eventually(Predicate predicate)
 {
     auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!predicate()) {
-        if (std::chrono::steady_clock::now() > limit) return false;
+    while (!predicate())
+    {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
@@ -111,7 +120,8 @@ bool Eventually(Predicate predicate)
 Steps RecordingSteps(Journal& journal, int count, int failingStep = 0)
 {
     Steps steps;
-    for (int i = 1; i <= count; ++i) {
+    for (int i = 1; i <= count; ++i)
+    {
         steps.push_back(std::make_shared<RecordingStep>(journal, i, i == failingStep ? "step failed" : ""));
     }
     return steps;
@@ -127,7 +137,8 @@ std::vector<int> ReportedProgress(int count)
     std::promise<void> ended;
     RunnableTask runner(
         Guid::Generate(), std::make_shared<TaskContext>(), steps,
-        [&](Guid const&, std::int8_t progress) {
+        [&](Guid const&, std::int8_t progress)
+        {
             std::lock_guard<std::mutex> lock(mutex);
             reported.push_back(progress);
         },
@@ -138,15 +149,18 @@ std::vector<int> ReportedProgress(int count)
     return reported;
 }
 
-class TaskManagerTest : public ::testing::Test {
+class TaskManagerTest : public ::testing::Test
+{
 protected:
     TaskEntity WaitEnded(Guid const& id)
     {
         TaskEntity entity(id);
-        EXPECT_TRUE(Eventually([&] {
-            entity = manager.GetTask(id);
-            return IsEnded(entity.Status);
-        }));
+        EXPECT_TRUE(Eventually(
+            [&]
+            {
+                entity = manager.GetTask(id);
+                return IsEnded(entity.Status);
+            }));
         return entity;
     }
 
@@ -248,10 +262,12 @@ TEST_F(TaskManagerTest, RemoveWaitsForTheRunningStep)
     manager.StartTask(id);
     gate->WaitBegun();
 
-    std::thread opener([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        gate->Open();
-    });
+    std::thread opener(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            gate->Open();
+        });
     auto const removed = manager.RemoveTask(id);
     opener.join();
     EXPECT_TRUE(gate->Ended());
@@ -277,14 +293,18 @@ TEST_F(TaskManagerTest, RemoveOfAnEndedTaskDropsItsRunner)
 TEST_F(TaskManagerTest, UnknownIds)
 {
     auto const id = Guid::Generate();
-    try {
+    try
+    {
         manager.StartTask(id);
         FAIL() << "no exception";
-    } catch (Exception::DomainException const& e) {
+    }
+    catch (Exception::DomainException const& e)
+    {
         EXPECT_EQ("The Task with Id " + id.ToString() + " is not found", std::string(e.what()));
         EXPECT_EQ(Dto::ErrorCode::SystemError, e.Code());
     }
-    for (auto const& entity : {manager.GetTask(id), manager.CancelTask(id), manager.RemoveTask(id)}) {
+    for (auto const& entity : {manager.GetTask(id), manager.CancelTask(id), manager.RemoveTask(id)})
+    {
         EXPECT_EQ(id, entity.TaskId);
         EXPECT_EQ(TaskStatus::Unknown, entity.Status);
         EXPECT_EQ("Task with Id (" + id.ToString() + ") is not found", entity.ErrorMessage);
@@ -318,7 +338,8 @@ TEST_F(TaskManagerTest, EndedRecordsAreCapped)
     Steps running{gate};
     auto const runningId = capped.AddTask("Running", std::make_shared<TaskContext>(), running).TaskId;
     capped.StartTask(runningId);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 5; ++i)
+    {
         Steps none;
         auto const id = capped.AddTask("Job", std::make_shared<TaskContext>(), none).TaskId;
         capped.StartTask(id);
@@ -352,10 +373,12 @@ TEST(TaskManagerThread, DestructionCancelsARunningTask)
         id = manager->AddTask("Job", std::make_shared<TaskContext>(), steps).TaskId;
         manager->StartTask(id);
         gate->WaitBegun();
-        std::thread opener([&] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            gate->Open();
-        });
+        std::thread opener(
+            [&]
+            {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                gate->Open();
+            });
         manager.reset();
         opener.join();
     }

@@ -10,9 +10,13 @@ using TaskManager::TaskEntity;
 using TaskManager::TaskEntityConverter;
 using TaskManager::TaskStatus;
 
-namespace {
+namespace
+{
 
-std::string NotFoundText(Common::Guid const& id) { return "Task with Id (" + id.ToString() + ") is not found"; }
+std::string NotFoundText(Common::Guid const& id)
+{
+    return "Task with Id (" + id.ToString() + ") is not found";
+}
 
 } // namespace
 
@@ -35,7 +39,8 @@ TEST(TaskRepository, UnknownIdFillsOnlyTheErrorMessage)
     EXPECT_EQ(NotFoundText(id), task.ErrorMessage.ThisRef());
 
     for (bool result : {repository->Update(entity), repository->SetProgress(id, 5), repository->SetCompleted(id),
-                        repository->SetError(id, "x"), repository->SetCancel(id), repository->Delete(id)}) {
+                        repository->SetError(id, "x"), repository->SetCancel(id), repository->Delete(id)})
+    {
         EXPECT_FALSE(result);
     }
     EXPECT_TRUE(repository->GetAll().empty());
@@ -98,7 +103,8 @@ TEST(TaskRepository, RecordLifecycleAndConversion)
 
 TEST(TaskRepository, StatusConversion)
 {
-    for (int value = 0; value <= 4; ++value) {
+    for (int value = 0; value <= 4; ++value)
+    {
         EXPECT_EQ(value, static_cast<int>(TaskEntityConverter::FromEntityEnum(static_cast<TaskStatus>(value))));
     }
     EXPECT_EQ(Dto::TaskStatus::Unknown, TaskEntityConverter::FromEntityEnum(static_cast<TaskStatus>(5)));

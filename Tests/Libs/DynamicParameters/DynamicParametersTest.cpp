@@ -17,11 +17,13 @@ using Qor::DynamicParameters::IDynamicParametersUpdater;
 using QorTest::RecordingLogger;
 using QorTest::WriteFile;
 
-namespace {
+namespace
+{
 
 // Reads the member the manager's updater reads, so that a document of the
 // wrong shape throws as it would there.
-class LevelUpdater : public IDynamicParametersUpdater {
+class LevelUpdater : public IDynamicParametersUpdater
+{
 public:
     void Update(Json::Value const& document) override
     {
@@ -30,7 +32,8 @@ public:
     std::vector<std::string> seen;
 };
 
-class SerializerTest : public ::testing::Test {
+class SerializerTest : public ::testing::Test
+{
 protected:
     QorTest::TempDir m_dir;
     std::string const m_path = m_dir / "options.json";
@@ -86,7 +89,8 @@ TEST_F(SerializerTest, MissingOrUnusableFilesAreRefusedAndTheDocumentStays)
         std::string(100000, '[') + std::string(100000, ']'), // nesting beyond the reader's limit
         "{\"a\": \"" + std::string(DynamicParametersSerializer::MaximumFileSize, 'x') + "\"}",
     };
-    for (auto const& content : cases) {
+    for (auto const& content : cases)
+    {
         WriteFile(m_path, content);
         EXPECT_FALSE(m_serializer.Read(read)) << content.substr(0, 20);
         EXPECT_EQ(read, Json::Value("untouched"));
@@ -102,7 +106,8 @@ TEST_F(SerializerTest, UpdateAppliesAValidFileAndSurvivesEveryBadOne)
 
     WriteFile(m_path, "{\"SwitchManagerControl\": {\"LogLevel\": \"Info\"}}");
     parameters.Update();
-    for (auto const& bad : {"[1, 2, 3]", "\"text\"", "{\"SwitchManagerControl\": [1]}", "garbage"}) {
+    for (auto const& bad : {"[1, 2, 3]", "\"text\"", "{\"SwitchManagerControl\": [1]}", "garbage"})
+    {
         WriteFile(m_path, bad);
         EXPECT_NO_THROW(parameters.Update()) << bad;
     }

@@ -13,11 +13,13 @@ using Qor::DynamicParameters::DynamicParametersWorkerFactory;
 using Qor::DynamicParameters::IDynamicParametersUpdater;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 // Records the "Value" member of every document it is given; a document that
 // is not an object makes it throw, as a real updater would.
-class RecordingUpdater : public IDynamicParametersUpdater {
+class RecordingUpdater : public IDynamicParametersUpdater
+{
 public:
     void Update(Json::Value const& document) override
     {
@@ -42,7 +44,8 @@ private:
 
 // Events are handled in order, so a final in-place write shows whether an
 // earlier event was wrongly taken for an update.
-class WorkerTest : public ::testing::Test {
+class WorkerTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -101,7 +104,8 @@ TEST_F(WorkerTest, FileRenamedOntoTheNameIsNotNoticed)
 
 TEST_F(WorkerTest, BadFilesAndFailingUpdatesDoNotEndTheWatcher)
 {
-    for (auto const& bad : {"[1, 2]", "{ broken", "\"just text\"", "{\"Value\": {\"nested\": 1}}"}) {
+    for (auto const& bad : {"[1, 2]", "{ broken", "\"just text\"", "{\"Value\": {\"nested\": 1}}"})
+    {
         std::ofstream(m_file, std::ios::trunc) << bad;
     }
     QorTest::WriteFile(m_file, std::string(50000, '[') + std::string(50000, ']'));
@@ -111,7 +115,8 @@ TEST_F(WorkerTest, BadFilesAndFailingUpdatesDoNotEndTheWatcher)
     auto const seen = m_updater->WaitFor(2);
     ASSERT_GE(seen.size(), 2u);
     EXPECT_EQ(seen.front(), "initial");
-    for (std::size_t i = 1; i < seen.size(); ++i) EXPECT_EQ(seen[i], "recovered");
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        EXPECT_EQ(seen[i], "recovered");
 }
 
 TEST(DynamicParametersWorker, MissingFileIsAppliedOnceItIsWritten)
@@ -128,7 +133,8 @@ TEST(DynamicParametersWorker, DestroyingAWaitingWorkerReturnsWithoutAnUpdate)
 {
     QorTest::TempDir dir;
     auto updater = std::make_shared<RecordingUpdater>();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 20; ++round)
+    {
         auto worker = DynamicParametersWorkerFactory::CreateWorkerAndRun(updater, dir.Path(), "absent.json");
         ASSERT_NE(worker, nullptr);
     }

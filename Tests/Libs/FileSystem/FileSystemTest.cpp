@@ -18,9 +18,11 @@ using QorTest::Exists;
 using QorTest::ReadFile;
 using QorTest::WriteFile;
 
-namespace {
+namespace
+{
 
-class FileSystemTest : public ::testing::Test {
+class FileSystemTest : public ::testing::Test
+{
 protected:
     std::string Path(std::string const& name) const { return m_dir / name; }
     char const* P(std::string const& name)
@@ -48,15 +50,17 @@ TEST_F(FileSystemTest, TypeTestsFollowLinksExceptIsLink)
     MakeLink(Path("file"), "toFile");
     MakeLink(Path("dir"), "toDir");
     MakeLink(Path("missing"), "dangling");
-    struct Case {
+    struct Case
+    {
         char const* name;
         bool isFile, isDirectory, isLink;
     };
     Case const cases[] = {
-        {"file", true, false, false},   {"dir", false, true, false},       {"toFile", true, false, true},
-        {"toDir", false, true, true},   {"dangling", false, false, true}, {"missing", false, false, false},
+        {"file", true, false, false}, {"dir", false, true, false},      {"toFile", true, false, true},
+        {"toDir", false, true, true}, {"dangling", false, false, true}, {"missing", false, false, false},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         EXPECT_EQ(FileSystem::IsFile(P(c.name)), c.isFile) << c.name;
         EXPECT_EQ(FileSystem::IsDirectory(P(c.name)), c.isDirectory) << c.name;
         EXPECT_EQ(FileSystem::IsLink(P(c.name)), c.isLink) << c.name;
@@ -107,7 +111,8 @@ TEST_F(FileSystemTest, CopyFileReplacesTheWholeDestination)
     EXPECT_EQ(ReadFile(Path("copyOfEmpty")), "");
 
     std::string big(3 * 65536 + 17, '\0');
-    for (std::size_t i = 0; i < big.size(); ++i) big[i] = static_cast<char>(i * 7);
+    for (std::size_t i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7);
     MakeFile("big", big);
     EXPECT_TRUE(FileSystem::CopyFile(P("big"), P("bigCopy")));
     EXPECT_EQ(ReadFile(Path("bigCopy")), big);
@@ -144,8 +149,12 @@ TEST_F(FileSystemTest, WriteAllGoesOnAfterShortAndInterruptedWrites)
 {
     // Without SA_RESTART a signal cuts a write blocked on the full pipe short,
     // or interrupts it before the first byte.
-    struct sigaction action {};
-    struct sigaction previous {};
+    struct sigaction action
+    {
+    };
+    struct sigaction previous
+    {
+    };
     action.sa_handler = [](int) {};
     sigemptyset(&action.sa_mask);
     ASSERT_EQ(::sigaction(SIGUSR1, &action, &previous), 0);
@@ -153,19 +162,25 @@ TEST_F(FileSystemTest, WriteAllGoesOnAfterShortAndInterruptedWrites)
     ASSERT_EQ(::pipe(ends), 0);
 
     std::string data(1 << 20, '\0');
-    for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 13);
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>(i * 13);
     bool written = false;
-    std::thread writer([&] {
-        written = FileSystem::WriteAll(ends[1], data.data(), data.size());
-        ::close(ends[1]);
-    });
+    std::thread writer(
+        [&]
+        {
+            written = FileSystem::WriteAll(ends[1], data.data(), data.size());
+            ::close(ends[1]);
+        });
     std::string received;
     char buffer[4096];
-    for (;;) {
+    for (;;)
+    {
         ::pthread_kill(writer.native_handle(), SIGUSR1);
         ssize_t const n = ::read(ends[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
         received.append(buffer, static_cast<std::size_t>(n));
     }
     writer.join();
@@ -291,7 +306,8 @@ TEST_F(FileSystemTest, TreesDeeperThanAPathBufferAreRemoved)
     MakeDirectory("deep");
     int fd = ::open(Path("deep").c_str(), O_RDONLY | O_DIRECTORY);
     std::string const name(200, 'n');
-    for (int level = 0; level < 30; ++level) { // about 6000 bytes of path
+    for (int level = 0; level < 30; ++level)
+    { // about 6000 bytes of path
         ASSERT_EQ(::mkdirat(fd, name.c_str(), 0755), 0);
         int const next = ::openat(fd, name.c_str(), O_RDONLY | O_DIRECTORY);
         ::close(fd);

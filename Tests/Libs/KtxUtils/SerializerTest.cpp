@@ -189,15 +189,40 @@ TEST(SerializerTest, RandomOperationMixesStayInsideTheBuffer)
             {
                 switch (random() % 9)
                 {
-                case 0: serializer.rewind(random() % 60); break;
-                case 1: serializer.forward(n); break;
-                case 2: serializer.push(0x1122334455667788ul); break;
-                case 3: serializer.push(scratch, n); break;
-                case 4: serializer.pop(scratch, n); break;
-                case 5: { unsigned long v; serializer.pop(v); } break;
-                case 6: serializer.pop(text); break;
-                case 7: serializer.push(std::string(n, 'q'), true); break;
-                default: { short v; serializer.pop(v); serializer.push(v); } break;
+                case 0:
+                    serializer.rewind(random() % 60);
+                    break;
+                case 1:
+                    serializer.forward(n);
+                    break;
+                case 2:
+                    serializer.push(0x1122334455667788ul);
+                    break;
+                case 3:
+                    serializer.push(scratch, n);
+                    break;
+                case 4:
+                    serializer.pop(scratch, n);
+                    break;
+                case 5:
+                {
+                    unsigned long v;
+                    serializer.pop(v);
+                }
+                break;
+                case 6:
+                    serializer.pop(text);
+                    break;
+                case 7:
+                    serializer.push(std::string(n, 'q'), true);
+                    break;
+                default:
+                {
+                    short v;
+                    serializer.pop(v);
+                    serializer.push(v);
+                }
+                break;
                 }
             }
             catch (const std::runtime_error&)

@@ -70,7 +70,9 @@ sockaddr_in localOf(int fd)
 
 struct SenderFixture
 {
-    explicit SenderFixture(const char* boardAddress) : board(boardAddress), sender(boardAddress, board.port())
+    explicit SenderFixture(const char* boardAddress)
+        : board(boardAddress),
+          sender(boardAddress, board.port())
     {
         KtxUtils::initFrame(frame);
         sender.frame = &frame;
@@ -163,12 +165,8 @@ TEST(CmdSenderTest, RepliesAreMeasuredAndEmptyOrOverlongOnesFail)
         int result;
         uint32_t length;
     } rows[] = {
-        {std::string(1, '\0'), 1, 0},
-        {std::string("\0abc", 4), 4, 3},
-        {std::string("\x05", 1), 1, 0},
-        {std::string(), -1, 0},
-        {std::string(2048, '\0'), 2048, 2047},
-        {std::string(3000, '\0'), -1, 0},
+        {std::string(1, '\0'), 1, 0}, {std::string("\0abc", 4), 4, 3},       {std::string("\x05", 1), 1, 0},
+        {std::string(), -1, 0},       {std::string(2048, '\0'), 2048, 2047}, {std::string(3000, '\0'), -1, 0},
     };
     for (const Row& row : rows)
     {
@@ -242,10 +240,12 @@ public:
             throw std::runtime_error("bind failed");
         port = listener.getPort();
         ::listen(listener.fd, 1); // before any client connects
-        worker = std::thread([this, script] {
-            std::unique_ptr<KtxUtils::CTransportTcp> client(listener.waitClient(1, true));
-            script(*client);
-        });
+        worker = std::thread(
+            [this, script]
+            {
+                std::unique_ptr<KtxUtils::CTransportTcp> client(listener.waitClient(1, true));
+                script(*client);
+            });
     }
     ~TcpServer() { worker.join(); }
     KtxUtils::CTransportTcp listener;
@@ -310,12 +310,14 @@ TEST(TcpFileStreamTest, SendFileSendsSizeThenPiecesWithProgress)
     std::ofstream(source, std::ios::binary) << content;
 
     std::string received;
-    TcpServer server("127.0.3.20", [&received](KtxUtils::CTransportTcp& peer) {
-        char chunk[4096];
-        ssize_t got;
-        while ((got = ::recv(peer.fd, chunk, sizeof chunk, 0)) > 0)
-            received.append(chunk, static_cast<size_t>(got));
-    });
+    TcpServer server("127.0.3.20",
+                     [&received](KtxUtils::CTransportTcp& peer)
+                     {
+                         char chunk[4096];
+                         ssize_t got;
+                         while ((got = ::recv(peer.fd, chunk, sizeof chunk, 0)) > 0)
+                             received.append(chunk, static_cast<size_t>(got));
+                     });
     {
         KtxUtils::CTransportTcp client(0, 1048576);
         client.setAddrByIp("127.0.3.20", server.port);
@@ -337,10 +339,10 @@ namespace
 struct ReceiveCase
 {
     const char* name;
-    std::string stream;       // what the server sends before closing
-    int stallMilliseconds;    // then it stays silent this long before closing
+    std::string stream;    // what the server sends before closing
+    int stallMilliseconds; // then it stays silent this long before closing
     bool succeeds;
-    std::string fileContent;  // on success
+    std::string fileContent; // on success
 };
 } // namespace
 
@@ -362,10 +364,12 @@ TEST(TcpFileStreamTest, RecvFileTakesExactlyTheAnnouncedSizeOrRemovesThePartialF
         TempFolder folder;
         const std::string target = folder.path + "/zarn_Logs.tar.gz";
         const std::string address = "127.0.3." + std::to_string(21 + index++);
-        TcpServer server(address.c_str(), [&row](KtxUtils::CTransportTcp& peer) {
-            ::send(peer.fd, row.stream.data(), row.stream.size(), MSG_NOSIGNAL);
-            std::this_thread::sleep_for(std::chrono::milliseconds(row.stallMilliseconds));
-        });
+        TcpServer server(address.c_str(),
+                         [&row](KtxUtils::CTransportTcp& peer)
+                         {
+                             ::send(peer.fd, row.stream.data(), row.stream.size(), MSG_NOSIGNAL);
+                             std::this_thread::sleep_for(std::chrono::milliseconds(row.stallMilliseconds));
+                         });
         KtxUtils::CTransportTcp client(0, 1048576);
         client.setStallTimeout(500);
         client.setAddrByIp(address.c_str(), server.port);
@@ -383,7 +387,9 @@ TEST(TcpFileStreamTest, RecvFileTakesExactlyTheAnnouncedSizeOrRemovesThePartialF
         if (row.succeeds)
         {
             EXPECT_EQ(readFile(target), row.fileContent) << row.name;
-            struct stat status{};
+            struct stat status
+            {
+            };
             ASSERT_EQ(::stat(target.c_str(), &status), 0);
             EXPECT_EQ(status.st_mode & 0777, 0600u) << row.name;
             EXPECT_EQ(folder.entries(), "zarn_Logs.tar.gz\n") << row.name;
@@ -403,16 +409,20 @@ TEST(TcpFileStreamTest, PlantedSymlinkAtTheArchiveNameIsNeverFollowed)
     const std::string target = folder.path + "/zarn_Logs.tar.gz";
     ASSERT_EQ(::symlink(victim.c_str(), target.c_str()), 0);
 
-    TcpServer server("127.0.3.30", [](KtxUtils::CTransportTcp& peer) {
-        const std::string stream = raw64(7) + "archive";
-        ::send(peer.fd, stream.data(), stream.size(), MSG_NOSIGNAL);
-    });
+    TcpServer server("127.0.3.30",
+                     [](KtxUtils::CTransportTcp& peer)
+                     {
+                         const std::string stream = raw64(7) + "archive";
+                         ::send(peer.fd, stream.data(), stream.size(), MSG_NOSIGNAL);
+                     });
     KtxUtils::CTransportTcp client(0, 1048576);
     client.setAddrByIp("127.0.3.30", server.port);
     ASSERT_EQ(client.connectSrv(), 0);
     client.recvFile(target.c_str(), nullptr);
     EXPECT_EQ(readFile(victim), "precious");
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::lstat(target.c_str(), &status), 0);
     EXPECT_TRUE(S_ISREG(status.st_mode));
     EXPECT_EQ(readFile(target), "archive");
@@ -420,12 +430,14 @@ TEST(TcpFileStreamTest, PlantedSymlinkAtTheArchiveNameIsNeverFollowed)
 
 TEST(TcpTransportTest, TypedReadsWaitForTheWholeValue)
 {
-    TcpServer server("127.0.3.31", [](KtxUtils::CTransportTcp& peer) {
-        ::send(peer.fd, "\x12", 1, MSG_NOSIGNAL);
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        ::send(peer.fd, "\x34\x56\x78", 3, MSG_NOSIGNAL);
-        peer.write(static_cast<short>(-2));
-    });
+    TcpServer server("127.0.3.31",
+                     [](KtxUtils::CTransportTcp& peer)
+                     {
+                         ::send(peer.fd, "\x12", 1, MSG_NOSIGNAL);
+                         std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                         ::send(peer.fd, "\x34\x56\x78", 3, MSG_NOSIGNAL);
+                         peer.write(static_cast<short>(-2));
+                     });
     KtxUtils::CTransportTcp client(0, 1048576);
     client.setAddrByIp("127.0.3.31", server.port);
     ASSERT_EQ(client.connectSrv(), 0);
@@ -458,12 +470,14 @@ TEST(TcpFileStreamTest, FileThatShrinksWhileSendingIsAnError)
     TempFolder folder;
     shrinkingFile = folder.path + "/shrinking.bin";
     std::ofstream(shrinkingFile, std::ios::binary) << std::string(20000, 's');
-    TcpServer server("127.0.3.32", [](KtxUtils::CTransportTcp& peer) {
-        char chunk[4096];
-        while (::recv(peer.fd, chunk, sizeof chunk, 0) > 0)
-        {
-        }
-    });
+    TcpServer server("127.0.3.32",
+                     [](KtxUtils::CTransportTcp& peer)
+                     {
+                         char chunk[4096];
+                         while (::recv(peer.fd, chunk, sizeof chunk, 0) > 0)
+                         {
+                         }
+                     });
     {
         KtxUtils::CTransportTcp client(0, 1048576);
         client.setAddrByIp("127.0.3.32", server.port);

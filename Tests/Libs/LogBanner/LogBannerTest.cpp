@@ -10,17 +10,19 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "Support/RecordingLogger.h"
 
-using qor::logging::ILogger;
 using Qor::LogBanner::LogBannerProvider;
+using qor::logging::ILogger;
 using QorTest::RecordingLogger;
 
-namespace {
+namespace
+{
 
 std::string const Dashes96(96, '-');
 std::regex const VersionLine("------ MARVETT --- ZarnUboSwitchManager version 1\\.2\\.3 --- "
                              "[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4} ------");
 
-class LogBannerTest : public ::testing::Test {
+class LogBannerTest : public ::testing::Test
+{
 protected:
     void TearDown() override { Qor::Logging::Loader::Loggers::GetInstance()->SetLoggingLevel(ILogger::Warning); }
     std::string const m_version = "1.2.3";
@@ -30,10 +32,11 @@ protected:
 
 TEST_F(LogBannerTest, LevelNamesAreSevenCharacters)
 {
-    std::pair<int, char const*> const cases[] = {{10, " Trace "}, {20, " Debug "},   {30, "  Info "},
-                                                 {40, "Warning"}, {50, " Error "},   {60, " Fatal "},
+    std::pair<int, char const*> const cases[] = {{10, " Trace "},  {20, " Debug "}, {30, "  Info "},
+                                                 {40, "Warning"},  {50, " Error "}, {60, " Fatal "},
                                                  {100, "No  Log"}, {35, "Unknown"}, {-1, "Unknown"}};
-    for (auto const& c : cases) EXPECT_EQ(LogBannerProvider::ToString(static_cast<ILogger::Level>(c.first)), c.second);
+    for (auto const& c : cases)
+        EXPECT_EQ(LogBannerProvider::ToString(static_cast<ILogger::Level>(c.first)), c.second);
 }
 
 TEST_F(LogBannerTest, TimeTextIsTheAsctimeFormWithoutNewline)
@@ -63,7 +66,8 @@ TEST_F(LogBannerTest, StartUpBlockIsLoggedWhateverTheLevelAndTheLevelComesBack)
 
     auto const lines = logger->Lines();
     ASSERT_EQ(lines.size(), 10u);
-    for (auto const& line : lines) EXPECT_EQ(line.first, ILogger::Info) << line.second;
+    for (auto const& line : lines)
+        EXPECT_EQ(line.first, ILogger::Info) << line.second;
     std::string const dashes(33, '-');
     EXPECT_EQ(lines[0].second, Dashes96);
     EXPECT_TRUE(std::regex_match(lines[1].second, VersionLine)) << lines[1].second;

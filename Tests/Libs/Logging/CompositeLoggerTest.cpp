@@ -14,30 +14,38 @@ using namespace Qor::Logging::Loader;
 using qor::logging::ILogger;
 using qor::logging::ILoggerFactory;
 
-namespace {
+namespace
+{
 
 // Records every call into a journal shared by all fakes of one test.
-struct Journal {
+struct Journal
+{
     std::vector<std::string> entries;
 };
 
 using QorTest::RecordingLogger;
 
-class RecordingFactory : public ILoggerFactory {
+class RecordingFactory : public ILoggerFactory
+{
 public:
     RecordingFactory(std::string tag, Journal& journal, bool throws = false)
-        : m_tag(std::move(tag)), m_journal(journal), m_throws(throws)
+        : m_tag(std::move(tag)),
+          m_journal(journal),
+          m_throws(throws)
     {
     }
     ~RecordingFactory() override { m_journal.entries.push_back("destroyed " + m_tag); }
     std::shared_ptr<ILogger> Create(std::string const& name) override
     {
-        if (m_throws) throw std::runtime_error("no logger");
+        if (m_throws)
+            throw std::runtime_error("no logger");
         m_journal.entries.push_back("create " + m_tag + " " + name);
         // Each line goes to the journal as "tag:level:message:file:line".
         last = std::make_shared<RecordingLogger>(
-            ILogger::Info, [tag = m_tag, &journal = m_journal](ILogger::Level level, std::string const& message,
-                                                               char const* file, std::uint64_t line) {
+            ILogger::Info,
+            [tag = m_tag, &journal = m_journal](ILogger::Level level, std::string const& message, char const* file,
+                                                std::uint64_t line)
+            {
                 journal.entries.push_back(tag + ":" + std::to_string(level) + ":" + message + ":" + file + ":" +
                                           std::to_string(line));
             });
@@ -85,9 +93,9 @@ TEST(CompositeLoggerFactoryTest, OneCallReachesEveryLibraryInOrderAndFirstGivesT
         EXPECT_EQ(logger->GetLevel(), ILogger::Debug);
         EXPECT_EQ(&factory.CreateNDC(), &factory.CreateNDC());
     }
-    EXPECT_EQ(journal.entries, (std::vector<std::string>{"create A Command", "create B Command",
-                                                         "A:40:text:Main.cpp:42", "B:40:text:Main.cpp:42",
-                                                         "destroyed A", "destroyed B"}));
+    EXPECT_EQ(journal.entries,
+              (std::vector<std::string>{"create A Command", "create B Command", "A:40:text:Main.cpp:42",
+                                        "B:40:text:Main.cpp:42", "destroyed A", "destroyed B"}));
 }
 
 TEST(CompositeLoggerFactoryTest, ThrowingFactoryIsReportedAndEndsTheCollection)
@@ -117,11 +125,9 @@ TEST(CompositeLoggerFactoryTest, NestedDiagnosticContextKeepsNothing)
 
 TEST(CompositeEventHandlerSetterTest, PassesTheHandlerToEverySetterAndLeavesThemAlive)
 {
-    struct CountingSetter : ILoggingEventHandlerSetter {
-        void SetEventHandler(std::shared_ptr<ILoggingEventHandler> handler) override
-        {
-            received.push_back(handler);
-        }
+    struct CountingSetter : ILoggingEventHandlerSetter
+    {
+        void SetEventHandler(std::shared_ptr<ILoggingEventHandler> handler) override { received.push_back(handler); }
         std::vector<std::shared_ptr<ILoggingEventHandler>> received;
     };
     CountingSetter first;

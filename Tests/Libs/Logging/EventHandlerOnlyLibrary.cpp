@@ -4,9 +4,11 @@
 
 #include "Qor/Logging/Loader/ILoggingEventHandler.h"
 
-namespace {
+namespace
+{
 
-class AnnouncingSetter : public Qor::Logging::Loader::ILoggingEventHandlerSetter {
+class AnnouncingSetter : public Qor::Logging::Loader::ILoggingEventHandlerSetter
+{
 public:
     void SetEventHandler(std::shared_ptr<Qor::Logging::Loader::ILoggingEventHandler> handler) override
     {

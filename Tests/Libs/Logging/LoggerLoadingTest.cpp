@@ -18,7 +18,8 @@ using LoggingTest::TempDir;
 using LoggingTest::WriteFile;
 using qor::logging::ILogger;
 
-namespace {
+namespace
+{
 
 std::string const kPlugin = QOR_SPD_LOGGER_PATH;
 std::string const kHandlerOnly = QOR_EVENT_HANDLER_ONLY_LIBRARY_PATH;
@@ -37,7 +38,8 @@ Json::Value Entry(std::string const& name, std::string const& library, std::stri
     Json::Value entry;
     entry["name"] = name;
     entry["libraryPath"] = library;
-    if (!logPath.empty()) entry["LoggerPath"] = logPath;
+    if (!logPath.empty())
+        entry["LoggerPath"] = logPath;
     return entry;
 }
 
@@ -45,7 +47,8 @@ Json::Value Configuration(std::vector<Json::Value> const& entries)
 {
     Json::Value root;
     root["loggers"] = Json::Value(Json::arrayValue);
-    for (auto const& entry : entries) root["loggers"].append(entry);
+    for (auto const& entry : entries)
+        root["loggers"].append(entry);
     return root;
 }
 
@@ -64,18 +67,21 @@ LoggerFactoryAggregator NewFactoryAggregator()
 
 TEST(LoggerConfigurationsReaderTest, ReadsEntriesWithTheirDefaults)
 {
-    struct Case {
+    struct Case
+    {
         char const* json;
         char const* version;
         std::size_t entries;
     };
     for (Case const& c : {Case{"{}", "1.0.0", 0}, Case{R"({"version": 2})", "1.0.0", 0},
                           Case{R"({"version": "2.1", "loggers": {"a": 1}})", "2.1", 0},
-                          Case{R"({"loggers": 7})", "1.0.0", 0}, Case{R"({"loggers": [null, {}]})", "1.0.0", 2}}) {
+                          Case{R"({"loggers": 7})", "1.0.0", 0}, Case{R"({"loggers": [null, {}]})", "1.0.0", 2}})
+    {
         LoggerConfigurations const result = LoggerConfigurationsReader().Read(Parse(c.json));
         EXPECT_EQ(result.version, c.version) << c.json;
         EXPECT_EQ(result.loggers.size(), c.entries) << c.json;
-        for (auto const& entry : result.loggers) {
+        for (auto const& entry : result.loggers)
+        {
             EXPECT_EQ(entry.name, "");
             EXPECT_EQ(entry.libraryPath, "");
             EXPECT_EQ(entry.libraryEntryPoint, "ILoggingLoaderFactoryMaker");
@@ -98,18 +104,24 @@ TEST(LoggerConfigurationsReaderTest, FileErrorsNameThePathOrTheContent)
     TempDir dir;
     LoggerConfigurationsReader reader;
     std::string const missing = dir / "missing.json";
-    try {
+    try
+    {
         reader.Read(missing);
         FAIL() << "no exception";
-    } catch (LoggingLoaderException const& error) {
+    }
+    catch (LoggingLoaderException const& error)
+    {
         EXPECT_EQ(std::string(error.what()), "Could not read logger configurations file " + missing);
     }
     std::string const invalid = dir / "invalid.json";
     WriteFile(invalid, "{ \"loggers\": [ oops");
-    try {
+    try
+    {
         reader.Read(invalid);
         FAIL() << "no exception";
-    } catch (LoggingLoaderException const& error) {
+    }
+    catch (LoggingLoaderException const& error)
+    {
         EXPECT_EQ(std::string(error.what()), "Could not read json resource { \"loggers\": [ oops");
     }
     std::string const commented = dir / "commented.json";
@@ -120,18 +132,24 @@ TEST(LoggerConfigurationsReaderTest, FileErrorsNameThePathOrTheContent)
 TEST(LibraryLoaderTest, ReportsMissingLibraryAndMissingEntryPoint)
 {
     using Loader = Qor::LibraryLoader::LibraryLoader<ILoggingLoaderFactory>;
-    try {
+    try
+    {
         Loader loader(kMissing);
         FAIL() << "opened";
-    } catch (Qor::LibraryLoader::LibraryLoaderException const& error) {
+    }
+    catch (Qor::LibraryLoader::LibraryLoaderException const& error)
+    {
         EXPECT_EQ(std::string(error.what()).rfind("Error Loading Library: " + kMissing + " Error: ", 0), 0u)
             << error.what();
     }
     Loader plugin(kPlugin);
-    try {
+    try
+    {
         plugin.InstantiateFactory("ILoggingEventHandlerSetterMaker");
         FAIL() << "found";
-    } catch (Qor::LibraryLoader::LibraryLoaderException const& error) {
+    }
+    catch (Qor::LibraryLoader::LibraryLoaderException const& error)
+    {
         EXPECT_EQ(std::string(error.what()), "Error Instantiate Factory From Library: " + kPlugin +
                                                  " Error: Undefined Symbol: ILoggingEventHandlerSetterMaker");
     }
@@ -145,9 +163,9 @@ TEST(LoggerFactoryAggregatorTest, JoinsEveryLoadedLibraryAndSkipsFailingEntries)
     auto aggregator = NewFactoryAggregator();
     Json::Value zeroSize = Entry("zero", kPlugin, dir / "zero");
     zeroSize["MaxSize"] = 0; // refused by the rotating sink: the library's Create throws
-    Json::Value const root = Configuration({Entry("first", kPlugin, dir / "first"), Entry("missing", kMissing),
-                                            Entry("handlerOnly", kHandlerOnly), zeroSize,
-                                            Entry("second", kPlugin, dir / "second")});
+    Json::Value const root =
+        Configuration({Entry("first", kPlugin, dir / "first"), Entry("missing", kMissing),
+                       Entry("handlerOnly", kHandlerOnly), zeroSize, Entry("second", kPlugin, dir / "second")});
     testing::internal::CaptureStdout();
     auto factory = aggregator.Aggregate(root);
     std::string const output = testing::internal::GetCapturedStdout();
@@ -174,8 +192,7 @@ TEST(LoggerFactoryAggregatorTest, EntryOfACachedNameUsesThatLibraryWithItsOwnSet
 {
     TempDir dir;
     auto aggregator = NewFactoryAggregator();
-    Json::Value const root =
-        Configuration({Entry("spd", kPlugin, dir / "one"), Entry("spd", kMissing, dir / "two")});
+    Json::Value const root = Configuration({Entry("spd", kPlugin, dir / "one"), Entry("spd", kMissing, dir / "two")});
     testing::internal::CaptureStdout();
     auto const factory = aggregator.Aggregate(root);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
@@ -186,17 +203,20 @@ TEST(LoggerFactoryAggregatorTest, EntryOfACachedNameUsesThatLibraryWithItsOwnSet
 TEST(LoggerFactoryAggregatorTest, UnusableConfigurationFilesGiveNoFactory)
 {
     TempDir dir;
-    struct Case {
+    struct Case
+    {
         char const* content; // nullptr: no file at all
         char const* expected;
     };
     std::string const path = dir / "loggers.json";
     for (Case const& c : {Case{nullptr, nullptr}, Case{"not json", "Could not read json resource not json\n"},
-                          Case{"[1, 2]", "Something Caught !\n"},
-                          Case{R"({"loggers": [3]})", "Something Caught !\n"}}) {
+                          Case{"[1, 2]", "Something Caught !\n"}, Case{R"({"loggers": [3]})", "Something Caught !\n"}})
+    {
         std::filesystem::remove(path);
-        if (c.content) WriteFile(path, c.content);
-        std::string const expected = c.expected ? c.expected : "Could not read logger configurations file " + path + "\n";
+        if (c.content)
+            WriteFile(path, c.content);
+        std::string const expected =
+            c.expected ? c.expected : "Could not read logger configurations file " + path + "\n";
         auto aggregator = NewFactoryAggregator();
         testing::internal::CaptureStdout();
         auto const factory = aggregator.Aggregate(path);
@@ -222,9 +242,8 @@ TEST(LoggerEventHandlerAggregatorTest, CollectsSettersOfLibrariesThatHaveThem)
     testing::internal::CaptureStdout();
     auto const setter = aggregator.Aggregate(LoggerConfigurationsReader().Read(root));
     setter->SetEventHandler(std::make_shared<ILoggingEventHandler>());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "Error Instantiate Factory From Library: " + kPlugin +
-                  " Error: Undefined Symbol: ILoggingEventHandlerSetterMaker\n"
-                  "event handler reached the library: 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error Instantiate Factory From Library: " + kPlugin +
+                                                          " Error: Undefined Symbol: ILoggingEventHandlerSetterMaker\n"
+                                                          "event handler reached the library: 1\n");
     EXPECT_EQ(setter->GetSetterCount(), 1u);
 }

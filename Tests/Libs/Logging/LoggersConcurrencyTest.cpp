@@ -8,8 +8,8 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "qor/logging/LogMacros.h"
 
-using Qor::Logging::Loader::Loggers;
 using qor::logging::ILogger;
+using Qor::Logging::Loader::Loggers;
 
 TEST(LoggersConcurrencyTest, OneLoggerPerNameWhileLevelsChange)
 {
@@ -25,19 +25,27 @@ TEST(LoggersConcurrencyTest, OneLoggerPerNameWhileLevelsChange)
     constexpr int kThreads = 8;
     std::vector<std::shared_ptr<ILogger>> seen(kThreads);
     std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-        threads.emplace_back([&, t] {
-            for (int i = 0; i < 200; ++i) {
-                auto logger = loggers->GetLogger("Shared");
-                if (i == 0) seen[t] = logger;
-                EXPECT_EQ(logger, seen[t]);
-                QOR_LOG_WARNING(loggers->GetLogger("Own" + std::to_string(t)), "thread " << t << " line " << i);
-                if (t == 0) loggers->SetLoggingLevel(i % 2 ? ILogger::Info : ILogger::Warning);
-            }
-        });
+    for (int t = 0; t < kThreads; ++t)
+    {
+        threads.emplace_back(
+            [&, t]
+            {
+                for (int i = 0; i < 200; ++i)
+                {
+                    auto logger = loggers->GetLogger("Shared");
+                    if (i == 0)
+                        seen[t] = logger;
+                    EXPECT_EQ(logger, seen[t]);
+                    QOR_LOG_WARNING(loggers->GetLogger("Own" + std::to_string(t)), "thread " << t << " line " << i);
+                    if (t == 0)
+                        loggers->SetLoggingLevel(i % 2 ? ILogger::Info : ILogger::Warning);
+                }
+            });
     }
-    for (auto& thread : threads) thread.join();
-    for (auto const& logger : seen) EXPECT_EQ(logger, seen[0]);
+    for (auto& thread : threads)
+        thread.join();
+    for (auto const& logger : seen)
+        EXPECT_EQ(logger, seen[0]);
     loggers->SetLoggingLevel(ILogger::Error);
     EXPECT_EQ(loggers->GetLogger("Shared")->GetLevel(), ILogger::Error);
     EXPECT_EQ(loggers->GetLogger("Own3")->GetLevel(), ILogger::Error);

@@ -13,7 +13,8 @@ using LoggingTest::ReadFile;
 using LoggingTest::TempDir;
 using LoggingTest::WriteFile;
 
-namespace {
+namespace
+{
 
 std::string const kHelper = QOR_LOGGERS_TEST_HELPER_PATH;
 std::string const kPlugin = QOR_SPD_LOGGER_PATH;
@@ -21,7 +22,8 @@ std::string const kHandlerOnly = QOR_EVENT_HANDLER_ONLY_LIBRARY_PATH;
 std::string const kUndefinedHandler =
     "Error Instantiate Factory From Library: " + kPlugin + " Error: Undefined Symbol: ILoggingEventHandlerSetterMaker";
 
-class LoggersTest : public testing::Test {
+class LoggersTest : public testing::Test
+{
 protected:
     std::string Configure(std::string const& json)
     {
@@ -33,8 +35,7 @@ protected:
     std::string PluginConfiguration(std::string const& extraEntries = {})
     {
         return Configure(R"({"version": "1.0.0", "loggers": [)" + extraEntries + R"({"name": "spd", "libraryPath": ")" +
-                         kPlugin + R"(", "LoggerPath": ")" + (m_dir / "daemon") +
-                         R"(", "DefaultLevel": "Trace"}]})");
+                         kPlugin + R"(", "LoggerPath": ")" + (m_dir / "daemon") + R"(", "DefaultLevel": "Trace"}]})");
     }
 
     ChildResult Run(std::vector<std::string> arguments)
@@ -83,8 +84,8 @@ TEST_F(LoggersTest, MessagesWithBracesAreWrittenLiterally)
 
 TEST_F(LoggersTest, WithoutConfigurationLoggersAreEmpty)
 {
-    ChildResult const result = Run({"getlevel=AppVersion", "log=AppVersion=Fatal=nowhere", "processlevel",
-                                    "level=Info", "processlevel", "handler"});
+    ChildResult const result = Run({"getlevel=AppVersion", "log=AppVersion=Fatal=nowhere", "processlevel", "level=Info",
+                                    "processlevel", "handler"});
     EXPECT_EQ(result.output,
               "Could not read logger configurations file \nCould not read logger configurations file \n"
               "getlevel=AppVersion=empty\nempty=AppVersion\nprocesslevel=40\nprocesslevel=30\nhandler=done\n");
@@ -114,20 +115,22 @@ TEST_F(LoggersTest, InvalidJsonDropsTheWholeConfiguration)
 {
     std::string const content = R"({"loggers": [{"name": "spd", "libraryPath": ")" + kPlugin + R"("}, ]]})";
     ChildResult const result = Run({Configure(content), "getlevel=Command"});
-    EXPECT_EQ(result.output, "Could not read json resource " + content + "\nCould not read json resource " +
-                                 content + "\ngetlevel=Command=empty\n");
+    EXPECT_EQ(result.output, "Could not read json resource " + content + "\nCould not read json resource " + content +
+                                 "\ngetlevel=Command=empty\n");
 }
 
 TEST_F(LoggersTest, ConfigurationPathComesFromTheFirstArgumentHoldingTheKey)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<std::string> arguments;
         std::string path;
     };
     for (Case const& c :
          {Case{{"path"}, ""}, Case{{"xlogger_configurations_path:/a.cfg", "path"}, ":/a.cfg"},
           Case{{"logger_configurations_path:/first.cfg", "logger_configurations_path:/second.cfg", "path"},
-               "/first.cfg"}}) {
+               "/first.cfg"}})
+    {
         ChildResult const result = Run(c.arguments);
         auto const lines = LoggingTest::SplitLines(result.output);
         ASSERT_FALSE(lines.empty());

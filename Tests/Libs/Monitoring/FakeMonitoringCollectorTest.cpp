@@ -5,7 +5,8 @@
 
 #include <set>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using Qor::Monitoring::FakeMonitoringCollector;
@@ -17,7 +18,8 @@ TEST(FakeMonitoringCollectorTest, ManyRoundsStayWithinTheStoreAndConsistent)
     FakeMonitoringCollector collector;
     std::set<long> lagCounts;
     std::set<long> neighbourCounts;
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 400; ++round)
+    {
         collector.Collect(&store);
         const long e = store.nbEthernetInterfaces.Value();
         const long p = store.nbPRSInterfaces.Value();
@@ -29,18 +31,23 @@ TEST(FakeMonitoringCollectorTest, ManyRoundsStayWithinTheStoreAndConsistent)
         ASSERT_LE(store.nbPTPs.Value(), 5);
         lagCounts.insert(a);
         neighbourCounts.insert(e);
-        for (long row = 0; row < 3; ++row) {
+        for (long row = 0; row < 3; ++row)
+        {
             const auto lag = store.lAGInterfaceMetrics[row].Value();
             ASSERT_LE(lag.InterfaceNbEthernetPorts, 6u);
-            if (row < a) {
+            if (row < a)
+            {
                 ASSERT_EQ("lag" + std::to_string(row + 1), lag.InterfaceName);
                 ASSERT_TRUE(lag.InterfaceNbEthernetPorts == 6 || row == a - 1)
                     << "only the last group may have fewer than six members";
-            } else {
+            }
+            else
+            {
                 ASSERT_EQ(Dto::Metrics::LAGInterfaceMetric(), lag);
             }
         }
-        for (long row = 0; row < 24 && row < p; ++row) {
+        for (long row = 0; row < 24 && row < p; ++row)
+        {
             const auto prs = store.pRSInterfaceMetrics[row].Value();
             ASSERT_EQ("prs" + std::to_string(row + 1), prs.InterfaceName);
             const auto& idle = prs.InterfaceEthernetMetrics[row % 2 == 0 ? 0 : 1];
@@ -115,7 +122,8 @@ TEST(FakeMonitoringCollectorTest, FramesAndPtpLists)
     EXPECT_EQ(47u, FakeMonitoringCollector::GenerateFirstRealTlvSystemDescription().size());
     const auto ptps = FakeMonitoringCollector::GetPTPConfigurations(5);
     ASSERT_EQ(5u, ptps.size());
-    for (std::size_t index = 0; index < ptps.size(); ++index) {
+    for (std::size_t index = 0; index < ptps.size(); ++index)
+    {
         EXPECT_EQ(index, ptps[index].IfList.size());
     }
     EXPECT_TRUE(FakeMonitoringCollector::GetPTPConfigurations(0).empty());

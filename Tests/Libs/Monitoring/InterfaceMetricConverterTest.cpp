@@ -12,7 +12,8 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using Qor::Monitoring::MetricConverter::ConfigMetricConverter;
@@ -21,7 +22,8 @@ using Qor::Monitoring::MetricConverter::PTPMetricConverter;
 using Store = Monitoring::ZarnUboMonitoringValues_s;
 
 // The switch data of one collect, built interface by interface.
-struct Switch {
+struct Switch
+{
     InterfaceMetricConverter::Names names;
     InterfaceMetricConverter::Infos infos;
     InterfaceMetricConverter::EthInfos ethInfos;
@@ -40,7 +42,8 @@ struct Switch {
         info.Vlan = std::move(vlans);
         info.IfList = members;
         infos[name] = info;
-        for (const auto& member : members) {
+        for (const auto& member : members)
+        {
             Dto::EthInfo eth;
             eth.EthName = member;
             eth.Mode = Dto::EthMode::KR4;
@@ -71,14 +74,16 @@ struct Switch {
 std::vector<std::string> Ports(int first, int count)
 {
     std::vector<std::string> ports;
-    for (int port = first; port < first + count; ++port) {
+    for (int port = first; port < first + count; ++port)
+    {
         ports.push_back("eth" + std::to_string(port) + "/1");
     }
     return ports;
 }
 
 // net-snmp's log goes to a file of the test for the warning checks.
-class InterfaceMetricConverterTest : public ::testing::Test {
+class InterfaceMetricConverterTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -146,10 +151,12 @@ TEST_F(InterfaceMetricConverterTest, GroupsKeepTheirOwnListOrderAndFillAllFields
 TEST_F(InterfaceMetricConverterTest, MoreInterfacesThanRowsAreCountedNotStored)
 {
     Switch data;
-    for (int port = 1; port <= 50; ++port) {
+    for (int port = 1; port <= 50; ++port)
+    {
         data.Add("eth" + std::to_string(port) + "/1", Dto::IfType::Ethernet, Ports(port, 1));
     }
-    for (int group = 1; group <= 4; ++group) {
+    for (int group = 1; group <= 4; ++group)
+    {
         data.Add("lag" + std::to_string(group), Dto::IfType::BasicLag, Ports(100 + 6 * group, 6));
     }
     EXPECT_EQ(50, data.Convert(store.ethernetInterfaceMetrics.data()));
@@ -171,54 +178,62 @@ TEST_F(InterfaceMetricConverterTest, MoreInterfacesThanRowsAreCountedNotStored)
 // Each faulty interface gives a default row in its own position and one warning.
 TEST_F(InterfaceMetricConverterTest, InconsistentInterfacesGiveDefaultRowsAndWarnings)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<void(Switch&)> build;
         const char* warning;
     };
     const Case cases[] = {
-        {"ethernet with two ports",
-         [](Switch& s) { s.Add("eth1/1", Dto::IfType::Ethernet, Ports(1, 2)); },
+        {"ethernet with two ports", [](Switch& s) { s.Add("eth1/1", Dto::IfType::Ethernet, Ports(1, 2)); },
          "Inconsistent Number of Ethernet (1/2) for Interface Name: eth1/1\n"},
         {"prs naming one port twice",
-         [](Switch& s) { s.Add("prs1", Dto::IfType::BasicPrs, {"eth1/1", "eth1/1"}); },
+         [](Switch& s) {
+             s.Add("prs1", Dto::IfType::BasicPrs, {"eth1/1", "eth1/1"});
+         },
          "Duplicate Ethernet Name: eth1/1 for Interface Name: prs1\n"},
-        {"prs with three ports",
-         [](Switch& s) { s.Add("prs1", Dto::IfType::BasicPrs, Ports(1, 3)); },
+        {"prs with three ports", [](Switch& s) { s.Add("prs1", Dto::IfType::BasicPrs, Ports(1, 3)); },
          "Inconsistent Number of Ethernet (2/3) for Interface Name: prs1\n"},
-        {"lag with seven ports",
-         [](Switch& s) { s.Add("lag1", Dto::IfType::BasicLag, Ports(1, 7)); },
+        {"lag with seven ports", [](Switch& s) { s.Add("lag1", Dto::IfType::BasicLag, Ports(1, 7)); },
          "Inconsistent Number of Ethernet (6/7) for Interface Name: lag1\n"},
-        {"lag with a duplicate", [](Switch& s) { s.Add("lag1", Dto::IfType::BasicLag, {"a", "b", "a"}); },
+        {"lag with a duplicate",
+         [](Switch& s) {
+             s.Add("lag1", Dto::IfType::BasicLag, {"a", "b", "a"});
+         },
          "Duplicate Ethernet Name: a for Interface Name: lag1\n"},
         {"lag without ports", [](Switch& s) { s.Add("lag1", Dto::IfType::BasicLag, {}); }, ""},
         {"prs first port without counters",
-         [](Switch& s) {
+         [](Switch& s)
+         {
              s.Add("prs1", Dto::IfType::BasicPrs, Ports(1, 2));
              s.counters["prs1"].erase(s.counters["prs1"].begin());
          },
          "Missing Ethernet Counters with Name: eth1/1 for Interface Name: prs1\n"},
         {"port without counters: rates not looked up",
-         [](Switch& s) {
+         [](Switch& s)
+         {
              s.Add("eth1/1", Dto::IfType::Ethernet, Ports(1, 1));
              s.counters.clear();
              s.stats.clear();
          },
          "Missing Ethernet Counters with Name: eth1/1 for Interface Name: eth1/1\n"},
         {"port without information",
-         [](Switch& s) {
+         [](Switch& s)
+         {
              s.Add("eth1/1", Dto::IfType::Ethernet, Ports(1, 1));
              s.ethInfos.clear();
          },
          "Missing Ethernet Info with Name: eth1/1 for Interface Name: eth1/1\n"},
         {"port without rates",
-         [](Switch& s) {
+         [](Switch& s)
+         {
              s.Add("eth1/1", Dto::IfType::Ethernet, Ports(1, 1));
              s.stats["eth1/1"].clear();
          },
          "Missing Ethernet Stats with Name: eth1/1 for Interface Name: eth1/1\n"},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         SCOPED_TRACE(testCase.what);
         SetUp();
         Switch data;
@@ -230,7 +245,8 @@ TEST_F(InterfaceMetricConverterTest, InconsistentInterfacesGiveDefaultRowsAndWar
         EXPECT_EQ(testCase.warning, Log());
         EXPECT_EQ(Dto::Metrics::PRSInterfaceMetric(), store.pRSInterfaceMetrics[0].Value());
         EXPECT_EQ(Dto::Metrics::LAGInterfaceMetric(), store.lAGInterfaceMetrics[0].Value());
-        const auto good = store.ethernetInterfaceMetrics[data.infos.at(data.names[0]).Type == Dto::IfType::Ethernet ? 1 : 0].Value();
+        const auto good =
+            store.ethernetInterfaceMetrics[data.infos.at(data.names[0]).Type == Dto::IfType::Ethernet ? 1 : 0].Value();
         EXPECT_EQ("eth9/1", good.InterfaceName);
     }
 }

@@ -4,7 +4,8 @@
 
 #include <random>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using Converter = Qor::Monitoring::MetricConverter::LLDPMetricConverter;
@@ -12,7 +13,8 @@ using Converter = Qor::Monitoring::MetricConverter::LLDPMetricConverter;
 std::string Bytes(std::initializer_list<int> bytes)
 {
     std::string text;
-    for (int byte : bytes) {
+    for (int byte : bytes)
+    {
         text.push_back(static_cast<char>(byte));
     }
     return text;
@@ -35,7 +37,8 @@ Dto::Metrics::LLDPInfoMetric Neighbour(std::map<int8_t, std::string> tlvs)
 TEST(LLDPMetricConverterTest, ExtractionTable)
 {
     using Extract = std::string (*)(const std::string&);
-    struct Case {
+    struct Case
+    {
         const char* what;
         Extract extract;
         std::string tlv;
@@ -52,28 +55,38 @@ TEST(LLDPMetricConverterTest, ExtractionTable)
         {"chassis two bytes", &Converter::ExtractChassisId, Bytes({0x02, 0x00}), ""},
         {"port MAC, high bytes", &Converter::ExtractMacAddress, Bytes({0x04, 0x04, 0x03, 0xA1, 0xFF, 0x80}),
          "a1:ff:80"},
-        {"port name", &Converter::ExtractMelanoxInterfaceName, Tlv(2, "\x05" "Eth1/7"), "Eth1/7"},
-        {"port name is not a MAC", &Converter::ExtractMacAddress, Tlv(2, "\x05" "Eth1/7"), ""},
+        {"port name", &Converter::ExtractMelanoxInterfaceName,
+         Tlv(2, "\x05"
+                "Eth1/7"),
+         "Eth1/7"},
+        {"port name is not a MAC", &Converter::ExtractMacAddress,
+         Tlv(2, "\x05"
+                "Eth1/7"),
+         ""},
         {"port description", &Converter::ExtractInterfaceName, Tlv(4, "uplink"), "uplink"},
         {"description length 0", &Converter::ExtractInterfaceName, Tlv(4, ""), ""},
         {"system name of 300 bytes (9-bit length)", &Converter::ExtractDeviceName, Tlv(5, std::string(300, 'n')),
          std::string(300, 'n')},
         {"system name of 200 bytes", &Converter::ExtractDeviceName, Tlv(5, std::string(200, 'm')),
          std::string(200, 'm')},
-        {"length says 20, string holds 10", &Converter::ExtractDeviceName, Bytes({0x0A, 20, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}), ""},
+        {"length says 20, string holds 10", &Converter::ExtractDeviceName,
+         Bytes({0x0A, 20, 'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'}), ""},
         {"type byte 0xA1 (type 80, length bit 8)", &Converter::ExtractDeviceName, Bytes({0xA1, 0x00, 'x'}), ""},
         {"IPv4 address", &Converter::ExtractIPAddress, Bytes({0x10, 0x06, 0x05, 0x01, 10, 1, 2, 3}), "10.1.2.3"},
         {"IPv4 address with zero and high bytes", &Converter::ExtractIPAddress,
          Bytes({0x10, 0x0C, 0x05, 0x01, 0, 255, 128, 7, 2, 0, 0, 0, 1, 0}), "0.255.128.7"},
-        {"IPv6 subtype", &Converter::ExtractIPAddress, Bytes({0x10, 0x12, 0x11, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), ""},
+        {"IPv6 subtype", &Converter::ExtractIPAddress,
+         Bytes({0x10, 0x12, 0x11, 0x02, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}), ""},
         {"address length 0", &Converter::ExtractIPAddress, Bytes({0x10, 0x02, 0x00, 0x01}), ""},
         {"address length 1", &Converter::ExtractIPAddress, Bytes({0x10, 0x02, 0x01, 0x01}), ""},
         {"address length 6", &Converter::ExtractIPAddress, Bytes({0x10, 0x07, 0x06, 0x01, 1, 2, 3, 4, 5}), ""},
-        {"address beyond the TLV length", &Converter::ExtractIPAddress, Bytes({0x10, 0x03, 0x05, 0x01, 1, 2, 3, 4}), ""},
+        {"address beyond the TLV length", &Converter::ExtractIPAddress, Bytes({0x10, 0x03, 0x05, 0x01, 1, 2, 3, 4}),
+         ""},
         {"address cut short", &Converter::ExtractIPAddress, Bytes({0x10, 0x06, 0x05, 0x01, 1, 2, 3}), ""},
         {"address TLV length 0", &Converter::ExtractIPAddress, Bytes({0x10, 0x00, 0x05, 0x01, 1, 2, 3, 4}), ""},
     };
-    for (const auto& testCase : cases) {
+    for (const auto& testCase : cases)
+    {
         EXPECT_EQ(testCase.expected, testCase.extract(testCase.tlv)) << testCase.what;
     }
 }
@@ -105,7 +118,8 @@ TEST(LLDPMetricConverterTest, DescriptionSplitsByPosition)
 TEST(LLDPMetricConverterTest, NeighbourRecordFromItsTlvs)
 {
     const auto named = Neighbour({{1, Bytes({0x02, 0x07, 0x04, 0x00, 0x1a, 0x2b, 0x3c, 0x4d, 0x5e})},
-                                  {2, Tlv(2, "\x05" "Eth1/7")},
+                                  {2, Tlv(2, "\x05"
+                                             "Eth1/7")},
                                   {3, Bytes({0x06, 0x02, 0x00, 0x78})},
                                   {4, Tlv(4, "description")},
                                   {5, Tlv(5, "switch-b")},
@@ -124,8 +138,10 @@ TEST(LLDPMetricConverterTest, NeighbourRecordFromItsTlvs)
     EXPECT_EQ("1.2", named.DeviceVersion);
     EXPECT_EQ("10.1.2.3", named.IPManagementAddress);
 
-    const auto byMac = Neighbour({{2, Bytes({0x04, 0x07, 0x03, 1, 2, 3, 4, 5, 6})}, {4, Tlv(4, "port 9")},
-                                  {3, Bytes({0x06, 0x02})}, {5, Bytes({0x0A, 20, 'a'})}});
+    const auto byMac = Neighbour({{2, Bytes({0x04, 0x07, 0x03, 1, 2, 3, 4, 5, 6})},
+                                  {4, Tlv(4, "port 9")},
+                                  {3, Bytes({0x06, 0x02})},
+                                  {5, Bytes({0x0A, 20, 'a'})}});
     EXPECT_EQ("01:02:03:04:05:06", byMac.MacAddress);
     EXPECT_EQ("port 9", byMac.InterfaceName);
     EXPECT_EQ(121, byMac.TTL);
@@ -137,7 +153,8 @@ TEST(LLDPMetricConverterTest, NeighbourRowsAndLocalIdentity)
 {
     Monitoring::ZarnUboMonitoringValues_s store;
     std::vector<Dto::LldpInfo> infos(61);
-    for (std::size_t index = 0; index < infos.size(); ++index) {
+    for (std::size_t index = 0; index < infos.size(); ++index)
+    {
         infos[index].IfName = "eth" + std::to_string(index) + "/1";
     }
     EXPECT_EQ(61, Converter::ToMetric(infos, store.lLDPInfoMetrics.data()));
@@ -171,23 +188,30 @@ TEST(LLDPMetricConverterTest, ArbitraryBytesAreDecodedSafely)
 {
     std::mt19937 engine(12345);
     std::uniform_int_distribution<int> byte(0, 255);
-    for (std::size_t size = 0; size <= 520; ++size) {
-        for (int first : {0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0A, 0x0B, 0x0C, 0x0D, 0x10, 0x11, 0xA1, 0xFF}) {
+    for (std::size_t size = 0; size <= 520; ++size)
+    {
+        for (int first : {0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x0A, 0x0B, 0x0C, 0x0D, 0x10, 0x11, 0xA1, 0xFF})
+        {
             std::string tlv(size, '\0');
-            for (auto& character : tlv) {
+            for (auto& character : tlv)
+            {
                 character = static_cast<char>(byte(engine));
             }
-            if (size > 0) {
+            if (size > 0)
+            {
                 tlv[0] = static_cast<char>(first);
             }
-            if (size > 1 && size % 3 == 0) {
+            if (size > 1 && size % 3 == 0)
+            {
                 tlv[1] = static_cast<char>(size - 2); // a length that fits exactly
             }
-            if (size > 2 && size % 5 == 0) {
+            if (size > 2 && size % 5 == 0)
+            {
                 tlv[2] = static_cast<char>(size % 7 == 0 ? 5 : 4);
             }
             std::map<int8_t, std::string> tlvs;
-            for (int8_t key : {int8_t(1), int8_t(2), int8_t(3), int8_t(4), int8_t(5), int8_t(6), int8_t(8)}) {
+            for (int8_t key : {int8_t(1), int8_t(2), int8_t(3), int8_t(4), int8_t(5), int8_t(6), int8_t(8)})
+            {
                 tlvs[key] = tlv;
             }
             const auto record = Neighbour(tlvs);

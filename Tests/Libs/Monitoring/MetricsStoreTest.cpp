@@ -7,7 +7,8 @@
 #include <system_error>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitch::Domain::Monitoring;
 using namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics;
@@ -17,7 +18,8 @@ TEST(MetricsStoreTest, StartsEmptyWithBothTimesAtConstruction)
     auto& store = Qor::Monitoring::MonitoringProcessor::monitoringValues;
     EXPECT_EQ(0, store.nbEthernetInterfaces.Value());
     EXPECT_EQ(0, store.nbLAGInterfaces.Value());
-    for (const auto& cell : store.ethernetInterfaceMetrics) {
+    for (const auto& cell : store.ethernetInterfaceMetrics)
+    {
         EXPECT_EQ(EthernetInterfaceMetric(), cell.Value());
         EXPECT_EQ(cell.CreationTime(), cell.ChangeTime());
     }
@@ -41,7 +43,8 @@ TEST(MetricsStoreTest, ChangeTimeMovesOnlyOnChangeAndStrictlyForward)
     EXPECT_EQ(cell.CreationTime(), cell.ChangeTime()) << "an equal value is no change";
 
     auto previous = cell.ChangeTime();
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < 1000; ++round)
+    {
         record.Domain = static_cast<int8_t>(round % 2 == 0 ? 1 : 2);
         cell.Value(record);
         ASSERT_GT(cell.ChangeTime(), previous) << "round " << round;
@@ -97,22 +100,27 @@ TEST(MetricsStoreTest, ReaderAlwaysSeesWholeRecordsWhileWriterChangesThem)
     MonitoringValueThreadSafe<PTPMetric> cell;
     std::atomic<bool> done{false};
     constexpr int rounds = 20000;
-    std::thread writer([&] {
-        for (int round = 1; round <= rounds; ++round) {
-            PTPMetric record;
-            record.PacketType = round;
-            record.ClockMode = -round;
-            record.Interfaces = std::to_string(round);
-            cell.Value(record);
-        }
-        done = true;
-    });
+    std::thread writer(
+        [&]
+        {
+            for (int round = 1; round <= rounds; ++round)
+            {
+                PTPMetric record;
+                record.PacketType = round;
+                record.ClockMode = -round;
+                record.Interfaces = std::to_string(round);
+                cell.Value(record);
+            }
+            done = true;
+        });
     auto seen = cell.ChangeTime();
     PTPMetric copy;
     int refreshes = 0;
-    while (!done || cell.ChangeTime() != seen) {
+    while (!done || cell.ChangeTime() != seen)
+    {
         const auto changed = cell.ChangeTime();
-        if (changed == seen) {
+        if (changed == seen)
+        {
             continue;
         }
         copy = cell.Value();

@@ -7,26 +7,33 @@
 #include <stdexcept>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace std::chrono_literals;
 using Qor::Monitoring::MonitoringProcessor;
 using Store = Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s;
 
-struct Calls {
+struct Calls
+{
     std::atomic<int> count{0};
     std::atomic<Store*> store{nullptr};
     std::atomic<int> failFirst{0};
 };
 
-class CountingCollector : public Qor::Monitoring::IMonitoringCollector {
+class CountingCollector : public Qor::Monitoring::IMonitoringCollector
+{
 public:
-    explicit CountingCollector(Calls& calls) : m_calls(calls) {}
+    explicit CountingCollector(Calls& calls)
+        : m_calls(calls)
+    {
+    }
     void Collect(Store* values) override
     {
         m_calls.store = values;
         ++m_calls.count;
-        if (m_calls.failFirst > 0) {
+        if (m_calls.failFirst > 0)
+        {
             --m_calls.failFirst;
             throw std::runtime_error("collector failed");
         }
@@ -43,8 +50,10 @@ std::unique_ptr<MonitoringProcessor> Processor(Calls& calls, bool collect, int p
 
 bool WaitFor(const std::function<bool()>& condition)
 {
-    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
-        if (condition()) {
+    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;)
+    {
+        if (condition())
+        {
             return true;
         }
         std::this_thread::sleep_for(1ms);

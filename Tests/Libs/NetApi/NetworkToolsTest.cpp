@@ -16,10 +16,12 @@
 using Qor::NetApi::NetworkInterface;
 using Qor::NetApi::NetworkTools;
 
-namespace {
+namespace
+{
 
 // A throw-away Augeas root holding the three network files.
-class TempRoot {
+class TempRoot
+{
 public:
     TempRoot()
     {
@@ -52,27 +54,26 @@ private:
 
 constexpr char const INTERFACES[] = "etc/network/interfaces";
 
-constexpr char const STATIC_ETH0[] =
-    "auto lo\n"
-    "iface lo inet loopback\n"
-    "\n"
-    "auto eth0\n"
-    "iface eth0 inet static\n"
-    "    address 192.168.1.10\n"
-    "    netmask 255.255.255.0\n"
-    "    gateway 192.168.1.1\n";
+constexpr char const STATIC_ETH0[] = "auto lo\n"
+                                     "iface lo inet loopback\n"
+                                     "\n"
+                                     "auto eth0\n"
+                                     "iface eth0 inet static\n"
+                                     "    address 192.168.1.10\n"
+                                     "    netmask 255.255.255.0\n"
+                                     "    gateway 192.168.1.1\n";
 
-constexpr char const DUAL_STACK_ETH0[] =
-    "auto eth0\n"
-    "iface eth0 inet static\n"
-    "    address 192.168.1.10\n"
-    "    netmask 255.255.255.0\n"
-    "\n"
-    "iface eth0 inet6 static\n"
-    "    address fd00::10\n"
-    "    netmask 64\n";
+constexpr char const DUAL_STACK_ETH0[] = "auto eth0\n"
+                                         "iface eth0 inet static\n"
+                                         "    address 192.168.1.10\n"
+                                         "    netmask 255.255.255.0\n"
+                                         "\n"
+                                         "iface eth0 inet6 static\n"
+                                         "    address fd00::10\n"
+                                         "    netmask 64\n";
 
-class NetworkToolsTest : public ::testing::Test {
+class NetworkToolsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -87,7 +88,8 @@ protected:
 
 TEST(NetworkToolsValidation, HostNames)
 {
-    struct Case {
+    struct Case
+    {
         std::string text;
         bool valid;
     };
@@ -112,7 +114,8 @@ TEST(NetworkToolsValidation, HostNames)
         {"sw\nsecond", false},
         {std::string(254, 'a'), false},
     };
-    for (auto const& c : cases) EXPECT_EQ(c.valid, NetworkTools::ValidateHostname(c.text.c_str())) << c.text;
+    for (auto const& c : cases)
+        EXPECT_EQ(c.valid, NetworkTools::ValidateHostname(c.text.c_str())) << c.text;
     EXPECT_FALSE(NetworkTools::ValidateHostname(nullptr));
 }
 
@@ -127,7 +130,8 @@ TEST(NetworkToolsValidation, CraftedLabelIsRejectedWithoutBacktracking)
 
 TEST(NetworkToolsValidation, AddressesAndMasks)
 {
-    struct Case {
+    struct Case
+    {
         char const* text;
         bool address;
         bool mask;
@@ -156,7 +160,8 @@ TEST(NetworkToolsValidation, AddressesAndMasks)
         {"-1.2.3.4", false, false, ""},
         {"fd00::10", false, false, ""},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         EXPECT_EQ(c.address, NetworkTools::ValidateIpAddress(c.text)) << c.text;
         EXPECT_EQ(c.mask, NetworkTools::ValidateNetMask(c.text)) << c.text;
         EXPECT_EQ(c.canonical, NetworkTools::CanonicalIpAddress(c.text)) << c.text;
@@ -262,7 +267,8 @@ TEST_F(NetworkToolsTest, SaveFailsOnAReadOnlyRoot)
 {
     // Root ignores permission bits, so the save runs in a child without privileges.
     std::filesystem::permissions(root.Path(), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
-                                                  std::filesystem::perms::group_exec | std::filesystem::perms::others_read |
+                                                  std::filesystem::perms::group_exec |
+                                                  std::filesystem::perms::others_read |
                                                   std::filesystem::perms::others_exec);
     auto const readOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
                           std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
@@ -272,10 +278,13 @@ TEST_F(NetworkToolsTest, SaveFailsOnAReadOnlyRoot)
 
     pid_t const child = fork();
     ASSERT_NE(-1, child);
-    if (child == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    if (child == 0)
+    {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
         NetworkTools tools(root.Path());
-        if (!tools.IsOpen() || !tools.SetHostname("newname")) _exit(2);
+        if (!tools.IsOpen() || !tools.SetHostname("newname"))
+            _exit(2);
         _exit(tools.Save() ? 0 : 1);
     }
     int status = 0;

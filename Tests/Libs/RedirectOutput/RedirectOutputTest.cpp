@@ -15,11 +15,16 @@ using QorTest::Exists;
 using QorTest::ReadFile;
 using QorTest::WriteFile;
 
-namespace {
+namespace
+{
 
-class TextBanner : public Qor::BannerProvider::IBannerProvider {
+class TextBanner : public Qor::BannerProvider::IBannerProvider
+{
 public:
-    explicit TextBanner(std::string text) : m_text(std::move(text)) {}
+    explicit TextBanner(std::string text)
+        : m_text(std::move(text))
+    {
+    }
     std::string GetBanner() override { return m_text; }
 
 private:
@@ -31,9 +36,13 @@ std::string const Dashes96(96, '-');
 // The redirection works on a stream of its own here, so descriptor 1 of the
 // test runner stays as it is; one test in the worker tests uses the real
 // standard output inside a child process.
-class RedirectOutputTest : public ::testing::Test {
+class RedirectOutputTest : public ::testing::Test
+{
 protected:
-    RedirectOutputTest() : m_stream(std::fopen("/dev/null", "w")) {}
+    RedirectOutputTest()
+        : m_stream(std::fopen("/dev/null", "w"))
+    {
+    }
     ~RedirectOutputTest() override { std::fclose(m_stream); }
 
     void Print(std::string const& text)
@@ -61,8 +70,9 @@ TEST_F(RedirectOutputTest, StartContinuesAnExistingFileWithoutBanner)
 
 TEST_F(RedirectOutputTest, SplitsOnlyAboveTheLimitAndStartsTheNewFileWithTheBanners)
 {
-    RedirectOutput output(m_path.c_str(), m_stream,
-                          BannerProviders{std::make_shared<TextBanner>("first"), std::make_shared<TextBanner>("second")});
+    RedirectOutput output(
+        m_path.c_str(), m_stream,
+        BannerProviders{std::make_shared<TextBanner>("first"), std::make_shared<TextBanner>("second")});
     Print("0123456789");
     EXPECT_FALSE(output.Split(10));
     EXPECT_FALSE(Exists(m_backup));

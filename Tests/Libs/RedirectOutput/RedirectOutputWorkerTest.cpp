@@ -17,17 +17,21 @@ using QorTest::Exists;
 using QorTest::ReadFile;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
-class TextBanner : public Qor::BannerProvider::IBannerProvider {
+class TextBanner : public Qor::BannerProvider::IBannerProvider
+{
 public:
     std::string GetBanner() override { return "BANNER"; }
 };
 
 bool WaitFor(std::function<bool()> const& condition)
 {
-    for (int attempt = 0; attempt < 400; ++attempt) {
-        if (condition()) return true;
+    for (int attempt = 0; attempt < 400; ++attempt)
+    {
+        if (condition())
+            return true;
         std::this_thread::sleep_for(25ms);
     }
     return false;
@@ -59,18 +63,21 @@ TEST(RedirectOutputWorker, StandardOutputIsRedirectedAndSplitAtATinySize)
 {
     QorTest::TempDir dir;
     std::string const path = dir / "stdout.log";
-    auto const outcome = QorTest::RunInChild([&](int) {
-        auto worker = RedirectOutputWorkerFactory::CreateAndRun(path, 1, 250,
-                                                                BannerProviders{std::make_shared<TextBanner>()});
-        std::printf("%s", std::string(300, 'a').c_str());
-        std::cout << "" << std::flush;
-        // Split once the backup exists and descriptor 1 is the new file.
-        if (!WaitFor([&] { return Exists(path + ".bak") && StandardOutputIs(path); })) return 2;
-        std::printf("after split\n");
-        worker.reset();
-        std::printf("still redirected\n");
-        return 0;
-    });
+    auto const outcome = QorTest::RunInChild(
+        [&](int)
+        {
+            auto worker = RedirectOutputWorkerFactory::CreateAndRun(path, 1, 250,
+                                                                    BannerProviders{std::make_shared<TextBanner>()});
+            std::printf("%s", std::string(300, 'a').c_str());
+            std::cout << "" << std::flush;
+            // Split once the backup exists and descriptor 1 is the new file.
+            if (!WaitFor([&] { return Exists(path + ".bak") && StandardOutputIs(path); }))
+                return 2;
+            std::printf("after split\n");
+            worker.reset();
+            std::printf("still redirected\n");
+            return 0;
+        });
     ASSERT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(ReadFile(path + ".bak"), std::string(300, 'a'));
     std::string const dashes(96, '-');
@@ -81,7 +88,8 @@ TEST(RedirectOutputWorker, StopsPromptlyWhateverThePeriod)
 {
     QorTest::TempDir dir;
     FILE* stream = std::fopen("/dev/null", "w");
-    for (int period : {0, -3, 3600}) {
+    for (int period : {0, -3, 3600})
+    {
         Qor::RedirectOutput::RedirectOutput output((dir / "out").c_str(), stream);
         auto worker = std::make_unique<Qor::RedirectOutput::RedirectOutputWorker>(std::move(output), period, -1);
         worker->Run();

@@ -6,7 +6,8 @@
 #include <climits>
 #include <string>
 
-namespace {
+namespace
+{
 
 using namespace Qor::Snmp;
 namespace Metrics = Qor::ZarnUboSwitch::Domain::Dto::Metrics;
@@ -14,7 +15,8 @@ namespace Metrics = Qor::ZarnUboSwitch::Domain::Dto::Metrics;
 std::string Octets(const MibValue& value)
 {
     std::string text;
-    for (std::size_t i = 0; i < value.length; ++i) {
+    for (std::size_t i = 0; i < value.length; ++i)
+    {
         text += (i ? "." : "") + std::to_string(static_cast<unsigned char>(value.bytes[i]));
     }
     return text;
@@ -22,12 +24,18 @@ std::string Octets(const MibValue& value)
 
 TEST(SnmpConversionsTest, CounterTexts)
 {
-    const struct {
+    const struct
+    {
         long long counter;
         const char* text;
-    } cases[] = {{0, "0"}, {9, "9"}, {10, "10"}, {-1, "-1"}, {LLONG_MAX, "9223372036854775807"},
+    } cases[] = {{0, "0"},
+                 {9, "9"},
+                 {10, "10"},
+                 {-1, "-1"},
+                 {LLONG_MAX, "9223372036854775807"},
                  {LLONG_MIN, "-9223372036854775808"}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const MibValue value = CounterTextValue(c.counter);
         EXPECT_EQ(value.type, ASN_OCTET_STR);
         EXPECT_EQ(value.Text(), c.text) << c.counter;
@@ -37,14 +45,24 @@ TEST(SnmpConversionsTest, CounterTexts)
 
 TEST(SnmpConversionsTest, RateRounding)
 {
-    const struct {
+    const struct
+    {
         long bps;
         long mbps;
-    } cases[] = {{500000, 1},        {499999, 0},          {1500000, 2},      {10000000000L, 10000},
-                 {24999999, 25},     {0, 0},               {-499999, 0},      {-500001, 0},
-                 {-1500001, -1},     {LONG_MAX, LONG_MAX / 1000000 + 1}, {LONG_MAX - 500000, (LONG_MAX - 500000 + 500000) / 1000000},
+    } cases[] = {{500000, 1},
+                 {499999, 0},
+                 {1500000, 2},
+                 {10000000000L, 10000},
+                 {24999999, 25},
+                 {0, 0},
+                 {-499999, 0},
+                 {-500001, 0},
+                 {-1500001, -1},
+                 {LONG_MAX, LONG_MAX / 1000000 + 1},
+                 {LONG_MAX - 500000, (LONG_MAX - 500000 + 500000) / 1000000},
                  {LONG_MIN, (LONG_MIN + 500000) / 1000000}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(RoundBitsPerSecToMegaBitsPerSec(c.bps), c.mbps) << c.bps;
     }
     EXPECT_EQ(PRSRoundBitsPerSecToMegaBitsPerSec(1500000), 2);
@@ -53,11 +71,13 @@ TEST(SnmpConversionsTest, RateRounding)
 
 TEST(SnmpConversionsTest, ModeAndSpeedAreDomainValuePlusOne)
 {
-    const struct {
+    const struct
+    {
         int32_t domain;
         long wire;
     } cases[] = {{0, 1}, {4, 5}, {7, 8}, {-1, 0}, {INT32_MAX, INT32_MAX}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         EXPECT_EQ(PortModeValue(c.domain).number, c.wire) << c.domain;
     }
 }
@@ -74,13 +94,21 @@ TEST(SnmpConversionsTest, NumbersAreClampedToTheirSyntax)
 
 TEST(SnmpConversionsTest, AddressTexts)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         const char* octets;
-    } cases[] = {{"192.168.1.10", "192.168.1.10"}, {"10.0.0.1", "10.0.0.1"}, {"10.0.0.7  ", "10.0.0.7"},
-                 {"256.1.1.1", "0.0.0.0"},         {"1.2.3", "0.0.0.0"},       {"1.2.3.4x", "0.0.0.0"},
-                 {"", "0.0.0.0"},                  {"fe80::1", "0.0.0.0"},     {"-1.2.3.4", "0.0.0.0"}};
-    for (const auto& c : cases) {
+    } cases[] = {{"192.168.1.10", "192.168.1.10"},
+                 {"10.0.0.1", "10.0.0.1"},
+                 {"10.0.0.7  ", "10.0.0.7"},
+                 {"256.1.1.1", "0.0.0.0"},
+                 {"1.2.3", "0.0.0.0"},
+                 {"1.2.3.4x", "0.0.0.0"},
+                 {"", "0.0.0.0"},
+                 {"fe80::1", "0.0.0.0"},
+                 {"-1.2.3.4", "0.0.0.0"}};
+    for (const auto& c : cases)
+    {
         const MibValue value = AddressValue(c.text);
         EXPECT_EQ(value.type, ASN_IPADDRESS);
         EXPECT_EQ(Octets(value), c.octets) << c.text;
@@ -96,7 +124,8 @@ TEST(SnmpConversionsTest, AddressTexts)
 
 TEST(SnmpConversionsTest, TextCuts)
 {
-    const struct {
+    const struct
+    {
         std::string text;
         std::size_t max;
         std::string expected;
@@ -106,7 +135,8 @@ TEST(SnmpConversionsTest, TextCuts)
                  {std::string(51, 'c'), 50, std::string(50, 'c')},
                  {std::string(150, '1'), 100, std::string(100, '1')},
                  {"", 20, ""}};
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
+    {
         const MibValue value = TextValue(c.text, c.max);
         EXPECT_EQ(value.Text(), c.expected);
         EXPECT_EQ(value.Size(), c.expected.size());
@@ -141,9 +171,9 @@ TEST(SnmpConversionsTest, EthernetInterfaceRow)
     EXPECT_EQ(row[4].number, -2);
     EXPECT_EQ(row[5].Text(), "10 20 30");
     EXPECT_EQ(row[6].Text(), "eth1/1");
-    EXPECT_EQ(row[7].number, 1);  // KR
-    EXPECT_EQ(row[8].number, 5);  // S25G
-    EXPECT_EQ(row[9].number, 1);  // link up
+    EXPECT_EQ(row[7].number, 1); // KR
+    EXPECT_EQ(row[8].number, 5); // S25G
+    EXPECT_EQ(row[9].number, 1); // link up
     EXPECT_EQ(row[10].Text(), "11");
     EXPECT_EQ(row[39].Text(), "-7");
     EXPECT_EQ(row[40].number, 25);

@@ -6,7 +6,8 @@
 #include <atomic>
 #include <thread>
 
-namespace {
+namespace
+{
 
 using namespace Qor::Snmp;
 namespace Metrics = Qor::ZarnUboSwitch::Domain::Dto::Metrics;
@@ -19,7 +20,8 @@ Metrics::LAGInterfaceMetric Lag(int64_t counter, uint64_t ports = 2)
     lag.InterfaceName = "lag2";
     lag.InterfaceStatus = 1;
     lag.InterfaceNbEthernetPorts = ports;
-    for (uint64_t i = 0; i < ports; ++i) {
+    for (uint64_t i = 0; i < ports; ++i)
+    {
         lag.InterfaceEthernetMetrics[i].Name = "eth" + std::to_string(i + 1) + "/1";
         lag.InterfaceEthernetMetrics[i].Mode = 0;
         lag.InterfaceEthernetMetrics[i].NbOfGoodOctetsReceived = counter;
@@ -28,8 +30,10 @@ Metrics::LAGInterfaceMetric Lag(int64_t counter, uint64_t ports = 2)
     return lag;
 }
 
-struct SnmpReadPathTest : ::testing::Test {
-    SnmpReadPathTest() : table("qorSwitchZarnUboLAG2InterfaceEthernetPortsTable", testOid, 1)
+struct SnmpReadPathTest : ::testing::Test
+{
+    SnmpReadPathTest()
+        : table("qorSwitchZarnUboLAG2InterfaceEthernetPortsTable", testOid, 1)
     {
         table.monitoringValues = &MonitoringStore();
     }
@@ -43,7 +47,8 @@ TEST_F(SnmpReadPathTest, ARowIsCopiedOnlyWhenItsCellChanged)
     EXPECT_FALSE(update_user_context_from_monitoring(table, 1, 0));
 
     Cell().Value(Lag(5));
-    for (std::size_t row = 0; row < 6; ++row) {
+    for (std::size_t row = 0; row < 6; ++row)
+    {
         EXPECT_TRUE(update_user_context_from_monitoring(table, 1, row)) << row;
         EXPECT_FALSE(update_user_context_from_monitoring(table, 1, row)) << row;
     }
@@ -71,7 +76,8 @@ TEST_F(SnmpReadPathTest, ScalarsAndTablesOfOneLagRefreshOnTheirOwn)
 {
     const oid nameOid[] = {1, 3, 6, 1, 4, 1, 8642, 3, 5, 1, 7, 3, 1};
     const oid statusOid[] = {1, 3, 6, 1, 4, 1, 8642, 3, 5, 1, 7, 3, 2};
-    qorSwitchZarnUboLAGInterfaceName_user_context_s name("qorSwitchZarnUboLAG2InterfaceName", nameOid, "InterfaceName", 1);
+    qorSwitchZarnUboLAGInterfaceName_user_context_s name("qorSwitchZarnUboLAG2InterfaceName", nameOid, "InterfaceName",
+                                                         1);
     qorSwitchZarnUboLAGInterfaceStatus_user_context_s status("qorSwitchZarnUboLAG2InterfaceStatus", statusOid,
                                                              "InterfaceStatus", 1);
     name.monitoringValues = status.monitoringValues = &MonitoringStore();
@@ -90,12 +96,16 @@ TEST_F(SnmpReadPathTest, ScalarsAndTablesOfOneLagRefreshOnTheirOwn)
 TEST_F(SnmpReadPathTest, ARowIsNeverTornWhileTheCollectorWrites)
 {
     std::atomic<bool> stop{false};
-    std::thread writer([&] {
-        for (int64_t i = 1; !stop.load(); ++i) {
-            Cell().Value(Lag(i, 1 + static_cast<uint64_t>(i % 2)));
-        }
-    });
-    for (long pdu = 0; pdu < 20000; ++pdu) {
+    std::thread writer(
+        [&]
+        {
+            for (int64_t i = 1; !stop.load(); ++i)
+            {
+                Cell().Value(Lag(i, 1 + static_cast<uint64_t>(i % 2)));
+            }
+        });
+    for (long pdu = 0; pdu < 20000; ++pdu)
+    {
         update_user_context_from_monitoring(table, 1, 0, RequestKey{this, pdu, pdu});
         const auto& row = table.rows[0].value;
         // Both counters of the port come from one record.

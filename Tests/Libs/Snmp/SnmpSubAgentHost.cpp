@@ -9,7 +9,8 @@
 #include <string>
 #include <thread>
 
-namespace {
+namespace
+{
 
 namespace Metrics = Qor::ZarnUboSwitch::Domain::Dto::Metrics;
 
@@ -53,7 +54,8 @@ Metrics::PRSInterfaceMetric Prs(int64_t generation)
 
 void Fill(Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s& store)
 {
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 10; ++i)
+    {
         Metrics::EthernetInterfaceMetric eth;
         eth.InterfaceName = "eth" + std::to_string(i + 1) + "/1";
         eth.InterfaceStatus = 1;
@@ -113,17 +115,22 @@ int main(int argc, char** argv)
     Fill(store);
     std::atomic<bool> stop{false};
     std::thread writer;
-    if (argc > 2 && std::strcmp(argv[2], "churn") == 0) {
-        writer = std::thread([&] {
-            for (int64_t generation = 1; !stop.load(); ++generation) {
-                store.pRSInterfaceMetrics[0].Value(Prs(generation));
-            }
-        });
+    if (argc > 2 && std::strcmp(argv[2], "churn") == 0)
+    {
+        writer = std::thread(
+            [&]
+            {
+                for (int64_t generation = 1; !stop.load(); ++generation)
+                {
+                    store.pRSInterfaceMetrics[0].Value(Prs(generation));
+                }
+            });
     }
     const std::string logPath = argc > 1 && std::strcmp(argv[1], "-") != 0 ? argv[1] : "";
     Qor::Snmp::SnmpSubAgent(logPath).Run();
     stop = true;
-    if (writer.joinable()) {
+    if (writer.joinable())
+    {
         writer.join();
     }
     return 0;

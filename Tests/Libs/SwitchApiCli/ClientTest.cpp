@@ -26,18 +26,20 @@
 #include "QorSwitchApi/Cli/ZarnIpVirtualInterfaces.h"
 #include "QorSwitchApi/Cli/ZarnIpVlan.h"
 
-namespace {
+namespace
+{
 
 using namespace QorSwitchApi;
 using namespace QorSwitchApi::Cli;
+using apache::thrift::transport::TTransportException;
 using Qor::StandIns::SwitchBackend::CallRecord;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using Qor::StandIns::SwitchBackend::SwitchBackendStandIn;
-using apache::thrift::transport::TTransportException;
 using testing::HasSubstr;
 
 // One stand-in for the whole program; each test starts from a clean journal.
-class ClientTest : public testing::Test {
+class ClientTest : public testing::Test
+{
 protected:
     static void SetUpTestSuite() { standIn = new SwitchBackendStandIn(); }
     static void TearDownTestSuite()
@@ -83,10 +85,13 @@ TEST(ThriftClientTest, ClientForAnAddressWithoutServerIsMadeAndFailsOnOpen)
 
 TEST(ThriftClientTest, WrapperOnAnEmptyClientNamesItsGeneratedClient)
 {
-    try {
+    try
+    {
         ZarnIpConfig config(nullptr);
         FAIL() << "no exception";
-    } catch (std::runtime_error const& failure) {
+    }
+    catch (std::runtime_error const& failure)
+    {
         EXPECT_STREQ(failure.what(), "Can't make shared ptr on ConfigClient");
     }
 }
@@ -136,7 +141,8 @@ TEST_F(ClientTest, WrappersShareTheConnectionAndNameTheirService)
 
 TEST_F(ClientTest, SpeedPresetsSendTheirPortNames)
 {
-    struct Preset {
+    struct Preset
+    {
         void (ZarnIpEthernet::*set)();
         char const* config;
         std::size_t count;
@@ -153,11 +159,15 @@ TEST_F(ClientTest, SpeedPresetsSendTheirPortNames)
         {&ZarnIpEthernet::setQSFP_6x_100G, "Mode=KR4, Speed=S100G, FecType=RS_FEC", 6, "eth25/1", "eth30/1"},
     };
     ZarnIpEthernet ethernet(client);
-    for (auto const& preset : presets) {
+    for (auto const& preset : presets)
+    {
         Control().ClearJournal();
-        try {
+        try
+        {
             (ethernet.*preset.set)();
-        } catch (Fault_t const&) {
+        }
+        catch (Fault_t const&)
+        {
             // The stand-in has no split cages; what was sent is what counts.
         }
         auto const call = Only("Ethernet", "Configure");
@@ -188,10 +198,13 @@ TEST_F(ClientTest, OneNameLookupMatchesTheKeyExactly)
 
     IfInfo_t untouched;
     untouched.Description = "kept";
-    try {
+    try
+    {
         interfaces.GetInfo(untouched, "ETH1/1");
         FAIL() << "no exception";
-    } catch (std::runtime_error const& failure) {
+    }
+    catch (std::runtime_error const& failure)
+    {
         EXPECT_STREQ(failure.what(), "IfName ETH1/1 not found");
     }
     EXPECT_EQ(untouched.Description, "kept");
@@ -226,10 +239,13 @@ TEST_F(ClientTest, FaultReachesTheCallerUnchanged)
 {
     Control().SetFault("DummyService", "Run", FaultSpec::Fault(ErrorCode_t::NotFound, "nothing here"));
     ZarnIpDummyService dummy(client);
-    try {
+    try
+    {
         dummy.Run();
         FAIL() << "no exception";
-    } catch (Fault_t const& fault) {
+    }
+    catch (Fault_t const& fault)
+    {
         EXPECT_EQ(fault.ErrCode, ErrorCode_t::NotFound);
         EXPECT_EQ(fault.What, "nothing here");
     }
@@ -278,12 +294,14 @@ TEST_F(ClientTest, EveryWrapperReachesItsService)
     ZarnIpMcRoute(client).GetAllRoutes(routes);
     ZarnIpGeneralPurpose(client).getVersion(text, ModuleVersion_t::Application);
     std::vector<std::string> services;
-    for (auto const& call : Control().Journal()) {
+    for (auto const& call : Control().Journal())
+    {
         services.push_back(call.service + ":" + call.method);
     }
-    EXPECT_EQ(services, (std::vector<std::string>{"HwMonitoring:FanSpeed", "HwMonitoring:PicVersion", "LLDP:GetConfig",
-                                                  "Mirroring:GetAll", "Natting:GetInfos", "PTP:GetConfig",
-                                                  "PrsIf:GetStatus", "McRoute:GetAllRoutes", "GeneralPurpose:GetVersion"}));
+    EXPECT_EQ(services,
+              (std::vector<std::string>{"HwMonitoring:FanSpeed", "HwMonitoring:PicVersion", "LLDP:GetConfig",
+                                        "Mirroring:GetAll", "Natting:GetInfos", "PTP:GetConfig", "PrsIf:GetStatus",
+                                        "McRoute:GetAllRoutes", "GeneralPurpose:GetVersion"}));
 }
 
 } // namespace

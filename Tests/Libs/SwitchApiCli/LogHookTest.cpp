@@ -9,11 +9,13 @@
 
 #include "QorSwitchApi/Cli/LogHook.h"
 
-namespace {
+namespace
+{
 
 namespace Cli = QorSwitchApi::Cli;
 
-struct Logged {
+struct Logged
+{
     uint32_t severity;
     std::string text;
 };
@@ -26,7 +28,8 @@ void Collect(uint32_t severity, char const* format, va_list arguments)
     logged.push_back({severity, text});
 }
 
-class LogHookTest : public testing::Test {
+class LogHookTest : public testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -45,7 +48,8 @@ protected:
 TEST_F(LogHookTest, WithoutLoggerNothingHappens)
 {
     EXPECT_EQ(Cli::pLog, nullptr);
-    for (uint32_t severity = 0; severity <= 6; ++severity) {
+    for (uint32_t severity = 0; severity <= 6; ++severity)
+    {
         Cli::Log(severity, "message %u", severity);
     }
     EXPECT_TRUE(logged.empty());

@@ -14,7 +14,8 @@ using Qor::SystemTools::ProcessResult;
 using Qor::SystemTools::ProcessRunner;
 using namespace std::chrono_literals;
 
-namespace {
+namespace
+{
 
 ProcessResult Shell(std::string const& script, ProcessOptions options = {})
 {
@@ -25,7 +26,8 @@ std::vector<std::string> SplitAtNul(std::string const& text)
 {
     std::vector<std::string> parts;
     std::string::size_type begin = 0;
-    for (auto end = text.find('\0'); end != std::string::npos; end = text.find('\0', begin)) {
+    for (auto end = text.find('\0'); end != std::string::npos; end = text.find('\0', begin))
+    {
         parts.push_back(text.substr(begin, end - begin));
         begin = end + 1;
     }
@@ -35,10 +37,12 @@ std::vector<std::string> SplitAtNul(std::string const& text)
 // True once the process is gone or only a zombie is left.
 bool ProcessEnded(pid_t pid)
 {
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    for (int attempt = 0; attempt < 200; ++attempt)
+    {
         std::string const stat = QorTest::ReadFile("/proc/" + std::to_string(pid) + "/stat");
         auto const close = stat.rfind(')');
-        if (stat.empty() || (close != std::string::npos && stat.compare(close + 2, 1, "Z") == 0)) return true;
+        if (stat.empty() || (close != std::string::npos && stat.compare(close + 2, 1, "Z") == 0))
+            return true;
         std::this_thread::sleep_for(25ms);
     }
     return false;
@@ -49,8 +53,10 @@ bool ProcessEnded(pid_t pid)
 TEST(ProcessRunner, EveryArgumentArrivesWholeAndUninterpreted)
 {
     std::vector<std::string> const arguments = {
-        "two words", "'single'", "\"double\"", "$(touch /tmp/qor-runner-injected)", "`id`", "a;b", "x && y",
-        "line\nbreak", "-n", "--help", "*", "", "back\\slash", "$HOME"};
+        "two words",   "'single'", "\"double\"", "$(touch /tmp/qor-runner-injected)",
+        "`id`",        "a;b",      "x && y",     "line\nbreak",
+        "-n",          "--help",   "*",          "",
+        "back\\slash", "$HOME"};
     std::vector<std::string> argv = {"printf", "%s\\0"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
@@ -75,7 +81,8 @@ TEST(ProcessRunner, ReportsExitCodeSignalAndCapturedOutput)
     EXPECT_FALSE(killed.Succeeded());
 
     std::string bytes;
-    for (int value = 0; value < 256; ++value) bytes.push_back(static_cast<char>(value));
+    for (int value = 0; value < 256; ++value)
+        bytes.push_back(static_cast<char>(value));
     QorTest::TempDir dir;
     QorTest::WriteFile(dir / "bytes", bytes);
     ProcessResult const all = ProcessRunner::Run({"cat", dir / "bytes"});
@@ -138,24 +145,25 @@ TEST(ProcessRunner, EndsWhenTheChildEndsEvenIfAGrandchildKeepsThePipe)
 
 TEST(ProcessRunner, ChildStartsCleanWhateverTheCallerSignalStateAndDescriptors)
 {
-    auto const outcome = QorTest::RunInChild([](int report) {
-        sigset_t all;
-        sigfillset(&all);
-        ::sigprocmask(SIG_BLOCK, &all, nullptr);
-        ::signal(SIGINT, SIG_IGN);
-        ::signal(SIGHUP, SIG_IGN);
-        int const leaked = ::open("/dev/null", O_RDONLY); // no close-on-exec
-        ProcessResult const status = ProcessRunner::Run({"grep", "-E", "^Sig(Blk|Ign):", "/proc/self/status"});
-        ProcessResult const descriptor =
-            ProcessRunner::Run({"/bin/sh", "-c", "test -e /proc/$$/fd/" + std::to_string(leaked)});
-        ProcessResult const input = ProcessRunner::Run({"cat"});
-        QorTest::Report(report, status.output + "leaked:" + std::to_string(descriptor.exitCode) +
-                                    "\ninput:" + std::to_string(input.exitCode) + input.output);
-        return 0;
-    });
+    auto const outcome = QorTest::RunInChild(
+        [](int report)
+        {
+            sigset_t all;
+            sigfillset(&all);
+            ::sigprocmask(SIG_BLOCK, &all, nullptr);
+            ::signal(SIGINT, SIG_IGN);
+            ::signal(SIGHUP, SIG_IGN);
+            int const leaked = ::open("/dev/null", O_RDONLY); // no close-on-exec
+            ProcessResult const status = ProcessRunner::Run({"grep", "-E", "^Sig(Blk|Ign):", "/proc/self/status"});
+            ProcessResult const descriptor =
+                ProcessRunner::Run({"/bin/sh", "-c", "test -e /proc/$$/fd/" + std::to_string(leaked)});
+            ProcessResult const input = ProcessRunner::Run({"cat"});
+            QorTest::Report(report, status.output + "leaked:" + std::to_string(descriptor.exitCode) +
+                                        "\ninput:" + std::to_string(input.exitCode) + input.output);
+            return 0;
+        });
     ASSERT_EQ(outcome.exitCode, 0);
-    EXPECT_EQ(outcome.report,
-              "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nleaked:1\ninput:0");
+    EXPECT_EQ(outcome.report, "SigBlk:\t0000000000000000\nSigIgn:\t0000000000000000\nleaked:1\ninput:0");
 }
 
 TEST(ProcessRunner, ChildRunsInItsOwnProcessGroup)
@@ -189,9 +197,12 @@ TEST(ProcessRunner, AsRootChangesOnlyTheChild)
     ProcessOptions root;
     root.asRoot = true;
     ProcessResult const result = ProcessRunner::Run({"id", "-u"}, root);
-    if (::geteuid() == 0) {
+    if (::geteuid() == 0)
+    {
         EXPECT_EQ(result.output, "0\n");
-    } else {
+    }
+    else
+    {
         EXPECT_FALSE(result.started);
         EXPECT_EQ(result.startError, EPERM);
     }

@@ -14,11 +14,13 @@ using Qor::SystemTools::AddTimesSpec;
 using Qor::SystemTools::SubTimesSpec;
 using Qor::SystemTools::SystemTools;
 
-namespace {
+namespace
+{
 
 void Reap(pid_t pid)
 {
-    if (pid > 0) ::waitpid(pid, nullptr, 0);
+    if (pid > 0)
+        ::waitpid(pid, nullptr, 0);
 }
 
 // Starts a background command, waits for it, reaps it; its status value.
@@ -69,10 +71,13 @@ TEST(SystemToolsExecuteCommand, AsRootRunsTheShellAsRootWithoutChangingTheCaller
     uid_t const before = ::geteuid();
     std::ostringstream output;
     bool const ran = SystemTools::ExecuteCommand("id -u", output, true);
-    if (before == 0) {
+    if (before == 0)
+    {
         EXPECT_TRUE(ran);
         EXPECT_EQ(output.str(), "0\n");
-    } else {
+    }
+    else
+    {
         EXPECT_FALSE(ran);
     }
     EXPECT_EQ(::geteuid(), before);
@@ -81,7 +86,8 @@ TEST(SystemToolsExecuteCommand, AsRootRunsTheShellAsRootWithoutChangingTheCaller
 TEST(SystemToolsBackground, SplitsWordsOnBlanksAndGroupsQuotes)
 {
     using Words = std::vector<std::string>;
-    struct Case {
+    struct Case
+    {
         char const* command;
         Words words;
     };
@@ -94,14 +100,15 @@ TEST(SystemToolsBackground, SplitsWordsOnBlanksAndGroupsQuotes)
         {"", {}},
         {nullptr, {}},
     };
-    for (auto const& c : cases) EXPECT_EQ(SystemTools::SplitCommand(c.command), c.words) << (c.command ? c.command : "null");
+    for (auto const& c : cases)
+        EXPECT_EQ(SystemTools::SplitCommand(c.command), c.words) << (c.command ? c.command : "null");
 }
 
 TEST(SystemToolsBackground, ChildRunsTheProgramWithItsWordsAndAnEmptyEnvironment)
 {
     QorTest::TempDir dir;
-    std::string const script = QorTest::WriteScript(
-        dir / "record", "printf '%s|' \"$@\" > \"$1\"; env | grep -v '^PWD=' >> \"$1\"; exit 4\n");
+    std::string const script =
+        QorTest::WriteScript(dir / "record", "printf '%s|' \"$@\" > \"$1\"; env | grep -v '^PWD=' >> \"$1\"; exit 4\n");
     std::string const out = dir / "args";
     EXPECT_EQ(RunInBackground(script + " " + out + " \"a b\" -d"), 4);
     EXPECT_EQ(QorTest::ReadFile(out), out + "|a b|-d|");
@@ -121,16 +128,19 @@ TEST(SystemToolsBackground, ChildAnnouncesTheExecAndStartsWithAnEmptySignalMask)
     QorTest::TempDir dir;
     std::string const log = dir / "stdout";
     std::string const script = QorTest::WriteScript(
-        dir / "mask", "while read -r line; do case $line in SigBlk*) echo \"$line\";; esac; done < /proc/self/status\n");
-    auto const outcome = QorTest::RunInChild([&](int) {
-        sigset_t all;
-        sigfillset(&all);
-        ::sigprocmask(SIG_BLOCK, &all, nullptr);
-        int const fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(fd, 1);
-        ::close(fd);
-        return static_cast<int>(RunInBackground(script));
-    });
+        dir / "mask",
+        "while read -r line; do case $line in SigBlk*) echo \"$line\";; esac; done < /proc/self/status\n");
+    auto const outcome = QorTest::RunInChild(
+        [&](int)
+        {
+            sigset_t all;
+            sigfillset(&all);
+            ::sigprocmask(SIG_BLOCK, &all, nullptr);
+            int const fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(fd, 1);
+            ::close(fd);
+            return static_cast<int>(RunInBackground(script));
+        });
     EXPECT_EQ(outcome.exitCode, 0);
     EXPECT_EQ(QorTest::ReadFile(log), "just before execve\nSigBlk:\t0000000000000000\n");
 }
@@ -171,10 +181,13 @@ TEST(SystemToolsReboot, DelayedRebootStartsTheConfiguredProgramWithItsDelay)
     std::uint64_t status = 99;
     ASSERT_TRUE(SystemTools::WaitEndBackgroundCommand(pid, 20000, status));
     Reap(pid);
-    if (::geteuid() == 0) {
+    if (::geteuid() == 0)
+    {
         EXPECT_EQ(status, 0u);
         EXPECT_EQ(QorTest::ReadFile(record), "-d 10 ");
-    } else {
+    }
+    else
+    {
         EXPECT_EQ(status, 1u); // cannot become root: the program is not started
     }
     EXPECT_STREQ(SystemTools::DefaultRebootProgram, "/sbin/reboot");
@@ -192,7 +205,8 @@ TEST(SystemToolsFacts, KernelCommandLineKeepsTheLastReadLine)
 TEST(SystemToolsFacts, ProcessListAppendsProgramNames)
 {
     QorTest::TempDir proc;
-    for (auto const& entry : {"1", "2", "3"}) ::mkdir((proc / entry).c_str(), 0755);
+    for (auto const& entry : {"1", "2", "3"})
+        ::mkdir((proc / entry).c_str(), 0755);
     ::symlink("/usr/bin/alpha", (proc / "1/exe").c_str());
     ::symlink("beta", (proc / "2/exe").c_str());
     QorTest::WriteFile(proc / "version", "not a process");

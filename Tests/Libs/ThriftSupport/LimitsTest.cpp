@@ -18,7 +18,8 @@
 #include "Support/RawConnection.h"
 #include "ServiceStubs.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::transport::TTransportException;
 using Qor::ThriftSupport::ThriftFactory;
@@ -27,7 +28,8 @@ using QorTest::LoopbackServer;
 using QorTest::RawConnection;
 
 // GetConfigComment answers the comment it was given.
-class EchoConfig : public QorSwitchApi::ConfigNull {
+class EchoConfig : public QorSwitchApi::ConfigNull
+{
 public:
     void GetConfigComment(std::string& comment, QorSwitchApi::Header_t const&,
                           QorSwitchApi::ConfigFile_t const& file) override
@@ -40,8 +42,10 @@ long ResidentKiB()
 {
     std::ifstream status("/proc/self/status");
     std::string key;
-    while (status >> key) {
-        if (key == "VmRSS:") {
+    while (status >> key)
+    {
+        if (key == "VmRSS:")
+        {
             long kib = 0;
             status >> kib;
             return kib;
@@ -51,7 +55,8 @@ long ResidentKiB()
     return 0;
 }
 
-class LimitsTest : public ::testing::Test {
+class LimitsTest : public ::testing::Test
+{
 protected:
     LoopbackServer m_server{QorTest::AllServices(std::make_shared<EchoConfig>())};
 
@@ -74,7 +79,8 @@ protected:
     }
 };
 
-struct HugeRequest {
+struct HugeRequest
+{
     char const* label;
     std::function<void(apache::thrift::protocol::TProtocol&)> write;
 };
@@ -92,52 +98,60 @@ void CallHeader(apache::thrift::protocol::TProtocol& out, char const* name)
 
 std::vector<HugeRequest> const g_hugeRequests = {
     {"StringOf2GiB",
-     [](auto& out) {
+     [](auto& out)
+     {
          CallHeader(out, "Config:SetConfigComment");
          out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 2);
          out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 1);
          out.writeI32(0x7fffffff);
      }},
     {"NegativeStringLength",
-     [](auto& out) {
+     [](auto& out)
+     {
          CallHeader(out, "Config:SetConfigComment");
          out.writeFieldBegin("", apache::thrift::protocol::T_STRUCT, 2);
          out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 1);
          out.writeI32(static_cast<int32_t>(0x80000000u));
      }},
     {"ListOf2GiElements",
-     [](auto& out) {
+     [](auto& out)
+     {
          CallHeader(out, "Ethernet:Configure");
          out.writeFieldBegin("", apache::thrift::protocol::T_LIST, 3);
          out.writeByte(apache::thrift::protocol::T_STRING);
          out.writeI32(0x7fffffff);
      }},
     {"ListOfAMillionStructs",
-     [](auto& out) {
+     [](auto& out)
+     {
          CallHeader(out, "Ethernet:Configure");
          out.writeFieldBegin("", apache::thrift::protocol::T_LIST, 3);
          out.writeByte(apache::thrift::protocol::T_STRUCT);
          out.writeI32(1000000);
      }},
     {"MessageTypeFF",
-     [](auto& out) {
+     [](auto& out)
+     {
          out.writeI32(static_cast<int32_t>(0x800100FFu));
          out.writeString(std::string("Config:Reset"));
          out.writeI32(1);
      }},
     {"UnknownFieldType",
-     [](auto& out) {
+     [](auto& out)
+     {
          CallHeader(out, "Config:SetConfigComment");
          out.writeByte(static_cast<int8_t>(0xEE));
      }},
     {"UnversionedHeader",
-     [](auto& out) {
+     [](auto& out)
+     {
          out.writeString(std::string("Config:Reset"));
          out.writeByte(apache::thrift::protocol::T_CALL);
          out.writeI32(1);
      }},
     {"MessageNameOf2GiB",
-     [](auto& out) {
+     [](auto& out)
+     {
          out.writeI32(static_cast<int32_t>(0x80010001u));
          out.writeI32(0x7fffffff);
      }},
@@ -146,7 +160,8 @@ std::vector<HugeRequest> const g_hugeRequests = {
 TEST_F(LimitsTest, HugeAnnouncementsLeaveTheServerAliveWithFlatMemory)
 {
     long const before = ResidentKiB();
-    for (auto const& request : g_hugeRequests) {
+    for (auto const& request : g_hugeRequests)
+    {
         SCOPED_TRACE(request.label);
         RawConnection connection(m_server.Port());
         request.write(connection.Protocol());
@@ -165,7 +180,8 @@ TEST_F(LimitsTest, LongLivedConnectionOutlastsTheMaximumMessageSize)
     auto client = MakeClient<QorSwitchApi::ConfigClient>("Config");
     std::string const chunk(1024 * 1024, 'x');
     int const rounds = ThriftLimits::MaxMessageSize / static_cast<int>(chunk.size()) + 8;
-    for (int i = 0; i < rounds; ++i) {
+    for (int i = 0; i < rounds; ++i)
+    {
         ASSERT_EQ(chunk.size(), Echo(*client, chunk).size()) << "round " << i;
     }
 }
@@ -175,8 +191,7 @@ TEST_F(LimitsTest, SingleMessageAboveTheMaximumIsRefused)
     auto client = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
     // Each string is within the string limit; together they pass the message limit.
     std::vector<std::string> const ports(3, std::string(ThriftLimits::MaxMessageSize / 3 + 1024, 'p'));
-    EXPECT_THROW(client->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), ports),
-                 TTransportException);
+    EXPECT_THROW(client->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), ports), TTransportException);
 
     auto next = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
     next->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), {"eth1/1"});

@@ -5,11 +5,14 @@
 
 #include "Qor/ThriftSupport/ThriftFactory.h"
 
-namespace QorTest {
+namespace QorTest
+{
 
-namespace {
+namespace
+{
 
-class ReadySignal : public apache::thrift::server::TServerEventHandler {
+class ReadySignal : public apache::thrift::server::TServerEventHandler
+{
 public:
     void preServe() override { m_listening.set_value(); }
     std::future<void> Listening() { return m_listening.get_future(); }
@@ -30,14 +33,20 @@ LoopbackServer::LoopbackServer(std::shared_ptr<apache::thrift::TMultiplexedProce
     auto ready = std::make_shared<ReadySignal>();
     auto listening = ready->Listening();
     m_server->setServerEventHandler(ready);
-    m_thread = std::thread([this] {
-        try {
-            m_server->serve();
-        } catch (std::exception const&) {
-            // reported below as a server that never started listening
-        }
-    });
-    if (listening.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    m_thread = std::thread(
+        [this]
+        {
+            try
+            {
+                m_server->serve();
+            }
+            catch (std::exception const&)
+            {
+                // reported below as a server that never started listening
+            }
+        });
+    if (listening.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+    {
         m_server->stop();
         m_thread.join();
         throw std::runtime_error("loopback server did not start");

@@ -7,11 +7,13 @@
 #include <thrift/server/TThreadedServer.h>
 #include <thrift/transport/TServerSocket.h>
 
-namespace QorTest {
+namespace QorTest
+{
 
 // A real multiplexed server on a free loopback port, built with the system's
 // factories, serving on its own thread until destroyed.
-class LoopbackServer {
+class LoopbackServer
+{
 public:
     explicit LoopbackServer(std::shared_ptr<apache::thrift::TMultiplexedProcessor> processor);
     ~LoopbackServer();

@@ -11,7 +11,8 @@
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::transport::TMemoryBuffer;
@@ -21,7 +22,8 @@ using Qor::ThriftSupport::ThriftLimits;
 
 // Messages of one short string (read through the buffer) and one long
 // string (read past it), together well beyond the maximum message size.
-class MessageBoundedTransportTest : public ::testing::Test {
+class MessageBoundedTransportTest : public ::testing::Test
+{
 protected:
     std::string const m_short = std::string(200, 's');
     std::string const m_long = std::string(64 * 1024, 'l');
@@ -34,7 +36,8 @@ protected:
     void SetUp() override
     {
         TBinaryProtocol out(m_peer);
-        for (int i = 0; i < m_messages; ++i) {
+        for (int i = 0; i < m_messages; ++i)
+        {
             out.writeString(m_short);
             out.writeString(m_long);
         }
@@ -52,7 +55,8 @@ protected:
 
 TEST_F(MessageBoundedTransportTest, EachMessageStartsWithAFullAllowance)
 {
-    for (int i = 0; i < m_messages; ++i) {
+    for (int i = 0; i < m_messages; ++i)
+    {
         ReadMessage();
         m_transport->readEnd();
         ASSERT_EQ(ThriftLimits::MaxMessageSize, m_transport->RemainingMessageSize()) << "message " << i;
@@ -62,12 +66,16 @@ TEST_F(MessageBoundedTransportTest, EachMessageStartsWithAFullAllowance)
 TEST_F(MessageBoundedTransportTest, OneMessageCannotPassTheMaximum)
 {
     int read = 0;
-    try {
-        for (; read < m_messages; ++read) {
+    try
+    {
+        for (; read < m_messages; ++read)
+        {
             ReadMessage();
         }
         FAIL() << "the whole input was read as one message";
-    } catch (TTransportException const& e) {
+    }
+    catch (TTransportException const& e)
+    {
         EXPECT_EQ(TTransportException::END_OF_FILE, e.getType());
     }
     EXPECT_LE(read * static_cast<long>(m_long.size()), ThriftLimits::MaxMessageSize);

@@ -17,7 +17,8 @@
 #include "Support/RawConnection.h"
 #include "ServiceStubs.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::TApplicationException;
 using Qor::ThriftSupport::ThriftFactory;
@@ -25,7 +26,8 @@ using QorTest::LoopbackServer;
 using QorTest::RawConnection;
 using QorTest::RawReply;
 
-class ContextRecorder : public apache::thrift::TProcessorEventHandler {
+class ContextRecorder : public apache::thrift::TProcessorEventHandler
+{
 public:
     void* getContext(const char* name, void*) override
     {
@@ -45,7 +47,8 @@ private:
 };
 
 // Config handler that fails for a file named "fail".
-class FailingConfig : public QorSwitchApi::ConfigNull {
+class FailingConfig : public QorSwitchApi::ConfigNull
+{
 public:
     void Delete(QorSwitchApi::Header_t const&, QorSwitchApi::ConfigFile_t const& file) override
     {
@@ -58,19 +61,22 @@ public:
                           QorSwitchApi::ConfigFile_t const& file) override
     {
         comment = "partial";
-        if (file.Name == "fail") {
+        if (file.Name == "fail")
+        {
             throw std::runtime_error("comment store down");
         }
     }
     void SetConfigComment(QorSwitchApi::Header_t const&, QorSwitchApi::ConfigFile_t const& file) override
     {
-        if (file.Name == "fail") {
+        if (file.Name == "fail")
+        {
             throw std::logic_error("");
         }
     }
 };
 
-class ProcessorTest : public ::testing::Test {
+class ProcessorTest : public ::testing::Test
+{
 protected:
     std::shared_ptr<ContextRecorder> m_recorder = std::make_shared<ContextRecorder>();
     LoopbackServer m_server{QorTest::AllServices(std::make_shared<FailingConfig>(), m_recorder)};
@@ -86,29 +92,33 @@ protected:
 
 // The method tables, service by service, in registration order.
 std::vector<std::pair<std::string, std::vector<std::string>>> const g_methodTables = {
-    {"Config", {"ListConfigFile", "GetCurrentConfig", "Reset", "LoadConfig", "LoadFactoryDefault",
-                "SaveRunningConfig2StartUpConfig", "BackupRunningConfig", "Delete", "Rename", "Copy",
-                "SetConfigComment", "GetConfigComment"}},
+    {"Config",
+     {"ListConfigFile", "GetCurrentConfig", "Reset", "LoadConfig", "LoadFactoryDefault",
+      "SaveRunningConfig2StartUpConfig", "BackupRunningConfig", "Delete", "Rename", "Copy", "SetConfigComment",
+      "GetConfigComment"}},
     {"Ethernet", {"Configure", "GetEthInfo", "GetHardwareDesc"}},
-    {"GeneralPurpose", {"GetVersion", "GetUniqueId", "BoardUpdater", "Reboot", "DumpCurrentConfigToLog",
-                        "DumpCurrentConfig", "GetUserFlags", "SetUserFlags"}},
-    {"HwMonitoring", {"CageTemperatures", "FanSpeed", "PSUVoltage", "PicVersion", "BoardInfo",
-                      "SystemTemperatures", "CageStatus"}},
-    {"Interfaces", {"GetIfList", "GetInfo", "GetCnt", "GetStats", "GetMainMacAddr", "GetMacAddr", "SetDescription",
-                    "SetStatus", "SetVID", "SetIpConfig", "AddToVlan", "RemoveFromVlan", "Delete", "DeleteAll"}},
+    {"GeneralPurpose",
+     {"GetVersion", "GetUniqueId", "BoardUpdater", "Reboot", "DumpCurrentConfigToLog", "DumpCurrentConfig",
+      "GetUserFlags", "SetUserFlags"}},
+    {"HwMonitoring",
+     {"CageTemperatures", "FanSpeed", "PSUVoltage", "PicVersion", "BoardInfo", "SystemTemperatures", "CageStatus"}},
+    {"Interfaces",
+     {"GetIfList", "GetInfo", "GetCnt", "GetStats", "GetMainMacAddr", "GetMacAddr", "SetDescription", "SetStatus",
+      "SetVID", "SetIpConfig", "AddToVlan", "RemoveFromVlan", "Delete", "DeleteAll"}},
     {"LagIf", {"Configure"}},
     {"LLDP", {"SetConfig", "GetConfig", "GetInfo"}},
-    {"McRoute", {"Add", "KeepAlive", "SetDescription", "DeleteByRoute", "DeleteByUserId", "DeleteAll",
-                 "GetAllRoutes"}},
+    {"McRoute", {"Add", "KeepAlive", "SetDescription", "DeleteByRoute", "DeleteByUserId", "DeleteAll", "GetAllRoutes"}},
     {"Mirroring", {"Add", "GetAll", "Delete", "DeleteAll"}},
-    {"Natting", {"Add", "Delete", "AddFlow", "DeleteByFlow", "DeleteByUserId", "DeleteAllFlows", "DeleteAll",
-                 "KeepAlive", "GetInfos"}},
+    {"Natting",
+     {"Add", "Delete", "AddFlow", "DeleteByFlow", "DeleteByUserId", "DeleteAllFlows", "DeleteAll", "KeepAlive",
+      "GetInfos"}},
     {"PrsIf", {"Configure", "SetParam", "GetParam", "GetStatus", "ForcePath", "Reset"}},
     {"PTP", {"SetConfig", "AddInterfaces", "RemoveInterfaces", "DelConfig", "GetConfig"}},
     {"VirtualInterfaces", {"Configure"}},
     {"Vlan", {"Add", "SetProperties", "Delete", "DeleteAll", "GetDesc"}},
-    {"Management", {"GetVersion", "InstallFirmware", "Reboot", "SetIpAddress", "GetIpAddress", "RestartNetwork",
-                    "SetHostname", "GetHostname", "ExtractLog", "GetTaskIds", "GetTask", "SetTaskAction"}},
+    {"Management",
+     {"GetVersion", "InstallFirmware", "Reboot", "SetIpAddress", "GetIpAddress", "RestartNetwork", "SetHostname",
+      "GetHostname", "ExtractLog", "GetTaskIds", "GetTask", "SetTaskAction"}},
 };
 
 TEST_F(ProcessorTest, EveryMethodNameReachesItsOwnProcessFunction)
@@ -116,8 +126,10 @@ TEST_F(ProcessorTest, EveryMethodNameReachesItsOwnProcessFunction)
     RawConnection connection(m_server.Port());
     int32_t seqid = 100;
     size_t served = 0;
-    for (auto const& [service, methods] : g_methodTables) {
-        for (auto const& method : methods) {
+    for (auto const& [service, methods] : g_methodTables)
+    {
+        for (auto const& method : methods)
+        {
             SCOPED_TRACE(service + ":" + method);
             connection.SendEmptyCall(service + ":" + method, ++seqid);
             RawReply const reply = connection.ReadReply();
@@ -135,10 +147,15 @@ TEST_F(ProcessorTest, UnknownMethodIsAnsweredAndTheConnectionStaysUsable)
 {
     RawConnection connection(m_server.Port());
     std::vector<std::pair<std::string, std::string>> const unknown = {
-        {"Config", "NoSuchMethod"}, {"Config", "reset"},          {"Config", "Reset "},
-        {"Interfaces", "GetEthInfo"}, {"GeneralPurpose", "GetTaskIds"}, {"Management", "getversion"},
+        {"Config", "NoSuchMethod"},
+        {"Config", "reset"},
+        {"Config", "Reset "},
+        {"Interfaces", "GetEthInfo"},
+        {"GeneralPurpose", "GetTaskIds"},
+        {"Management", "getversion"},
     };
-    for (auto const& [service, method] : unknown) {
+    for (auto const& [service, method] : unknown)
+    {
         SCOPED_TRACE(service + ":" + method);
         connection.SendEmptyCall(service + ":" + method, 7);
         RawReply const reply = connection.ReadReply();
@@ -170,10 +187,13 @@ TEST_F(ProcessorTest, DeclaredFaultTravelsInAnOrdinaryReply)
     auto client = ConfigClient();
     QorSwitchApi::ConfigFile_t file;
     file.Name = "a.cfg";
-    try {
+    try
+    {
         client->Delete(QorSwitchApi::Header_t(), file);
         FAIL() << "no fault";
-    } catch (QorSwitchApi::Fault_t const& fault) {
+    }
+    catch (QorSwitchApi::Fault_t const& fault)
+    {
         EXPECT_EQ(QorSwitchApi::ErrorCode_t::NotFound, fault.ErrCode);
         EXPECT_EQ("no a.cfg", fault.What);
     }
@@ -188,17 +208,23 @@ TEST_F(ProcessorTest, StandardExceptionBecomesAnApplicationExceptionWithItsText)
     QorSwitchApi::ConfigFile_t file;
     file.Name = "fail";
     std::string comment;
-    try {
+    try
+    {
         client->GetConfigComment(comment, QorSwitchApi::Header_t(), file);
         FAIL() << "no exception";
-    } catch (TApplicationException const& e) {
+    }
+    catch (TApplicationException const& e)
+    {
         EXPECT_EQ(TApplicationException::UNKNOWN, e.getType());
         EXPECT_STREQ("comment store down", e.what());
     }
-    try {
+    try
+    {
         client->SetConfigComment(QorSwitchApi::Header_t(), file);
         FAIL() << "no exception";
-    } catch (TApplicationException const& e) {
+    }
+    catch (TApplicationException const& e)
+    {
         // An empty text arrives empty: what() then gives the library's default.
         EXPECT_EQ(TApplicationException::UNKNOWN, e.getType());
         EXPECT_STREQ(TApplicationException(TApplicationException::UNKNOWN).what(), e.what());

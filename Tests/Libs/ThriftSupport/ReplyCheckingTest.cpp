@@ -20,7 +20,8 @@
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace {
+namespace
+{
 
 using apache::thrift::TApplicationException;
 using apache::thrift::protocol::TBinaryProtocol;
@@ -36,12 +37,14 @@ using namespace QorSwitchApi;
 
 // Both ends of a connection: the client's protocol, built as the system
 // builds it, and the peer's plain protocol.
-class ScriptedPeer {
+class ScriptedPeer
+{
 public:
     ScriptedPeer()
     {
         int fds[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0) {
+        if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
+        {
             throw std::runtime_error("socketpair failed");
         }
         auto clientTransport =
@@ -55,8 +58,7 @@ public:
 
     // One message whose body the given function writes.
     // The type is a plain number: a peer may send one that has no name.
-    void Reply(std::string const& name, int32_t type, int32_t seqid,
-               std::function<void(TProtocol&)> const& body)
+    void Reply(std::string const& name, int32_t type, int32_t seqid, std::function<void(TProtocol&)> const& body)
     {
         m_peer->writeI32(static_cast<int32_t>(0x80010000u) | type);
         m_peer->writeString(name);
@@ -93,7 +95,8 @@ void EmptyStruct(TProtocol& out)
 
 std::function<void(TProtocol&)> Comment(std::string const& text)
 {
-    return [text](TProtocol& out) {
+    return [text](TProtocol& out)
+    {
         Config_GetConfigComment_result result;
         result.success = text;
         result.__isset.success = true;
@@ -101,7 +104,8 @@ std::function<void(TProtocol&)> Comment(std::string const& text)
     };
 }
 
-class ReplyCheckingTest : public ::testing::Test {
+class ReplyCheckingTest : public ::testing::Test
+{
 protected:
     ScriptedPeer m_peer;
     ConfigClient m_client{m_peer.ClientProtocol()};
@@ -127,17 +131,22 @@ TEST_F(ReplyCheckingTest, SuccessReturnsTheResultWhateverTheSequenceId)
 
 TEST_F(ReplyCheckingTest, DeclaredFaultIsThrownWithThePeersCodeAndText)
 {
-    m_peer.Reply("Delete", apache::thrift::protocol::T_REPLY, 0, [](TProtocol& out) {
-        Config_Delete_result result;
-        result.exp.ErrCode = ErrorCode_t::AlreadyInUse;
-        result.exp.What = "busy";
-        result.__isset.exp = true;
-        result.write(&out);
-    });
-    try {
+    m_peer.Reply("Delete", apache::thrift::protocol::T_REPLY, 0,
+                 [](TProtocol& out)
+                 {
+                     Config_Delete_result result;
+                     result.exp.ErrCode = ErrorCode_t::AlreadyInUse;
+                     result.exp.What = "busy";
+                     result.__isset.exp = true;
+                     result.write(&out);
+                 });
+    try
+    {
         m_client.Delete(m_header, m_file);
         FAIL() << "no fault";
-    } catch (Fault_t const& fault) {
+    }
+    catch (Fault_t const& fault)
+    {
         EXPECT_EQ(ErrorCode_t::AlreadyInUse, fault.ErrCode);
         EXPECT_EQ("busy", fault.What);
     }
@@ -145,13 +154,16 @@ TEST_F(ReplyCheckingTest, DeclaredFaultIsThrownWithThePeersCodeAndText)
 
 TEST_F(ReplyCheckingTest, PeerExceptionMessageIsThrownAsSent)
 {
-    m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_EXCEPTION, 0, [](TProtocol& out) {
-        TApplicationException(TApplicationException::INTERNAL_ERROR, "backend gone").write(&out);
-    });
-    try {
+    m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_EXCEPTION, 0,
+                 [](TProtocol& out)
+                 { TApplicationException(TApplicationException::INTERNAL_ERROR, "backend gone").write(&out); });
+    try
+    {
         GetComment();
         FAIL() << "no exception";
-    } catch (TApplicationException const& e) {
+    }
+    catch (TApplicationException const& e)
+    {
         EXPECT_EQ(TApplicationException::INTERNAL_ERROR, e.getType());
         EXPECT_STREQ("backend gone", e.what());
     }
@@ -163,24 +175,33 @@ TEST_F(ReplyCheckingTest, MissingResultFailsOnlyMethodsWithAResult)
     m_peer.Reply("GetCurrentConfig", apache::thrift::protocol::T_REPLY, 0, EmptyStruct);
     m_client.Reset(m_header);
     ConfigFile_t current;
-    try {
+    try
+    {
         m_client.GetCurrentConfig(current, m_header);
         FAIL() << "no exception";
-    } catch (TApplicationException const& e) {
+    }
+    catch (TApplicationException const& e)
+    {
         EXPECT_EQ(TApplicationException::MISSING_RESULT, e.getType());
         EXPECT_STREQ("GetCurrentConfig failed: unknown result", e.what());
     }
 }
 
-struct BadReply {
+struct BadReply
+{
     char const* label;
     char const* name;
     int32_t type;
 };
 
-void PrintTo(BadReply const& reply, std::ostream* out) { *out << reply.label; }
+void PrintTo(BadReply const& reply, std::ostream* out)
+{
+    *out << reply.label;
+}
 
-class BadReplyTest : public ReplyCheckingTest, public ::testing::WithParamInterface<BadReply> {};
+class BadReplyTest : public ReplyCheckingTest, public ::testing::WithParamInterface<BadReply>
+{
+};
 
 // The bad reply is followed by a good one: the failing call must consume its
 // own message and nothing more, so the next call reads the good one.
@@ -189,10 +210,13 @@ TEST_P(BadReplyTest, FailsWithInvalidDataAndReadsNothingBeyondTheMessage)
     BadReply const bad = GetParam();
     m_peer.Reply(bad.name, bad.type, 0, Comment("not for you"));
     m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_REPLY, 0, Comment("next"));
-    try {
+    try
+    {
         GetComment();
         FAIL() << "no exception";
-    } catch (TProtocolException const& e) {
+    }
+    catch (TProtocolException const& e)
+    {
         EXPECT_EQ(TProtocolException::INVALID_DATA, e.getType());
     }
     EXPECT_EQ("next", GetComment());
@@ -210,21 +234,27 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReplyCheckingTest, HugeStringInAReplyIsRefusedWithoutAllocating)
 {
-    m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_REPLY, 0, [](TProtocol& out) {
-        out.writeStructBegin("");
-        out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 0);
-        out.writeI32(0x7fffffff); // announced length only
-        out.writeFieldEnd();
-    });
-    try {
+    m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_REPLY, 0,
+                 [](TProtocol& out)
+                 {
+                     out.writeStructBegin("");
+                     out.writeFieldBegin("", apache::thrift::protocol::T_STRING, 0);
+                     out.writeI32(0x7fffffff); // announced length only
+                     out.writeFieldEnd();
+                 });
+    try
+    {
         GetComment();
         FAIL() << "no exception";
-    } catch (TProtocolException const& e) {
+    }
+    catch (TProtocolException const& e)
+    {
         EXPECT_EQ(TProtocolException::SIZE_LIMIT, e.getType());
     }
 }
 
-class ConcurrentReplyCheckingTest : public ::testing::Test {
+class ConcurrentReplyCheckingTest : public ::testing::Test
+{
 protected:
     ScriptedPeer m_peer;
     ConfigConcurrentClient m_client{m_peer.ClientProtocol(),
@@ -248,10 +278,13 @@ TEST_F(ConcurrentReplyCheckingTest, WrongTypeFailsWithInvalidData)
     int32_t const seqid = m_client.send_GetConfigComment(m_header, m_file);
     m_peer.Reply("GetConfigComment", apache::thrift::protocol::T_CALL, seqid, Comment("bad"));
     std::string comment;
-    try {
+    try
+    {
         m_client.recv_GetConfigComment(comment, seqid);
         FAIL() << "no exception";
-    } catch (TProtocolException const& e) {
+    }
+    catch (TProtocolException const& e)
+    {
         EXPECT_EQ(TProtocolException::INVALID_DATA, e.getType());
     }
     EXPECT_TRUE(comment.empty());
@@ -262,10 +295,13 @@ TEST_F(ConcurrentReplyCheckingTest, WrongNameFailsWithInvalidData)
     int32_t const seqid = m_client.send_GetConfigComment(m_header, m_file);
     m_peer.Reply("Reset", apache::thrift::protocol::T_REPLY, seqid, EmptyStruct);
     std::string comment;
-    try {
+    try
+    {
         m_client.recv_GetConfigComment(comment, seqid);
         FAIL() << "no exception";
-    } catch (TProtocolException const& e) {
+    }
+    catch (TProtocolException const& e)
+    {
         EXPECT_EQ(TProtocolException::INVALID_DATA, e.getType());
     }
 }

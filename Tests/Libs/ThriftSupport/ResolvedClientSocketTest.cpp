@@ -21,12 +21,14 @@ using apache::thrift::transport::TTransportException;
 using Qor::ThriftSupport::ResolvedAddress;
 using Qor::ThriftSupport::ThriftFactory;
 
-namespace {
+namespace
+{
 
 constexpr const char* kHost = "127.0.8.11";
 
 // A listening socket on kHost; port 0 picks a free one.
-class Listener {
+class Listener
+{
 public:
     explicit Listener(int port = 0)
     {
@@ -45,13 +47,15 @@ public:
     }
     ~Listener()
     {
-        if (m_accepted >= 0) ::close(m_accepted);
+        if (m_accepted >= 0)
+            ::close(m_accepted);
         ::close(m_fd);
     }
     int Port() const { return m_port; }
     void Accept()
     {
-        if (m_accepted >= 0) ::close(m_accepted);
+        if (m_accepted >= 0)
+            ::close(m_accepted);
         m_accepted = ::accept(m_fd, nullptr, nullptr);
     }
     // One byte from the accepted connection; 0 at its end (end of stream, or
@@ -60,7 +64,8 @@ public:
     {
         char byte = 0;
         ssize_t const got = ::recv(m_accepted, &byte, 1, 0);
-        if (got == 1) return static_cast<unsigned char>(byte);
+        if (got == 1)
+            return static_cast<unsigned char>(byte);
         return got == 0 || errno == ECONNRESET ? 0 : -1;
     }
 
@@ -89,12 +94,16 @@ TEST(ResolvedAddressTest, TheLookUpIsKeptUntilItsListIsForgotten)
 
 TEST(ResolvedAddressTest, APortOutsideTheRangeIsRefusedAsTheLibrarySocketDoes)
 {
-    for (int const port : {-1, 65536}) {
+    for (int const port : {-1, 65536})
+    {
         ResolvedAddress address(kHost, port);
-        try {
+        try
+        {
             address.Get();
             ADD_FAILURE() << port;
-        } catch (TTransportException const& failure) {
+        }
+        catch (TTransportException const& failure)
+        {
             EXPECT_EQ(failure.getType(), TTransportException::BAD_ARGS);
             EXPECT_STREQ(failure.what(), "Specified port is invalid");
         }
@@ -107,7 +116,8 @@ TEST(ResolvedClientSocketTest, ConnectionsShareOneLookUpAndItIsMadeAgainAfterAFa
     int const port = listener->Port();
     auto address = std::make_shared<ResolvedAddress>(kHost, port);
 
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 2; ++round)
+    {
         auto transport = ThriftFactory::MakeClientTransport(address, 1000, 1000);
         transport->open();
         listener->Accept();
@@ -124,10 +134,13 @@ TEST(ResolvedClientSocketTest, ConnectionsShareOneLookUpAndItIsMadeAgainAfterAFa
 
     listener.reset();
     auto refused = ThriftFactory::MakeClientTransport(address, 1000, 1000);
-    try {
+    try
+    {
         refused->open();
         ADD_FAILURE() << "connected without a listener";
-    } catch (TTransportException const& failure) {
+    }
+    catch (TTransportException const& failure)
+    {
         EXPECT_EQ(failure.getType(), TTransportException::NOT_OPEN);
     }
     EXPECT_FALSE(refused->isOpen());

@@ -15,16 +15,19 @@
 #include "VirtualInterfaces.h"
 #include "Vlan.h"
 
-namespace QorTest {
+namespace QorTest
+{
 
-namespace {
+namespace
+{
 
 template <class Processor, class Handler>
 void Register(apache::thrift::TMultiplexedProcessor& multiplexed, char const* name, std::shared_ptr<Handler> handler,
               std::shared_ptr<apache::thrift::TProcessorEventHandler> const& eventHandler)
 {
     auto processor = std::make_shared<Processor>(std::move(handler));
-    if (eventHandler) {
+    if (eventHandler)
+    {
         processor->setEventHandler(eventHandler);
     }
     multiplexed.registerProcessor(name, processor);
@@ -32,11 +35,12 @@ void Register(apache::thrift::TMultiplexedProcessor& multiplexed, char const* na
 
 } // namespace
 
-#define QOR_REGISTER_NULL(NS, S) \
+#define QOR_REGISTER_NULL(NS, S)                                                                                       \
     Register<NS::S##Processor>(*multiplexed, #S, std::make_shared<NS::S##Null>(), eventHandler)
 
-std::shared_ptr<apache::thrift::TMultiplexedProcessor> AllServices(
-    std::shared_ptr<QorSwitchApi::ConfigIf> config, std::shared_ptr<apache::thrift::TProcessorEventHandler> eventHandler)
+std::shared_ptr<apache::thrift::TMultiplexedProcessor>
+AllServices(std::shared_ptr<QorSwitchApi::ConfigIf> config,
+            std::shared_ptr<apache::thrift::TProcessorEventHandler> eventHandler)
 {
     auto multiplexed = std::make_shared<apache::thrift::TMultiplexedProcessor>();
     Register<QorSwitchApi::ConfigProcessor>(*multiplexed, "Config", std::move(config), eventHandler);

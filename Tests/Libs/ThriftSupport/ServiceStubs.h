@@ -7,13 +7,14 @@
 
 #include "Config.h"
 
-namespace QorTest {
+namespace QorTest
+{
 
 // A multiplexed processor serving all fifteen services, each under its
 // service name with a do-nothing handler, except Config whose handler is
 // given. Every processor reports to the event handler when one is given.
-std::shared_ptr<apache::thrift::TMultiplexedProcessor> AllServices(
-    std::shared_ptr<QorSwitchApi::ConfigIf> config,
-    std::shared_ptr<apache::thrift::TProcessorEventHandler> eventHandler = nullptr);
+std::shared_ptr<apache::thrift::TMultiplexedProcessor>
+AllServices(std::shared_ptr<QorSwitchApi::ConfigIf> config,
+            std::shared_ptr<apache::thrift::TProcessorEventHandler> eventHandler = nullptr);
 
 } // namespace QorTest

@@ -17,7 +17,8 @@
 #include "Qor/ThriftSupport/StrictBinaryProtocol.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace {
+namespace
+{
 
 namespace P = apache::thrift::protocol;
 using apache::thrift::TConfiguration;
@@ -32,7 +33,8 @@ constexpr int AllowedBytes = 1000;
 
 // A strict protocol reading what the writer put, with a message allowance of
 // AllowedBytes.
-struct Reader {
+struct Reader
+{
     explicit Reader(std::function<void(TBinaryProtocol&)> const& write)
     {
         TBinaryProtocol out(peer);
@@ -45,7 +47,8 @@ struct Reader {
     std::shared_ptr<StrictBinaryProtocol> in;
 };
 
-struct ContainerCase {
+struct ContainerCase
+{
     char const* label;
     std::function<void(TBinaryProtocol&)> write;
     std::function<void(P::TProtocol&)> read;
@@ -106,12 +109,16 @@ TEST(StrictBinaryProtocolTest, ContainerSizeMustFitTheBytesLeftInTheMessage)
         {"198 byte-string pairs", [](auto& out) { Map(out, P::T_BYTE, P::T_STRING, 198); }, ReadMap, true},
         {"199 byte-string pairs", [](auto& out) { Map(out, P::T_BYTE, P::T_STRING, 199); }, ReadMap, false},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         SCOPED_TRACE(c.label);
         Reader reader(c.write);
-        if (c.accepted) {
+        if (c.accepted)
+        {
             EXPECT_NO_THROW(c.read(*reader.in));
-        } else {
+        }
+        else
+        {
             // Past the bytes left: the transport's END_OF_FILE; past the element limit: SIZE_LIMIT.
             EXPECT_THROW(c.read(*reader.in), apache::thrift::TException);
         }
@@ -125,15 +132,19 @@ TEST(StrictBinaryProtocolTest, ElementLimitHoldsBeforeTheByteCheck)
     TBinaryProtocol out(peer);
     List(out, P::T_BOOL, 65537);
     StrictBinaryProtocol in(std::make_shared<MessageBoundedTransport>(peer, config), 1024, 65536);
-    try {
+    try
+    {
         ReadList(in);
         FAIL() << "no exception";
-    } catch (TProtocolException const& e) {
+    }
+    catch (TProtocolException const& e)
+    {
         EXPECT_EQ(TProtocolException::SIZE_LIMIT, e.getType());
     }
 }
 
-struct HeaderCase {
+struct HeaderCase
+{
     char const* label;
     std::function<void(TBinaryProtocol&)> write;
     std::function<void(P::TProtocol&)> read;
@@ -180,20 +191,21 @@ TEST(StrictBinaryProtocolTest, UnknownCodesAndUnversionedHeadersAreRefused)
         {"field type 1 (void)", [](auto& out) { out.writeByte(1); }, ReadField, TProtocolException::INVALID_DATA},
         {"element type 0 (stop)", [](auto& out) { List(out, P::T_STOP, 1); }, ReadList,
          TProtocolException::INVALID_DATA},
-        {"element type 0x7F", [](auto& out) { List(out, 0x7F, 1); }, ReadList,
-         TProtocolException::INVALID_DATA},
-        {"map value type 7", [](auto& out) { Map(out, P::T_I32, 7, 1); }, ReadMap,
-         TProtocolException::INVALID_DATA},
-        {"negative list size", [](auto& out) { List(out, P::T_I32, -1); }, ReadList,
-         TProtocolException::NEGATIVE_SIZE},
+        {"element type 0x7F", [](auto& out) { List(out, 0x7F, 1); }, ReadList, TProtocolException::INVALID_DATA},
+        {"map value type 7", [](auto& out) { Map(out, P::T_I32, 7, 1); }, ReadMap, TProtocolException::INVALID_DATA},
+        {"negative list size", [](auto& out) { List(out, P::T_I32, -1); }, ReadList, TProtocolException::NEGATIVE_SIZE},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         SCOPED_TRACE(c.label);
         Reader reader(c.write);
-        try {
+        try
+        {
             c.read(*reader.in);
             ADD_FAILURE() << "no exception";
-        } catch (TProtocolException const& e) {
+        }
+        catch (TProtocolException const& e)
+        {
             EXPECT_EQ(c.error, e.getType()) << e.what();
         }
     }
@@ -203,10 +215,12 @@ TEST(StrictBinaryProtocolTest, UnknownCodesAndUnversionedHeadersAreRefused)
 // as the next message.
 TEST(StrictBinaryProtocolTest, MessageOfUnknownTypeIsConsumedBeforeTheFailure)
 {
-    Reader reader([](auto& out) {
-        Message(out, 0x80010009u);
-        Message(out, 0x80010002u);
-    });
+    Reader reader(
+        [](auto& out)
+        {
+            Message(out, 0x80010009u);
+            Message(out, 0x80010002u);
+        });
     EXPECT_THROW(ReadMessage(*reader.in), TProtocolException);
     std::string name;
     P::TMessageType type;

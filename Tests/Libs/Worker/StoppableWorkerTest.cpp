@@ -5,26 +5,33 @@
 
 #include "Qor/Worker/StoppableWorker.h"
 
-namespace {
+namespace
+{
 
 // A worker whose thread counts loop rounds until it is stopped.
-class CountingWorker : public Qor::Worker::StoppableWorker {
+class CountingWorker : public Qor::Worker::StoppableWorker
+{
 public:
     ~CountingWorker() override
     {
         StoppableWorker::Stop();
-        if (m_thread.joinable()) m_thread.join();
+        if (m_thread.joinable())
+            m_thread.join();
     }
     void Run() override
     {
-        if (m_thread.joinable()) return;
-        m_thread = std::thread([this] {
-            while (!StopRequested()) {
-                ++m_rounds;
-                std::this_thread::yield();
-            }
-            m_sawStop = true;
-        });
+        if (m_thread.joinable())
+            return;
+        m_thread = std::thread(
+            [this]
+            {
+                while (!StopRequested())
+                {
+                    ++m_rounds;
+                    std::this_thread::yield();
+                }
+                m_sawStop = true;
+            });
     }
     std::atomic<long> m_rounds{0};
     std::atomic<bool> m_sawStop{false};
@@ -34,7 +41,8 @@ private:
 };
 
 // Stopped only from outside; its destructor leaves the signal alone.
-class PlainWorker : public Qor::Worker::StoppableWorker {
+class PlainWorker : public Qor::Worker::StoppableWorker
+{
 public:
     void Run() override {}
 };
@@ -45,7 +53,8 @@ TEST(StoppableWorker, StopIsSeenOnTheWorkerThread)
     EXPECT_FALSE(worker->StopRequested());
     (*worker)();
     worker->Run(); // a second Run starts nothing
-    while (worker->m_rounds == 0) std::this_thread::yield();
+    while (worker->m_rounds == 0)
+        std::this_thread::yield();
     EXPECT_FALSE(worker->StopRequested());
     worker.reset(); // stops and joins
 }

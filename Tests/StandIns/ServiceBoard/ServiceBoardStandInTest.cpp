@@ -30,7 +30,8 @@ std::string readFile(const std::string& path)
 // The updater's side of the exchange: one frame, one sender, raw payloads.
 struct UpdaterLink
 {
-    explicit UpdaterLink(const ServiceBoardStandIn& board) : sender(board.address().c_str(), board.port())
+    explicit UpdaterLink(const ServiceBoardStandIn& board)
+        : sender(board.address().c_str(), board.port())
     {
         KtxUtils::initFrame(frame);
         sender.frame = &frame;
@@ -115,8 +116,8 @@ TEST(ServiceBoardStandInTest, UpdateBlocksAreReassembledAndJournaled)
         const std::vector<int> statuses = link.sendBlocks(file);
         EXPECT_EQ(statuses, std::vector<int>(row.blocks, 0)) << row.size;
         EXPECT_EQ(readFile(folder.file()), file) << row.size;
-        EXPECT_EQ(board.control("update"), "ok blocks=" + std::to_string(row.blocks) + " bytes=" +
-                                               std::to_string(row.size) + " applied=0 path=")
+        EXPECT_EQ(board.control("update"),
+                  "ok blocks=" + std::to_string(row.blocks) + " bytes=" + std::to_string(row.size) + " applied=0 path=")
             << row.size;
     }
     const auto journal = board.journal();
@@ -127,9 +128,9 @@ TEST(ServiceBoardStandInTest, UpdateBlocksAreReassembledAndJournaled)
 
     EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string(1, '\x01')), 0);
     const std::string path = "/data/update.zupd";
-    EXPECT_EQ(link.exchange(ServiceBoardCommand::Update,
-                            std::string("\x02\x00\x00\x11", 4) + path + std::string(1, '\0')),
-              0);
+    EXPECT_EQ(
+        link.exchange(ServiceBoardCommand::Update, std::string("\x02\x00\x00\x11", 4) + path + std::string(1, '\0')),
+        0);
     EXPECT_EQ(board.control("update"), "ok blocks=1 bytes=1399 applied=1 path=" + path);
     EXPECT_EQ(link.exchange(ServiceBoardCommand::Reboot, ""), 0);
     EXPECT_EQ(board.journal().back().bytes, std::string("\x00\x0b\x00\x00", 4));

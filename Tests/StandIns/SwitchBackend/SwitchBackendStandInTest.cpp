@@ -22,20 +22,22 @@
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Vlan.h"
 
-namespace {
+namespace
+{
 
 using namespace QorSwitchApi;
+using apache::thrift::TApplicationException;
+using apache::thrift::transport::TTransportException;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using Qor::StandIns::SwitchBackend::StandInLaunch;
 using Qor::StandIns::SwitchBackend::SwitchBackendStandIn;
 using Qor::ThriftSupport::ThriftFactory;
-using apache::thrift::TApplicationException;
-using apache::thrift::transport::TTransportException;
 using testing::HasSubstr;
 
 // A generated client of one service on a connection of its own.
 template <typename Client>
-struct Connection {
+struct Connection
+{
     std::shared_ptr<apache::thrift::transport::TTransport> transport;
     std::unique_ptr<Client> client;
     Client* operator->() { return client.get(); }
@@ -43,26 +45,31 @@ struct Connection {
 };
 
 template <typename Client>
-Connection<Client> Connect(SwitchBackendStandIn const& standIn, std::string const& service, int receiveTimeoutMs = 10000) {
+Connection<Client> Connect(SwitchBackendStandIn const& standIn, std::string const& service,
+                           int receiveTimeoutMs = 10000)
+{
     auto transport = ThriftFactory::MakeClientTransport(standIn.Address(), standIn.Port(), 5000, receiveTimeoutMs);
     auto protocol = ThriftFactory::MakeServiceProtocol(ThriftFactory::MakeProtocol(transport), service);
     transport->open();
     return {transport, std::make_unique<Client>(protocol)};
 }
 
-Header_t Token(std::string const& token) {
+Header_t Token(std::string const& token)
+{
     Header_t header;
     header.__set_Token(token);
     return header;
 }
 
-VlanProp_t Policy(MulticastFloodPolicy_t::type policy) {
+VlanProp_t Policy(MulticastFloodPolicy_t::type policy)
+{
     VlanProp_t prop;
     prop.__set_MulticastFloodPolicy(policy);
     return prop;
 }
 
-McRoute_t Route(std::string const& destination, std::int16_t vlan) {
+McRoute_t Route(std::string const& destination, std::int16_t vlan)
+{
     McRoute_t route;
     route.Key.IpSrc.Address = "10.0.0.1";
     route.Key.IpDst.Address = destination;
@@ -72,12 +79,14 @@ McRoute_t Route(std::string const& destination, std::int16_t vlan) {
     return route;
 }
 
-class SwitchBackendStandInTest : public testing::Test {
+class SwitchBackendStandInTest : public testing::Test
+{
 protected:
     SwitchBackendStandIn standIn;
 };
 
-TEST_F(SwitchBackendStandInTest, StateRoundTripsAcrossConnections) {
+TEST_F(SwitchBackendStandInTest, StateRoundTripsAcrossConnections)
+{
     {
         auto vlan = Connect<VlanClient>(standIn, "Vlan");
         vlan->Add(Header_t(), 10, Policy(MulticastFloodPolicy_t::DropAll));
@@ -126,7 +135,8 @@ TEST_F(SwitchBackendStandInTest, StateRoundTripsAcrossConnections) {
     EXPECT_EQ(vlans.size(), 1u);
 }
 
-TEST_F(SwitchBackendStandInTest, RoutesKeepTheirUsersUntilDeletedByUser) {
+TEST_F(SwitchBackendStandInTest, RoutesKeepTheirUsersUntilDeletedByUser)
+{
     auto mcRoute = Connect<McRouteClient>(standIn, "McRoute");
     mcRoute->Add(Header_t(), Route("239.0.0.1", 10), std::string("user\0a", 6), true, 0);
     mcRoute->Add(Header_t(), Route("239.0.0.2", 10), "user-b", false, 30);
@@ -148,12 +158,16 @@ TEST_F(SwitchBackendStandInTest, RoutesKeepTheirUsersUntilDeletedByUser) {
     EXPECT_THAT(adds[1].arguments, HasSubstr(", UserId=user-b, Persistent=false, TTL=30"));
 }
 
-TEST_F(SwitchBackendStandInTest, RefusalsComeAsFaultsAndChangeNothing) {
+TEST_F(SwitchBackendStandInTest, RefusalsComeAsFaultsAndChangeNothing)
+{
     auto vlan = Connect<VlanClient>(standIn, "Vlan");
-    try {
+    try
+    {
         vlan->Delete(Header_t(), {1, 99});
         FAIL() << "deleting an unknown VLAN succeeded";
-    } catch (Fault_t const& fault) {
+    }
+    catch (Fault_t const& fault)
+    {
         EXPECT_EQ(fault.ErrCode, ErrorCode_t::NotFound);
         EXPECT_EQ(fault.What, "VLAN 99 does not exist");
     }
@@ -164,15 +178,21 @@ TEST_F(SwitchBackendStandInTest, RefusalsComeAsFaultsAndChangeNothing) {
     EXPECT_THAT(standIn.Control().Calls("Vlan", "Delete").at(0).outcome, HasSubstr("refused: NotFound"));
 }
 
-TEST_F(SwitchBackendStandInTest, ScriptedFaultCarriesItsCodeAndText) {
-    for (std::int32_t const code : {1, 5, 6, 10, 11, 42, -7}) {
-        standIn.Control().SetFault("GeneralPurpose", "GetVersion", FaultSpec::Fault(code, "code " + std::to_string(code)));
+TEST_F(SwitchBackendStandInTest, ScriptedFaultCarriesItsCodeAndText)
+{
+    for (std::int32_t const code : {1, 5, 6, 10, 11, 42, -7})
+    {
+        standIn.Control().SetFault("GeneralPurpose", "GetVersion",
+                                   FaultSpec::Fault(code, "code " + std::to_string(code)));
         auto generalPurpose = Connect<GeneralPurposeClient>(standIn, "GeneralPurpose");
         std::string version;
-        try {
+        try
+        {
             generalPurpose->GetVersion(version, Header_t(), ModuleVersion_t::API);
             ADD_FAILURE() << "no fault for code " << code;
-        } catch (Fault_t const& fault) {
+        }
+        catch (Fault_t const& fault)
+        {
             EXPECT_EQ(static_cast<std::int32_t>(fault.ErrCode), code);
             EXPECT_EQ(fault.What, "code " + std::to_string(code));
         }
@@ -185,24 +205,31 @@ TEST_F(SwitchBackendStandInTest, ScriptedFaultCarriesItsCodeAndText) {
     EXPECT_EQ(version, "2.1.0");
 }
 
-TEST_F(SwitchBackendStandInTest, ScriptedRepliesWithoutResult) {
+TEST_F(SwitchBackendStandInTest, ScriptedRepliesWithoutResult)
+{
     auto const& control = standIn.Control();
     control.SetFault("GeneralPurpose", "GetUserFlags", FaultSpec::ApplicationException("backend busy", 6));
     control.SetFault("GeneralPurpose", "DumpCurrentConfig", FaultSpec::NoResult());
     control.SetFault("GeneralPurpose", "SetUserFlags", FaultSpec::NoResult());
     auto generalPurpose = Connect<GeneralPurposeClient>(standIn, "GeneralPurpose");
-    try {
+    try
+    {
         generalPurpose->GetUserFlags(Header_t());
         ADD_FAILURE() << "no application exception";
-    } catch (TApplicationException const& exception) {
+    }
+    catch (TApplicationException const& exception)
+    {
         EXPECT_EQ(exception.getType(), TApplicationException::INTERNAL_ERROR);
         EXPECT_STREQ(exception.what(), "backend busy");
     }
     std::string dump;
-    try {
+    try
+    {
         generalPurpose->DumpCurrentConfig(dump, Header_t());
         ADD_FAILURE() << "a reply without result passed";
-    } catch (TApplicationException const& exception) {
+    }
+    catch (TApplicationException const& exception)
+    {
         EXPECT_EQ(exception.getType(), TApplicationException::MISSING_RESULT);
     }
     // Without a result to miss, an empty reply is a success that did nothing.
@@ -211,7 +238,8 @@ TEST_F(SwitchBackendStandInTest, ScriptedRepliesWithoutResult) {
     EXPECT_EQ(generalPurpose->GetUserFlags(Header_t()), 0);
 }
 
-TEST_F(SwitchBackendStandInTest, JournalShowsServiceMethodArgumentsAndConnection) {
+TEST_F(SwitchBackendStandInTest, JournalShowsServiceMethodArgumentsAndConnection)
+{
     standIn.Control().ClearJournal();
     {
         auto vlan = Connect<VlanClient>(standIn, "Vlan");
@@ -235,24 +263,29 @@ TEST_F(SwitchBackendStandInTest, JournalShowsServiceMethodArgumentsAndConnection
     EXPECT_EQ(standIn.Control().Journal(journal[1].sequence).size(), 1u);
 }
 
-TEST_F(SwitchBackendStandInTest, DelayDelaysAndLetsTheClientTimeOut) {
+TEST_F(SwitchBackendStandInTest, DelayDelaysAndLetsTheClientTimeOut)
+{
     standIn.Control().SetFault("GeneralPurpose", "GetUserFlags", FaultSpec::Delay(400).Only(2));
     auto const started = std::chrono::steady_clock::now();
     EXPECT_EQ(Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")->GetUserFlags(Header_t()), 0);
     EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(400));
 
     auto impatient = Connect<GeneralPurposeClient>(standIn, "GeneralPurpose", 100);
-    try {
+    try
+    {
         impatient->GetUserFlags(Header_t());
         ADD_FAILURE() << "no time-out";
-    } catch (TTransportException const& exception) {
+    }
+    catch (TTransportException const& exception)
+    {
         EXPECT_EQ(exception.getType(), TTransportException::TIMED_OUT);
     }
     // The count is used up: the next call is answered at once.
     EXPECT_EQ(Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")->GetUserFlags(Header_t()), 0);
 }
 
-TEST_F(SwitchBackendStandInTest, NeverAnswerAndCloseMidReplyBreakOnlyTheirConnection) {
+TEST_F(SwitchBackendStandInTest, NeverAnswerAndCloseMidReplyBreakOnlyTheirConnection)
+{
     auto const& control = standIn.Control();
     control.SetFault("Vlan", "GetDesc", FaultSpec::NeverAnswer());
     control.SetFault("GeneralPurpose", "SetUserFlags", FaultSpec::CloseMidReply());
@@ -262,17 +295,21 @@ TEST_F(SwitchBackendStandInTest, NeverAnswerAndCloseMidReplyBreakOnlyTheirConnec
         EXPECT_THROW(vlan->GetDesc(vlans, Header_t()), TTransportException);
         EXPECT_EQ(control.Calls("Vlan", "GetDesc").at(0).outcome, "held without answer");
     }
-    try {
+    try
+    {
         Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")->SetUserFlags(Header_t(), -1);
         ADD_FAILURE() << "the cut reply was accepted";
-    } catch (apache::thrift::TException const&) {
+    }
+    catch (apache::thrift::TException const&)
+    {
     }
     // The call itself was carried out before its reply was cut.
     EXPECT_EQ(Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")->GetUserFlags(Header_t()), -1);
     EXPECT_EQ(control.Calls("GeneralPurpose", "SetUserFlags").at(0).outcome, "closed mid-reply");
 }
 
-TEST_F(SwitchBackendStandInTest, StopEndsACallThatIsHeld) {
+TEST_F(SwitchBackendStandInTest, StopEndsACallThatIsHeld)
+{
     standIn.Control().SetFault("Config", "*", FaultSpec::NeverAnswer());
     auto config = Connect<ConfigClient>(standIn, "Config", 200);
     EXPECT_THROW(config->Reset(Header_t()), TTransportException);
@@ -280,26 +317,33 @@ TEST_F(SwitchBackendStandInTest, StopEndsACallThatIsHeld) {
     EXPECT_EQ(standIn.Stop(), 0);
 }
 
-TEST_F(SwitchBackendStandInTest, UnknownServiceIsRefusedAndServingGoesOn) {
+TEST_F(SwitchBackendStandInTest, UnknownServiceIsRefusedAndServingGoesOn)
+{
     auto unknown = Connect<GeneralPurposeClient>(standIn, "Management");
     std::string version;
-    try {
+    try
+    {
         unknown->GetVersion(version, Header_t(), ModuleVersion_t::Application);
         ADD_FAILURE() << "an unknown service answered";
-    } catch (TApplicationException const& exception) {
+    }
+    catch (TApplicationException const& exception)
+    {
         EXPECT_THAT(exception.what(), HasSubstr("Unknown service: Management"));
     }
     EXPECT_EQ(standIn.Control().LastCall().value().outcome, "refused: unknown service");
-    Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")->GetVersion(version, Header_t(), ModuleVersion_t::Application);
+    Connect<GeneralPurposeClient>(standIn, "GeneralPurpose")
+        ->GetVersion(version, Header_t(), ModuleVersion_t::Application);
     EXPECT_EQ(version, "4.2.0");
 }
 
-TEST_F(SwitchBackendStandInTest, ControlRefusesAFaultItCannotScript) {
+TEST_F(SwitchBackendStandInTest, ControlRefusesAFaultItCannotScript)
+{
     EXPECT_THROW(standIn.Control().SetFault("Vlan", "Add", FaultSpec::Delay(-1)), std::invalid_argument);
     EXPECT_THROW(standIn.Control().SetFault("", "Add", FaultSpec::NoResult()), std::invalid_argument);
 }
 
-TEST(SwitchBackendStandInFramedTest, ServesFramedCompactAndGoesAwayOnStop) {
+TEST(SwitchBackendStandInFramedTest, ServesFramedCompactAndGoesAwayOnStop)
+{
     StandInLaunch launch;
     launch.framed = true;
     launch.compact = true;

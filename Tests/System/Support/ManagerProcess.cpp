@@ -16,9 +16,11 @@
 #include <stdexcept>
 #include <thread>
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
-namespace {
+namespace
+{
 
 constexpr auto ServingBound = std::chrono::seconds(30);
 
@@ -42,7 +44,8 @@ void WriteWholeFile(std::string const& path, std::string const& content)
 TemporaryFolder::TemporaryFolder()
 {
     std::string pattern = (std::filesystem::temp_directory_path() / "qor-system-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
 }
 
@@ -55,7 +58,8 @@ TemporaryFolder::~TemporaryFolder()
 bool Accepts(int port)
 {
     int const fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
+    if (fd < 0)
+        return false;
     sockaddr_in const address = Loopback(port);
     bool const connected = ::connect(fd, reinterpret_cast<sockaddr const*>(&address), sizeof address) == 0;
     ::close(fd);
@@ -70,11 +74,13 @@ std::string ReadWholeFile(std::string const& path)
 
 std::string ManagerProcess::Program()
 {
-    if (char const* program = std::getenv("QOR_MANAGER_PROGRAM")) return program;
+    if (char const* program = std::getenv("QOR_MANAGER_PROGRAM"))
+        return program;
     return QOR_MANAGER_PROGRAM;
 }
 
-ManagerProcess::ManagerProcess(ManagerLaunch launch) : m_ports(FreePorts(3))
+ManagerProcess::ManagerProcess(ManagerLaunch launch)
+    : m_ports(FreePorts(3))
 {
     std::vector<std::string> arguments = {Program(),
                                           "local_port_number:" + std::to_string(m_ports[0]),
@@ -85,23 +91,28 @@ ManagerProcess::ManagerProcess(ManagerLaunch launch) : m_ports(FreePorts(3))
                                           "data_setup_folder:" + m_folder.Path()};
     arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
     std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
     argv.push_back(nullptr);
 
     std::string const outputPath = m_folder / "manager.out";
     std::string inputPath = "/dev/null";
-    if (!launch.standardInput.empty()) {
+    if (!launch.standardInput.empty())
+    {
         inputPath = m_folder / "manager.in";
         WriteWholeFile(inputPath, launch.standardInput);
     }
 
     m_pid = ::fork();
-    if (m_pid < 0) throw std::runtime_error("fork failed");
-    if (m_pid == 0) {
+    if (m_pid < 0)
+        throw std::runtime_error("fork failed");
+    if (m_pid == 0)
+    {
         // Only async-signal-safe calls from here on.
         int const output = ::open(outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         int const input = ::open(inputPath.c_str(), O_RDONLY);
-        if (output < 0 || input < 0) ::_exit(120);
+        if (output < 0 || input < 0)
+            ::_exit(120);
         ::dup2(input, STDIN_FILENO);
         ::dup2(output, STDOUT_FILENO);
         ::dup2(output, STDERR_FILENO);
@@ -109,8 +120,10 @@ ManagerProcess::ManagerProcess(ManagerLaunch launch) : m_ports(FreePorts(3))
         sigset_t empty;
         sigemptyset(&empty);
         ::sigprocmask(SIG_SETMASK, &empty, nullptr);
-        for (int const s : {SIGINT, SIGTERM, SIGPIPE, SIGHUP}) ::signal(s, SIG_DFL);
-        if (launch.maximumOpenFiles > 0) {
+        for (int const s : {SIGINT, SIGTERM, SIGPIPE, SIGHUP})
+            ::signal(s, SIG_DFL);
+        if (launch.maximumOpenFiles > 0)
+        {
             rlimit const limit{launch.maximumOpenFiles, launch.maximumOpenFiles};
             ::setrlimit(RLIMIT_NOFILE, &limit);
         }
@@ -118,11 +131,15 @@ ManagerProcess::ManagerProcess(ManagerLaunch launch) : m_ports(FreePorts(3))
         ::_exit(121);
     }
 
-    if (!launch.waitUntilServing) return;
+    if (!launch.waitUntilServing)
+        return;
     auto const deadline = std::chrono::steady_clock::now() + ServingBound;
-    for (;;) {
-        if (!Running()) throw std::runtime_error("the manager ended during start-up:\n" + Output());
-        if (Accepts(m_ports[0]) && Accepts(m_ports[1]) && Accepts(m_ports[2])) return;
+    for (;;)
+    {
+        if (!Running())
+            throw std::runtime_error("the manager ended during start-up:\n" + Output());
+        if (Accepts(m_ports[0]) && Accepts(m_ports[1]) && Accepts(m_ports[2]))
+            return;
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the manager does not serve:\n" + Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -131,38 +148,52 @@ ManagerProcess::ManagerProcess(ManagerLaunch launch) : m_ports(FreePorts(3))
 
 ManagerProcess::~ManagerProcess()
 {
-    if (m_pid <= 0 || m_ending.ended) return;
-    if (!Terminate(std::chrono::seconds(30)).ended) {
+    if (m_pid <= 0 || m_ending.ended)
+        return;
+    if (!Terminate(std::chrono::seconds(30)).ended)
+    {
         ::kill(m_pid, SIGKILL);
         WaitForEnd(std::chrono::seconds(10));
     }
 }
 
-std::string ManagerProcess::Output() const { return ReadWholeFile(m_folder / "manager.out"); }
+std::string ManagerProcess::Output() const
+{
+    return ReadWholeFile(m_folder / "manager.out");
+}
 
-bool ManagerProcess::Running() { return !WaitForEnd(std::chrono::milliseconds(0)).ended; }
+bool ManagerProcess::Running()
+{
+    return !WaitForEnd(std::chrono::milliseconds(0)).ended;
+}
 
 void ManagerProcess::Signal(int signal) const
 {
-    if (m_pid > 0 && !m_ending.ended) ::kill(m_pid, signal);
+    if (m_pid > 0 && !m_ending.ended)
+        ::kill(m_pid, signal);
 }
 
 Ending ManagerProcess::WaitForEnd(std::chrono::milliseconds bound)
 {
-    if (m_ending.ended || m_pid <= 0) return m_ending;
+    if (m_ending.ended || m_pid <= 0)
+        return m_ending;
     auto const deadline = std::chrono::steady_clock::now() + bound;
-    for (;;) {
+    for (;;)
+    {
         int status = 0;
         pid_t const done = ::waitpid(m_pid, &status, WNOHANG);
-        if (done == m_pid) {
+        if (done == m_pid)
+        {
             m_ending.ended = true;
             m_ending.exited = WIFEXITED(status);
             m_ending.exitCode = m_ending.exited ? WEXITSTATUS(status) : -1;
             m_ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
             return m_ending;
         }
-        if (done < 0 && errno != EINTR) return m_ending;
-        if (std::chrono::steady_clock::now() >= deadline) return m_ending;
+        if (done < 0 && errno != EINTR)
+            return m_ending;
+        if (std::chrono::steady_clock::now() >= deadline)
+            return m_ending;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
 }

@@ -9,18 +9,21 @@
 #include <string>
 #include <vector>
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
 // How a process ended.
-struct Ending {
-    bool ended = false;   // false: still running when the bound passed
-    bool exited = false;  // ended through exit()
-    int exitCode = -1;    // when exited
-    int signal = 0;       // when killed by a signal
+struct Ending
+{
+    bool ended = false;  // false: still running when the bound passed
+    bool exited = false; // ended through exit()
+    int exitCode = -1;   // when exited
+    int signal = 0;      // when killed by a signal
 };
 
 // A folder under the system's temporary directory, removed with its content.
-class TemporaryFolder {
+class TemporaryFolder
+{
 public:
     TemporaryFolder();
     ~TemporaryFolder();
@@ -42,7 +45,8 @@ bool Accepts(int port);
 
 std::string ReadWholeFile(std::string const& path);
 
-struct ManagerLaunch {
+struct ManagerLaunch
+{
     int backendPort = 0;
     // Appended after the ports and the data folder (later values win).
     std::vector<std::string> extraArguments;
@@ -69,7 +73,8 @@ inline ManagerLaunch Launch(std::vector<std::string> arguments, std::string stan
 // One manager daemon process for a test: free loopback ports, a temporary
 // data folder, standard output and error into a file of that folder. The
 // destructor ends a process that still runs (SIGTERM, then SIGKILL).
-class ManagerProcess {
+class ManagerProcess
+{
 public:
     explicit ManagerProcess(ManagerLaunch launch);
     ~ManagerProcess();

@@ -5,10 +5,12 @@
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 #include "Support/ManagerProcess.h"
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
 // A stand-in backend and a manager in front of it, for one test.
-struct ManagerWithBackend {
+struct ManagerWithBackend
+{
     explicit ManagerWithBackend(ManagerLaunch launch = {})
         : backend(std::make_unique<Qor::StandIns::SwitchBackend::SwitchBackendStandIn>()),
           manager(WithBackend(std::move(launch), backend->Port()))

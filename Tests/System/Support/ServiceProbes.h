@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
 // One harmless call of a service, made on a connection of its own.
-struct ServiceProbe {
+struct ServiceProbe
+{
     std::string service; // multiplexed name
     std::string method;  // wire method the backend sees; empty for Management
     bool onMonitoringPort = false;

@@ -9,14 +9,16 @@
 #include <string>
 #include <vector>
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
 // 127.0.2.<base + position of the running test's name in names>, so the
 // tests of one program, run in parallel, never share an address.
 std::string LoopbackAddressFor(const std::vector<std::string>& names, int base);
 
 // A child process with extra environment and its output in files.
-class SnmpChild {
+class SnmpChild
+{
 public:
     SnmpChild(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& outputPath,
               const std::string& errorPath);
@@ -35,7 +37,8 @@ private:
 // A private net-snmp master agent and the sub-agent's configuration, all in
 // one temporary folder: the master listens on udp:<address>:<port> and on
 // <folder>/ax.sock for AgentX.
-class SnmpSetup {
+class SnmpSetup
+{
 public:
     SnmpSetup(std::string address, int port);
     ~SnmpSetup();

@@ -9,15 +9,17 @@
 
 #include "Qor/ThriftSupport/ThriftFactory.h"
 
-namespace QorSystemTest {
+namespace QorSystemTest
+{
 
 // A generated client of one multiplexed service on its own connection.
 template <typename Client>
-class ServiceConnection {
+class ServiceConnection
+{
 public:
     ServiceConnection(int port, std::string const& service, int receiveTimeoutMs = 30000)
-        : m_transport(Qor::ThriftSupport::ThriftFactory::MakeClientTransport("127.0.0.1", port, 5000,
-                                                                             receiveTimeoutMs)),
+        : m_transport(
+              Qor::ThriftSupport::ThriftFactory::MakeClientTransport("127.0.0.1", port, 5000, receiveTimeoutMs)),
           m_client(Qor::ThriftSupport::ThriftFactory::MakeServiceProtocol(
               Qor::ThriftSupport::ThriftFactory::MakeProtocol(m_transport), service))
     {
@@ -25,9 +27,12 @@ public:
     }
     ~ServiceConnection()
     {
-        try {
+        try
+        {
             m_transport->close();
-        } catch (...) {
+        }
+        catch (...)
+        {
         }
     }
 
@@ -53,9 +58,12 @@ template <typename Client>
 std::string ApplicationError(int port, std::string const& service, std::function<void(Client&)> const& call,
                              int receiveTimeoutMs = 30000)
 {
-    try {
+    try
+    {
         Call<Client>(port, service, call, receiveTimeoutMs);
-    } catch (apache::thrift::TApplicationException const& error) {
+    }
+    catch (apache::thrift::TApplicationException const& error)
+    {
         return std::string("TApplicationException: ") + error.what();
     }
     return "(no exception)";

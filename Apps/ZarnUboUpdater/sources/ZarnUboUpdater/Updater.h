@@ -4,19 +4,26 @@
 
 #include <string>
 
-namespace ZarnUboUpdater {
+namespace ZarnUboUpdater
+{
 
-struct UpdaterOptions {
-  enum class Action { Run, Help, Version };
+struct UpdaterOptions
+{
+    enum class Action
+    {
+        Run,
+        Help,
+        Version
+    };
 
-  Action action = Action::Run;
-  bool update = false;
-  std::string path;
-  std::string address = "127.0.0.1";
-  unsigned short port = 0;  // 0: the protocol's default
-  bool quiet = false;
-  bool reboot = false;
-  bool hwproto = false;
+    Action action = Action::Run;
+    bool update = false;
+    std::string path;
+    std::string address = "127.0.0.1";
+    unsigned short port = 0; // 0: the protocol's default
+    bool quiet = false;
+    bool reboot = false;
+    bool hwproto = false;
 };
 
 constexpr unsigned short ThriftDefaultPort = 1976;
@@ -35,6 +42,6 @@ int UpdaterMain(int argc, char** argv);
 void GetVersion(const char** name, unsigned* major, unsigned* minor, unsigned* build, const char** dateCode);
 int GetVersionStr(char* buffer, unsigned size);
 
-}  // namespace ZarnUboUpdater
+} // namespace ZarnUboUpdater
 
 extern QorHwLGPL::CMsgLogger* gpLogger;

@@ -44,9 +44,9 @@ const char* const tempName[TempCount] = {
     "TEMP : Sensor Hottest of switch  : ", "TEMP : Sensor CPU                : ", "TEMP : Sensor AIR                : ",
     "TEMP : Sensor SFP                : ", "TEMP : Sensor QSFP               : "};
 
-const char* const voltsName[VoltCount] = {"VOLT :  1.8V       : ", "VOLT :  3.3V       : ", "VOLT :  3.3V S     : ",
-                                          "VOLT :  3.3V ARM   : ", "VOLT :  5.0V       : ", "VOLT : 12.0V       : ",
-                                          "VOLT :  AVDD       : ", "VOLT :   VDD       : "};
+const char* const voltsName[VoltCount] = {
+    "VOLT :  1.8V       : ", "VOLT :  3.3V       : ", "VOLT :  3.3V S     : ", "VOLT :  3.3V ARM   : ",
+    "VOLT :  5.0V       : ", "VOLT : 12.0V       : ", "VOLT :  AVDD       : ", "VOLT :   VDD       : "};
 
 const char* const FilesToTar[] = {"/data/Logs", "/data/crash", "/var/log/messages"};
 const char* const TarNames[] = {"zarn_Logs.tar.gz", "zarn_carsh.tar.gz", "zarn_messages.tar.gz"};
@@ -254,14 +254,16 @@ void getVersion()
 {
     gui_clear();
     std::cout << "Send cmd GetVersion\n";
-    guarded([] {
-        BoardCommand command(ServiceBoardCommand::GetVersion);
-        command.exchange();
-        if (command.ack())
-            printReplyText(command);
-        else
-            printStatus(command);
-    });
+    guarded(
+        []
+        {
+            BoardCommand command(ServiceBoardCommand::GetVersion);
+            command.exchange();
+            if (command.ack())
+                printReplyText(command);
+            else
+                printStatus(command);
+        });
     waitKey();
 }
 
@@ -269,27 +271,31 @@ void getModulesVersion()
 {
     gui_clear();
     std::cout << "Send cmd GetModulesVersion\n";
-    guarded([] {
-        BoardCommand command(ServiceBoardCommand::GetModulesVersion);
-        command.payload().push(static_cast<unsigned char>(0));
-        command.setReplyTimeout(KtxUtils::DefaultReplyTimeoutSeconds);
-        command.exchange();
-        if (command.ack())
-            printReplyText(command);
-        else
-            std::cout << "Error: " << command.status() << "\n";
-    });
+    guarded(
+        []
+        {
+            BoardCommand command(ServiceBoardCommand::GetModulesVersion);
+            command.payload().push(static_cast<unsigned char>(0));
+            command.setReplyTimeout(KtxUtils::DefaultReplyTimeoutSeconds);
+            command.exchange();
+            if (command.ack())
+                printReplyText(command);
+            else
+                std::cout << "Error: " << command.status() << "\n";
+        });
     waitKey();
 }
 
 void reboot()
 {
     std::cout << "Send cmd reboot\n\n";
-    guarded([] {
-        BoardCommand command(ServiceBoardCommand::Reboot, 1);
-        command.exchange();
-        printStatus(command);
-    });
+    guarded(
+        []
+        {
+            BoardCommand command(ServiceBoardCommand::Reboot, 1);
+            command.exchange();
+            printStatus(command);
+        });
     waitKey();
 }
 
@@ -309,12 +315,14 @@ void EnableTask()
         return;
     }
     std::cout << "Send cmd EnableTask\n\n";
-    guarded([mask] {
-        BoardCommand command(ServiceBoardCommand::EnableTask);
-        command.payload().push(static_cast<unsigned int>(mask));
-        command.exchange();
-        printStatus(command);
-    });
+    guarded(
+        [mask]
+        {
+            BoardCommand command(ServiceBoardCommand::EnableTask);
+            command.payload().push(static_cast<unsigned int>(mask));
+            command.exchange();
+            printStatus(command);
+        });
     std::cout << "Done.\n";
     waitKey();
 }
@@ -339,25 +347,27 @@ void SetLoggerInfo()
 
 void getCntCmd(unsigned char port, unsigned char second)
 {
-    guarded([port, second] {
-        BoardCommand command(ServiceBoardCommand::GetCounters);
-        command.payload().push(port);
-        command.payload().push(second);
-        command.exchange();
-        if (!command.ack())
+    guarded(
+        [port, second]
         {
-            printStatus(command);
-            return;
-        }
-        KtxUtils::CSerializer reply = command.reply();
-        unsigned long counters[CounterCount] = {};
-        for (unsigned long& counter : counters)
-            reply.pop(counter);
-        std::cout << "eth" << static_cast<unsigned>(port) << "/" << static_cast<unsigned>(second) << ": ";
-        for (unsigned long counter : counters)
-            std::cout << counter << " ";
-        std::cout << "\n";
-    });
+            BoardCommand command(ServiceBoardCommand::GetCounters);
+            command.payload().push(port);
+            command.payload().push(second);
+            command.exchange();
+            if (!command.ack())
+            {
+                printStatus(command);
+                return;
+            }
+            KtxUtils::CSerializer reply = command.reply();
+            unsigned long counters[CounterCount] = {};
+            for (unsigned long& counter : counters)
+                reply.pop(counter);
+            std::cout << "eth" << static_cast<unsigned>(port) << "/" << static_cast<unsigned>(second) << ": ";
+            for (unsigned long counter : counters)
+                std::cout << counter << " ";
+            std::cout << "\n";
+        });
 }
 
 void getCnt()
@@ -375,49 +385,52 @@ int getTar(const char* boardPath, const char* localFile)
         return 0;
     }
     std::cout << "Send cmd GetTar " << boardPath << " => " << localFile << "\n\n";
-    guarded([boardPath, localFile] {
-        BoardCommand command(ServiceBoardCommand::GetTar);
-        KtxUtils::CSerializer& payload = command.payload();
-        payload.push(static_cast<unsigned char>(2));
-        for (int i = 0; i < 3; ++i)
-            payload.push(static_cast<unsigned char>(0));
-        payload.push(static_cast<unsigned int>(std::strlen(boardPath) + 1));
-        payload.push(boardPath);
-        command.setReplyTimeout(KtxUtils::GetTarReplyTimeoutSeconds);
-        command.exchange();
-        if (!command.ack())
+    guarded(
+        [boardPath, localFile]
         {
-            printStatus(command);
-            return;
-        }
-        KtxUtils::CSerializer reply = command.reply();
-        unsigned short port = 0;
-        if (reply.forward(3) != 0)
-            throw std::runtime_error("No more data to read in the buffer");
-        reply.pop(port);
-        std::cout << "TCP port is " << port << "\n";
-        std::cout << "Connecting srv by tcp\n" << std::flush;
-        KtxUtils::CTransportTcp stream(0, SocketBufferLimit);
-        stream.setAddrByIp(Param::Instance().ip.c_str(), port);
-        for (int attempt = 1;; ++attempt)
-        {
-            if (stream.connectSrv() == 0)
-                break;
-            std::cout << "Retry...\n" << std::flush;
-            std::this_thread::sleep_for(std::chrono::seconds(2));
-            if (attempt == ConnectAttempts)
+            BoardCommand command(ServiceBoardCommand::GetTar);
+            KtxUtils::CSerializer& payload = command.payload();
+            payload.push(static_cast<unsigned char>(2));
+            for (int i = 0; i < 3; ++i)
+                payload.push(static_cast<unsigned char>(0));
+            payload.push(static_cast<unsigned int>(std::strlen(boardPath) + 1));
+            payload.push(boardPath);
+            command.setReplyTimeout(KtxUtils::GetTarReplyTimeoutSeconds);
+            command.exchange();
+            if (!command.ack())
+            {
+                printStatus(command);
                 return;
-        }
-        std::cout << "Waiting file\n" << std::flush;
-        timespec begin{};
-        timespec end{};
-        ::clock_gettime(CLOCK_REALTIME, &begin);
-        stream.recvFile(localFile, nullptr);
-        ::clock_gettime(CLOCK_REALTIME, &end);
-        long long nanoseconds = (static_cast<long long>(end.tv_sec) - begin.tv_sec) * 1000000000LL +
-                                (end.tv_nsec - begin.tv_nsec);
-        std::cout << "file received in: " << nanoseconds / 1000000000LL << " " << nanoseconds % 1000000000LL << "\n";
-    });
+            }
+            KtxUtils::CSerializer reply = command.reply();
+            unsigned short port = 0;
+            if (reply.forward(3) != 0)
+                throw std::runtime_error("No more data to read in the buffer");
+            reply.pop(port);
+            std::cout << "TCP port is " << port << "\n";
+            std::cout << "Connecting srv by tcp\n" << std::flush;
+            KtxUtils::CTransportTcp stream(0, SocketBufferLimit);
+            stream.setAddrByIp(Param::Instance().ip.c_str(), port);
+            for (int attempt = 1;; ++attempt)
+            {
+                if (stream.connectSrv() == 0)
+                    break;
+                std::cout << "Retry...\n" << std::flush;
+                std::this_thread::sleep_for(std::chrono::seconds(2));
+                if (attempt == ConnectAttempts)
+                    return;
+            }
+            std::cout << "Waiting file\n" << std::flush;
+            timespec begin{};
+            timespec end{};
+            ::clock_gettime(CLOCK_REALTIME, &begin);
+            stream.recvFile(localFile, nullptr);
+            ::clock_gettime(CLOCK_REALTIME, &end);
+            long long nanoseconds =
+                (static_cast<long long>(end.tv_sec) - begin.tv_sec) * 1000000000LL + (end.tv_nsec - begin.tv_nsec);
+            std::cout << "file received in: " << nanoseconds / 1000000000LL << " " << nanoseconds % 1000000000LL
+                      << "\n";
+        });
     return 0;
 }
 
@@ -648,7 +661,8 @@ void SetDateTimeValue()
     std::string word;
     if (!gui_readStr(word))
         return;
-    static const std::regex pattern(R"(^\s*([-+]?\d+)/\s*([-+]?\d+)/\s*([-+]?\d+)-\s*([-+]?\d+):\s*([-+]?\d+):\s*([-+]?\d+))");
+    static const std::regex pattern(
+        R"(^\s*([-+]?\d+)/\s*([-+]?\d+)/\s*([-+]?\d+)-\s*([-+]?\d+):\s*([-+]?\d+):\s*([-+]?\d+))");
     std::smatch found;
     DateTime_t value{};
     int* const fields[] = {&value.day, &value.month, &value.year, &value.hour, &value.minute, &value.second};
@@ -665,15 +679,17 @@ void SetDateTimeValue()
 void ServiceRS232()
 {
     std::cout << "Service RS232\n";
-    guarded([] {
-        CServiceRS232 port;
-        port.Open("ttyS0", 115200);
-        unsigned char buffer[32] = {};
-        std::memcpy(buffer, "Hello world !!!\n", 16);
-        const int result = port.WriteRead(buffer, 16, 15, 5000, true);
-        std::cout << "rc: " << result << reinterpret_cast<const char*>(buffer) << "\n";
-        port.Close();
-    });
+    guarded(
+        []
+        {
+            CServiceRS232 port;
+            port.Open("ttyS0", 115200);
+            unsigned char buffer[32] = {};
+            std::memcpy(buffer, "Hello world !!!\n", 16);
+            const int result = port.WriteRead(buffer, 16, 15, 5000, true);
+            std::cout << "rc: " << result << reinterpret_cast<const char*>(buffer) << "\n";
+            port.Close();
+        });
     waitKey();
 }
 } // namespace KtxCmd

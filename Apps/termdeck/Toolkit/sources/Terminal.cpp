@@ -32,10 +32,14 @@ void installSignalRestore()
     installed = true;
     for (int signalNumber : {SIGINT, SIGTERM})
     {
-        struct sigaction current{};
+        struct sigaction current
+        {
+        };
         if (::sigaction(signalNumber, nullptr, &current) == 0 && current.sa_handler == SIG_DFL)
         {
-            struct sigaction action{};
+            struct sigaction action
+            {
+            };
             action.sa_handler = restoreAndReraise;
             sigemptyset(&action.sa_mask);
             ::sigaction(signalNumber, &action, nullptr);

@@ -18,7 +18,8 @@ using QorSwitchApi::Cli::ZarnIpConfig;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace {
+namespace
+{
 
 // The listing filter, shared by every listing of this menu.
 ConfigType_t::type gConfigType = ConfigType_t::All;
@@ -30,9 +31,10 @@ std::string FileLines(FileList const& files, int first)
 {
     std::ostringstream text;
     int number = first;
-    for (auto const& file : files) {
-        text << std::dec << number++ << ". " << file.Name << ' ' << termdeck::EnumName(file.Type) << ' '
-             << file.Comment << '\n';
+    for (auto const& file : files)
+    {
+        text << std::dec << number++ << ". " << file.Name << ' ' << termdeck::EnumName(file.Type) << ' ' << file.Comment
+             << '\n';
     }
     return text.str();
 }
@@ -49,7 +51,8 @@ FileList ListFiles(ZarnIpConfig& config)
 ConfigFile_t Chosen(FileList const& files, bool accepted, int number, int first)
 {
     int const index = number - first;
-    if (!accepted || index < 0 || index >= static_cast<int>(files.size())) {
+    if (!accepted || index < 0 || index >= static_cast<int>(files.size()))
+    {
         return ConfigFile_t();
     }
     return files[static_cast<size_t>(index)];
@@ -69,10 +72,12 @@ EntryText Listing(char const* title)
 ConfigFile_t ReadNewRecord()
 {
     ConfigFile_t record;
-    std::cout << "Enter New config info\n" << "Name: " << std::flush;
+    std::cout << "Enter New config info\n"
+              << "Name: " << std::flush;
     gui_readStr(record.Name);
     auto type = ConfigType_t::All;
-    if (gui_readConfigType(type)) {
+    if (gui_readConfigType(type))
+    {
         record.__set_Type(type);
     }
     return record;
@@ -85,7 +90,8 @@ bool RenameOrCopy(ZarnIpConfig& config, char const* progress, Send&& send)
     std::cout << FileLines(files, 1) << std::flush;
     int choice = 0;
     bool const accepted = gui_readInt(choice, 1, Count(files));
-    if (!accepted) {
+    if (!accepted)
+    {
         return false;
     }
     auto const source = Chosen(files, accepted, choice, 1);
@@ -111,93 +117,115 @@ void gui_saveConfig()
 
 void gui_loadConfig()
 {
-    RunEntry<ZarnIpConfig>(Listing("Load Config file\n\n"), [](ZarnIpConfig& config) {
-        auto const files = ListFiles(config);
-        std::cout << "\nConfiguration files list\n" << FileLines(files, 0)
-                  << "\nWich config file would you load? " << std::flush;
-        int choice = 0;
-        if (!gui_readInt(choice, 0, Count(files) - 1)) {
-            std::cout << "No file loaded\n";
-            return;
-        }
-        std::cout << "SendCmd loadConfig\n" << std::flush;
-        config.loadConfig(Chosen(files, true, choice, 0));
-    });
+    RunEntry<ZarnIpConfig>(Listing("Load Config file\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               auto const files = ListFiles(config);
+                               std::cout << "\nConfiguration files list\n"
+                                         << FileLines(files, 0) << "\nWich config file would you load? " << std::flush;
+                               int choice = 0;
+                               if (!gui_readInt(choice, 0, Count(files) - 1))
+                               {
+                                   std::cout << "No file loaded\n";
+                                   return;
+                               }
+                               std::cout << "SendCmd loadConfig\n" << std::flush;
+                               config.loadConfig(Chosen(files, true, choice, 0));
+                           });
 }
 
 void gui_backupConfig()
 {
-    RunEntry<ZarnIpConfig>(Listing("Backup Config\n\n"), [](ZarnIpConfig& config) {
-        auto const files = ListFiles(config);
-        std::cout << "0. New Config file\n" << FileLines(files, 1) << std::flush;
-        int choice = 0;
-        bool const accepted = gui_readInt(choice, 0, Count(files));
-        ConfigFile_t record;
-        if (accepted && choice == 0) {
-            std::cout << "Enter New backup config info\n" << "Name: " << std::flush;
-            gui_readStr(record.Name);
-            std::cout << "Comment: " << std::flush;
-            std::string comment;
-            if (gui_readStr(comment) && !comment.empty()) {
-                record.__set_Comment(comment);
-            }
-            auto type = ConfigType_t::All;
-            if (gui_readConfigType(type)) {
-                record.__set_Type(type);
-            }
-        } else {
-            record = Chosen(files, accepted, choice, 1);
-        }
-        std::cout << "SendCmd BackupRunningConfig\n" << std::flush;
-        config.BackupRunningConfig(record);
-    });
+    RunEntry<ZarnIpConfig>(Listing("Backup Config\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               auto const files = ListFiles(config);
+                               std::cout << "0. New Config file\n" << FileLines(files, 1) << std::flush;
+                               int choice = 0;
+                               bool const accepted = gui_readInt(choice, 0, Count(files));
+                               ConfigFile_t record;
+                               if (accepted && choice == 0)
+                               {
+                                   std::cout << "Enter New backup config info\n"
+                                             << "Name: " << std::flush;
+                                   gui_readStr(record.Name);
+                                   std::cout << "Comment: " << std::flush;
+                                   std::string comment;
+                                   if (gui_readStr(comment) && !comment.empty())
+                                   {
+                                       record.__set_Comment(comment);
+                                   }
+                                   auto type = ConfigType_t::All;
+                                   if (gui_readConfigType(type))
+                                   {
+                                       record.__set_Type(type);
+                                   }
+                               }
+                               else
+                               {
+                                   record = Chosen(files, accepted, choice, 1);
+                               }
+                               std::cout << "SendCmd BackupRunningConfig\n" << std::flush;
+                               config.BackupRunningConfig(record);
+                           });
 }
 
 void gui_DeleteConfig()
 {
-    RunEntry<ZarnIpConfig>(Listing("Delete Config\n\n"), [](ZarnIpConfig& config) {
-        auto const files = ListFiles(config);
-        std::cout << FileLines(files, 1) << std::flush;
-        int choice = 0;
-        bool const accepted = gui_readInt(choice, 1, Count(files));
-        std::cout << "SendCmd DeleteConfig\n" << std::flush;
-        config.Delete(Chosen(files, accepted, choice, 1));
-    });
+    RunEntry<ZarnIpConfig>(Listing("Delete Config\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               auto const files = ListFiles(config);
+                               std::cout << FileLines(files, 1) << std::flush;
+                               int choice = 0;
+                               bool const accepted = gui_readInt(choice, 1, Count(files));
+                               std::cout << "SendCmd DeleteConfig\n" << std::flush;
+                               config.Delete(Chosen(files, accepted, choice, 1));
+                           });
 }
 
 void gui_RenameConfig()
 {
-    RunEntry<ZarnIpConfig>(Listing("Rename Config\n\n"), [](ZarnIpConfig& config) {
-        return RenameOrCopy(config, "SendCmd Rename Config\n",
-                            [&](ConfigFile_t const& source, ConfigFile_t const& target) { config.Rename(source, target); });
-    });
+    RunEntry<ZarnIpConfig>(Listing("Rename Config\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               return RenameOrCopy(config, "SendCmd Rename Config\n",
+                                                   [&](ConfigFile_t const& source, ConfigFile_t const& target)
+                                                   { config.Rename(source, target); });
+                           });
 }
 
 void gui_CopyConfig()
 {
-    RunEntry<ZarnIpConfig>(Listing("Copy Config\n\n"), [](ZarnIpConfig& config) {
-        return RenameOrCopy(config, "SendCmd Copy config\n",
-                            [&](ConfigFile_t const& source, ConfigFile_t const& target) { config.Copy(source, target); });
-    });
+    RunEntry<ZarnIpConfig>(Listing("Copy Config\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               return RenameOrCopy(config, "SendCmd Copy config\n",
+                                                   [&](ConfigFile_t const& source, ConfigFile_t const& target)
+                                                   { config.Copy(source, target); });
+                           });
 }
 
 void gui_setConfigComment()
 {
-    RunEntry<ZarnIpConfig>(Listing("Set Config Comment\n\n"), [](ZarnIpConfig& config) {
-        auto const files = ListFiles(config);
-        std::cout << "\nConfiguration files list" << FileLines(files, 0)
-                  << "\nWich config comment would you modify? " << std::flush;
-        int choice = 0;
-        bool const accepted = gui_readInt(choice, 0, Count(files) - 1);
-        auto record = Chosen(files, accepted, choice, 0);
-        std::cout << "\nNew comment: " << std::flush;
-        std::string comment;
-        if (gui_readStr(comment) && !comment.empty()) {
-            record.__set_Comment(comment);
-        }
-        std::cout << "SendCmd setConfigComment\n" << std::flush;
-        config.setConfigComment(record);
-    });
+    RunEntry<ZarnIpConfig>(Listing("Set Config Comment\n\n"),
+                           [](ZarnIpConfig& config)
+                           {
+                               auto const files = ListFiles(config);
+                               std::cout << "\nConfiguration files list" << FileLines(files, 0)
+                                         << "\nWich config comment would you modify? " << std::flush;
+                               int choice = 0;
+                               bool const accepted = gui_readInt(choice, 0, Count(files) - 1);
+                               auto record = Chosen(files, accepted, choice, 0);
+                               std::cout << "\nNew comment: " << std::flush;
+                               std::string comment;
+                               if (gui_readStr(comment) && !comment.empty())
+                               {
+                                   record.__set_Comment(comment);
+                               }
+                               std::cout << "SendCmd setConfigComment\n" << std::flush;
+                               config.setConfigComment(record);
+                           });
 }
 
 void gui_listConfigFiles()
@@ -214,22 +242,27 @@ void gui_ChooseConfigType()
     std::cout << "\nDone." << std::flush;
 }
 
-namespace termdeck {
+namespace termdeck
+{
 
 // The current configuration's line(s).
 std::string CurrentConfigText(ConfigFile_t const& file)
 {
     std::ostringstream text;
     text << "ConfigName: " << file.Name << "   ";
-    if (file.__isset.Type) {
+    if (file.__isset.Type)
+    {
         text << "Type: " << EnumName(file.Type) << "   ";
     }
-    if (file.__isset.Comment) {
+    if (file.__isset.Comment)
+    {
         text << " -- Comment: " << file.Comment;
     }
-    if (file.__isset.BaseName) {
+    if (file.__isset.BaseName)
+    {
         text << "\nBasedConfig: " << file.BaseName << "   ";
-        if (file.__isset.BaseType) {
+        if (file.__isset.BaseType)
+        {
             text << "Type: " << EnumName(file.BaseType) << '\n';
         }
     }
@@ -242,11 +275,13 @@ void gui_getCurrentConfigName()
 {
     EntryText text{"", "", ""};
     text.done = "\nDone.";
-    RunEntry<ZarnIpConfig>(text, [](ZarnIpConfig& config) {
-        ConfigFile_t file;
-        config.GetCurrentConfig(file);
-        std::cout << termdeck::CurrentConfigText(file);
-    });
+    RunEntry<ZarnIpConfig>(text,
+                           [](ZarnIpConfig& config)
+                           {
+                               ConfigFile_t file;
+                               config.GetCurrentConfig(file);
+                               std::cout << termdeck::CurrentConfigText(file);
+                           });
 }
 
 void configMenu()

@@ -29,7 +29,8 @@ MirroringSession_t CreateSession(std::string const& name, std::string const& sou
 
 MirroringSession_t GetSession(int index)
 {
-    switch (index) {
+    switch (index)
+    {
     case 1:
         return CreateSession("s1", "eth3/1", "eth24/1", MirroringMode_t::Tx);
     case 2:
@@ -50,7 +51,8 @@ std::string ToString(const MirroringSession_t& session)
     return text.str();
 }
 
-namespace {
+namespace
+{
 
 EntryText Text(char const* title, char const* progress = "")
 {
@@ -67,10 +69,12 @@ void gui_dummyCommand()
 
 void gui_configureMirroring(MirroringSession_t const& session)
 {
-    RunEntry<ZarnIpMirroring>(Text("Configure Mirroring\n\n"), [&](ZarnIpMirroring& mirroring) {
-        mirroring.DeleteAll();
-        mirroring.Add(session);
-    });
+    RunEntry<ZarnIpMirroring>(Text("Configure Mirroring\n\n"),
+                              [&](ZarnIpMirroring& mirroring)
+                              {
+                                  mirroring.DeleteAll();
+                                  mirroring.Add(session);
+                              });
 }
 
 void gui_configureMirroring()
@@ -78,45 +82,70 @@ void gui_configureMirroring()
     bool read = false;
     auto session = CreateSession("mirroringsession", "", "", MirroringMode_t::Rx);
     // Deletes first, then asks; the session is set by the entry above.
-    RunEntry<ZarnIpMirroring>(Text("Configure Mirroring\n\n"), [&](ZarnIpMirroring& mirroring) {
-        mirroring.DeleteAll();
-        std::cout << "Source interface: " << std::flush;
-        if (!gui_readStr(session.source)) {
-            return false;
-        }
-        std::cout << "Destination interface: " << std::flush;
-        if (!gui_readStr(session.destination)) {
-            return false;
-        }
-        for (;;) {
-            std::cout << "Mode (Rx/Tx/Both): " << std::flush;
-            std::string mode;
-            if (!gui_readStr(mode)) {
-                return false;
-            }
-            if (mode == "Rx" || mode == "Tx" || mode == "Both") {
-                session.mode = mode == "Rx" ? MirroringMode_t::Rx
-                                            : mode == "Tx" ? MirroringMode_t::Tx : MirroringMode_t::Both;
-                break;
-            }
-        }
-        read = true;
-        return false;
-    });
-    if (read) {
+    RunEntry<ZarnIpMirroring>(Text("Configure Mirroring\n\n"),
+                              [&](ZarnIpMirroring& mirroring)
+                              {
+                                  mirroring.DeleteAll();
+                                  std::cout << "Source interface: " << std::flush;
+                                  if (!gui_readStr(session.source))
+                                  {
+                                      return false;
+                                  }
+                                  std::cout << "Destination interface: " << std::flush;
+                                  if (!gui_readStr(session.destination))
+                                  {
+                                      return false;
+                                  }
+                                  for (;;)
+                                  {
+                                      std::cout << "Mode (Rx/Tx/Both): " << std::flush;
+                                      std::string mode;
+                                      if (!gui_readStr(mode))
+                                      {
+                                          return false;
+                                      }
+                                      if (mode == "Rx" || mode == "Tx" || mode == "Both")
+                                      {
+                                          session.mode = mode == "Rx"   ? MirroringMode_t::Rx
+                                                         : mode == "Tx" ? MirroringMode_t::Tx
+                                                                        : MirroringMode_t::Both;
+                                          break;
+                                      }
+                                  }
+                                  read = true;
+                                  return false;
+                              });
+    if (read)
+    {
         gui_configureMirroring(session);
     }
 }
 
-void gui_configureMirroring1() { gui_configureMirroring(GetSession(1)); }
-void gui_configureMirroring2() { gui_configureMirroring(GetSession(2)); }
-void gui_configureMirroring3() { gui_configureMirroring(GetSession(3)); }
-void gui_configureMirroring4() { gui_configureMirroring(GetSession(4)); }
-void gui_configureMirroring5() { gui_configureMirroring(GetSession(5)); }
+void gui_configureMirroring1()
+{
+    gui_configureMirroring(GetSession(1));
+}
+void gui_configureMirroring2()
+{
+    gui_configureMirroring(GetSession(2));
+}
+void gui_configureMirroring3()
+{
+    gui_configureMirroring(GetSession(3));
+}
+void gui_configureMirroring4()
+{
+    gui_configureMirroring(GetSession(4));
+}
+void gui_configureMirroring5()
+{
+    gui_configureMirroring(GetSession(5));
+}
 
 void gui_deleteAllMirroring()
 {
-    RunEntry<ZarnIpMirroring>(Text("Delete all Mirroring\n\n"), [](ZarnIpMirroring& mirroring) { mirroring.DeleteAll(); });
+    RunEntry<ZarnIpMirroring>(Text("Delete all Mirroring\n\n"),
+                              [](ZarnIpMirroring& mirroring) { mirroring.DeleteAll(); });
 }
 
 void gui_deleteMirroring()
@@ -124,7 +153,8 @@ void gui_deleteMirroring()
     std::string name;
     RunEntry<ZarnIpMirroring>(
         Text("Delete Mirroring\n\n"),
-        [&] {
+        [&]
+        {
             std::cout << "Session name: " << std::flush;
             return gui_readStr(name);
         },
@@ -133,13 +163,16 @@ void gui_deleteMirroring()
 
 void gui_showMirroring()
 {
-    RunEntry<ZarnIpMirroring>(Text("Current Mirroring sessions\n\n"), [](ZarnIpMirroring& mirroring) {
-        std::vector<MirroringSession_t> sessions;
-        mirroring.GetAll(sessions);
-        for (auto const& session : sessions) {
-            std::cout << ToString(session) << '\n';
-        }
-    });
+    RunEntry<ZarnIpMirroring>(Text("Current Mirroring sessions\n\n"),
+                              [](ZarnIpMirroring& mirroring)
+                              {
+                                  std::vector<MirroringSession_t> sessions;
+                                  mirroring.GetAll(sessions);
+                                  for (auto const& session : sessions)
+                                  {
+                                      std::cout << ToString(session) << '\n';
+                                  }
+                              });
 }
 
 void DebugMenu()
@@ -148,7 +181,8 @@ void DebugMenu()
     void (*const presets[])() = {gui_configureMirroring1, gui_configureMirroring2, gui_configureMirroring3,
                                  gui_configureMirroring4, gui_configureMirroring5};
     std::vector<std::string> texts;
-    for (int index = 1; index <= 5; ++index) {
+    for (int index = 1; index <= 5; ++index)
+    {
         texts.push_back("Set mirroring: " + ToString(GetSession(index)));
     }
     CMenu menu;
@@ -158,7 +192,8 @@ void DebugMenu()
     menu.addSeparator();
     menu.addItem('r', "run dummy command", gui_dummyCommand);
     menu.addSeparator();
-    for (int index = 0; index < 5; ++index) {
+    for (int index = 0; index < 5; ++index)
+    {
         menu.addItem('1' + index, texts[static_cast<size_t>(index)].c_str(), presets[index]);
     }
     menu.addItem('6', "Set custom mirroring ", [] { gui_configureMirroring(); });

@@ -27,18 +27,24 @@ std::string termdeck::EthHeaderText()
 std::string termdeck::EthInfoText(EthInfo_t const& info)
 {
     std::ostringstream line;
-    if (info.State == EthState_t::NotConfigured) {
+    if (info.State == EthState_t::NotConfigured)
+    {
         line << info.EthName << " is not configured\n";
-    } else if (info.IsMainPhys) {
+    }
+    else if (info.IsMainPhys)
+    {
         line << std::right << std::setw(7) << info.EthName << "   " << std::dec << static_cast<int>(info.NbPhys)
              << "    " << std::setw(6) << EnumName(info.Speed) << "    " << std::setw(3) << EnumName(info.Mode)
              << "    " << std::setw(7) << EnumName(info.FecType) << "  " << std::left << std::setw(15)
              << EnumName(info.State) << "   ";
-        if (info.State == EthState_t::Failure) {
+        if (info.State == EthState_t::Failure)
+        {
             line << ' ' << EnumName(info.FailureSts);
         }
         line << '\n';
-    } else {
+    }
+    else
+    {
         line << std::left << std::setw(7) << info.EthName << " is part of  " << EnumName(info.Speed) << ' '
              << EnumName(info.Mode) << '\n';
     }
@@ -55,7 +61,8 @@ void gui_printEhtInfo(const EthInfo_t& info)
     std::cout << termdeck::EthInfoText(info) << std::flush;
 }
 
-namespace {
+namespace
+{
 
 EntryText Text(std::string title, std::string progress)
 {
@@ -68,14 +75,16 @@ void QueryTable(ZarnIpEthernet& ethernet, std::vector<std::string> const& names)
     std::vector<EthInfo_t> infos;
     ethernet.GetEthInfo(infos, names);
     std::string table = termdeck::EthHeaderText();
-    for (auto const& info : infos) {
+    for (auto const& info : infos)
+    {
         table += termdeck::EthInfoText(info);
     }
     std::cout << table;
 }
 
 // One speed preset: its title, the ports it shows, its values and its call.
-struct Preset {
+struct Preset
+{
     char const* title;
     void (*ports)();
     EthMode_t::type mode;
@@ -96,7 +105,8 @@ void RunPreset(Preset const& preset)
     RunEntry<ZarnIpEthernet>(
         EntryText{preset.title, "Do you want to configure these ethernets (y/n)? ", "\nSendCmd Configure Ethernet\n",
                   "Done.\n"},
-        [&] {
+        [&]
+        {
             preset.ports();
             std::cout << "Mode: " << EnumName(preset.mode) << "\nSpeed: " << EnumName(preset.speed)
                       << "\nFecType: " << EnumName(preset.fecType) << '\n';
@@ -105,14 +115,27 @@ void RunPreset(Preset const& preset)
         [&](ZarnIpEthernet& ethernet) { (ethernet.*preset.apply)(); });
 }
 
-void SfpAll() { std::cout << "Configure Ethernet 1 to 24\n"; }
-void SfpStep2() { NamesLine(1, 24, 2); }
-void SfpStep4() { NamesLine(1, 24, 4); }
-void QsfpCages() { NamesLine(25, 30, 1); }
+void SfpAll()
+{
+    std::cout << "Configure Ethernet 1 to 24\n";
+}
+void SfpStep2()
+{
+    NamesLine(1, 24, 2);
+}
+void SfpStep4()
+{
+    NamesLine(1, 24, 4);
+}
+void QsfpCages()
+{
+    NamesLine(25, 30, 1);
+}
 void QsfpSubPorts()
 {
     std::cout << "Configure\n";
-    for (int cage = 25; cage <= 30; ++cage) {
+    for (int cage = 25; cage <= 30; ++cage)
+    {
         gui_printRange("eth", cage, cage, 1);
         std::cout << '\n';
     }
@@ -122,9 +145,8 @@ void QsfpSubPorts()
 
 void gui_GetAllEthInfos()
 {
-    RunEntry<ZarnIpEthernet>(Text("Show All  Ethernets\n\n", "\nSendCmd GetEthInfo\n"), [](ZarnIpEthernet& ethernet) {
-        QueryTable(ethernet, QorSwitchApi::Cli::RangeNSP("eth", 1, 30, 1));
-    });
+    RunEntry<ZarnIpEthernet>(Text("Show All  Ethernets\n\n", "\nSendCmd GetEthInfo\n"), [](ZarnIpEthernet& ethernet)
+                             { QueryTable(ethernet, QorSwitchApi::Cli::RangeNSP("eth", 1, 30, 1)); });
 }
 
 void gui_GetEthInfos()
@@ -132,13 +154,12 @@ void gui_GetEthInfos()
     std::vector<std::string> names;
     RunEntry<ZarnIpEthernet>(
         Text("Show Some Ethernets\n\n", "\nSendCmd GetEthInfo\n"),
-        [&] {
+        [&]
+        {
             std::cout << "Get Eth Info\n";
             return gui_range(names);
         },
-        [&](ZarnIpEthernet& ethernet) {
-            QueryTable(ethernet, names);
-        });
+        [&](ZarnIpEthernet& ethernet) { QueryTable(ethernet, names); });
 }
 
 void gui_GetEthInfo()
@@ -146,11 +167,13 @@ void gui_GetEthInfo()
     std::string name;
     RunEntry<ZarnIpEthernet>(
         Text("Show One Ethernet\n\n", "\nSendCmd GetEthInfo\n"),
-        [&] {
+        [&]
+        {
             std::cout << "Get Eth Info for: " << std::flush;
             return gui_readStr(name);
         },
-        [&](ZarnIpEthernet& ethernet) {
+        [&](ZarnIpEthernet& ethernet)
+        {
             EthInfo_t info;
             ethernet.GetEthInfo(info, name);
             std::cout << termdeck::EthHeaderText() << termdeck::EthInfoText(info);
@@ -160,14 +183,16 @@ void gui_GetEthInfo()
 void gui_GetHardwareDesc()
 {
     RunEntry<ZarnIpEthernet>(Text("Show Hardware Description\n\n", "\nSendCmd GetHardwareDesc\n"),
-                             [](ZarnIpEthernet& ethernet) {
+                             [](ZarnIpEthernet& ethernet)
+                             {
                                  std::vector<HwDesc_t> ports;
                                  ethernet.GetHardwareDesc(ports);
                                  std::ostringstream text;
-                                 for (auto const& port : ports) {
+                                 for (auto const& port : ports)
+                                 {
                                      text << "Port: " << std::right << std::dec << std::setw(2)
-                                          << static_cast<int>(port.Port) << "   NbSubPort: "
-                                          << static_cast<int>(port.NbSubPort) << '\n';
+                                          << static_cast<int>(port.Port)
+                                          << "   NbSubPort: " << static_cast<int>(port.NbSubPort) << '\n';
                                  }
                                  std::cout << text.str();
                              });
@@ -183,7 +208,8 @@ void gui_ConfigureEth()
     RunEntry<ZarnIpEthernet>(
         EntryText{"Configure One Ethernet\n\n", "Do you want to configure this ethernet (y/n)? ",
                   "\nSendCmd Configure Ethernet\n", "Done.\n"},
-        [&] {
+        [&]
+        {
             std::cout << "Ethernet Name (ethx/y): " << std::flush;
             return gui_readStr(name) && gui_readEthMode(config.Mode) && gui_readEthSpeed(config.Speed) &&
                    gui_readEthFecType(config.FecType);

@@ -22,7 +22,8 @@ void EthernetMenu();
 void gui_printEthHeader();
 void gui_printEhtInfo(const QorSwitchApi::EthInfo_t& info);
 
-namespace termdeck {
+namespace termdeck
+{
 // The information table's heading lines and one record's line.
 std::string EthHeaderText();
 std::string EthInfoText(QorSwitchApi::EthInfo_t const& info);

@@ -17,7 +17,8 @@ using QorSwitchApi::Cli::ZarnIpGeneralPurpose;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace {
+namespace
+{
 
 constexpr char RuleLine[] = "===============================================================================\n";
 
@@ -43,14 +44,18 @@ std::string termdeck::UniqueIdText(std::string const& raw)
 void gui_getversion()
 {
     RunEntry<ZarnIpGeneralPurpose>({"Get Version\n\n", "", "SendCmd getVersion\n", "Done.\n"},
-                                   [](ZarnIpGeneralPurpose& gp) {
-                                       struct Kind {
+                                   [](ZarnIpGeneralPurpose& gp)
+                                   {
+                                       struct Kind
+                                       {
                                            ModuleVersion_t::type module;
                                            char const* label;
                                        };
-                                       for (auto const& kind : {Kind{static_cast<ModuleVersion_t::type>(2), "Package version\n"},
-                                                                Kind{static_cast<ModuleVersion_t::type>(1), "API version\n"},
-                                                                Kind{static_cast<ModuleVersion_t::type>(0), "QorSwitchApp version"}}) {
+                                       for (auto const& kind :
+                                            {Kind{static_cast<ModuleVersion_t::type>(2), "Package version\n"},
+                                             Kind{static_cast<ModuleVersion_t::type>(1), "API version\n"},
+                                             Kind{static_cast<ModuleVersion_t::type>(0), "QorSwitchApp version"}})
+                                       {
                                            std::string version;
                                            gp.getVersion(version, kind.module);
                                            std::cout << kind.label << version << std::endl;
@@ -61,7 +66,8 @@ void gui_getversion()
 void gui_getUniqueId()
 {
     RunEntry<ZarnIpGeneralPurpose>({"Get Unique Id\n\n", "", "SendCmd getUniqueId\n", "Done.\n"},
-                                   [](ZarnIpGeneralPurpose& gp) {
+                                   [](ZarnIpGeneralPurpose& gp)
+                                   {
                                        std::string raw;
                                        gp.getUniqueId(raw);
                                        std::cout << "Unique Id: " << termdeck::UniqueIdText(raw) << std::endl;
@@ -70,11 +76,13 @@ void gui_getUniqueId()
 
 void gui_ShowCurrentConfig()
 {
-    RunEntry<ZarnIpGeneralPurpose>(Plain(), [](ZarnIpGeneralPurpose& gp) {
-        std::string config;
-        gp.DumpCurrentConfig(config);
-        std::cout << RuleLine << config << '\n' << RuleLine;
-    });
+    RunEntry<ZarnIpGeneralPurpose>(Plain(),
+                                   [](ZarnIpGeneralPurpose& gp)
+                                   {
+                                       std::string config;
+                                       gp.DumpCurrentConfig(config);
+                                       std::cout << RuleLine << config << '\n' << RuleLine;
+                                   });
 }
 
 void gui_DumpCurrentConfigToLog()
@@ -84,9 +92,8 @@ void gui_DumpCurrentConfigToLog()
 
 void gui_getUserFlags()
 {
-    RunEntry<ZarnIpGeneralPurpose>(Plain(), [](ZarnIpGeneralPurpose& gp) {
-        std::cout << "UserFlags: " << std::dec << gp.GetUserFlags() << std::endl;
-    });
+    RunEntry<ZarnIpGeneralPurpose>(Plain(), [](ZarnIpGeneralPurpose& gp)
+                                   { std::cout << "UserFlags: " << std::dec << gp.GetUserFlags() << std::endl; });
 }
 
 void gui_setUserFlags()
@@ -94,7 +101,8 @@ void gui_setUserFlags()
     int flags = 0;
     RunEntry<ZarnIpGeneralPurpose>(
         Plain(),
-        [&] {
+        [&]
+        {
             std::cout << "Set UserFlags: " << std::flush;
             flags = gui_readInt();
             return true;

@@ -12,7 +12,8 @@ void gui_getUserFlags();
 void gui_setUserFlags();
 void gpMenu();
 
-namespace termdeck {
+namespace termdeck
+{
 // The 36-character text form of the first 16 bytes of raw (zero-filled).
 std::string UniqueIdText(std::string const& raw);
 } // namespace termdeck

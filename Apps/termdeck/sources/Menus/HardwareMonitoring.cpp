@@ -18,9 +18,11 @@ using QorSwitchApi::Cli::ZarnIpHwMonitoring;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace {
+namespace
+{
 
-constexpr char Degrees[] = "\xc2\xb0" "C";
+constexpr char Degrees[] = "\xc2\xb0"
+                           "C";
 
 // A number right-aligned in at least width characters, zeros on the left
 // (before a sign as well).
@@ -40,7 +42,10 @@ std::string Blanks(std::string const& value, int width)
 }
 
 // Thousandths of a degree to whole degrees, truncated toward zero.
-std::int32_t Celsius(std::int32_t milli) { return milli / 1000; }
+std::int32_t Celsius(std::int32_t milli)
+{
+    return milli / 1000;
+}
 
 // Millivolts as volts in the default floating format.
 std::string Volts(std::int32_t milli)
@@ -66,10 +71,12 @@ std::string CageTemperaturesText(std::vector<std::int32_t> const& temperatures)
 {
     std::ostringstream text;
     text << "\nCage Temperature\n----------------\n";
-    for (std::size_t index = 0; index < temperatures.size(); ++index) {
+    for (std::size_t index = 0; index < temperatures.size(); ++index)
+    {
         text << Zeros(static_cast<std::int64_t>(index + 1), 2) << ": " << Zeros(Celsius(temperatures[index]), 3)
              << Degrees << "    ";
-        if ((index + 1) % 5 == 0) {
+        if ((index + 1) % 5 == 0)
+        {
             text << "\n";
         }
     }
@@ -81,11 +88,13 @@ std::string SystemTemperaturesText(SystemTemperatures_t const& t)
     std::ostringstream text;
     text << "\nSystem Temperature\n------------------\n";
     std::int32_t const sensors[] = {t.S1, t.S2, t.S3, t.S4, t.S5};
-    for (std::size_t index = 0; index < 5; ++index) {
+    for (std::size_t index = 0; index < 5; ++index)
+    {
         text << "S" << index + 1 << ": " << Celsius(sensors[index]) << Degrees << "    ";
     }
     text << "\n\n";
-    auto line = [&](char const* left, std::int32_t leftValue, char const* right, std::int32_t rightValue) {
+    auto line = [&](char const* left, std::int32_t leftValue, char const* right, std::int32_t rightValue)
+    {
         text << left << Zeros(Celsius(leftValue), 2) << Degrees << right << Zeros(Celsius(rightValue), 2) << Degrees
              << "\n";
     };
@@ -101,7 +110,8 @@ std::string FanSpeedText(std::vector<std::int32_t> const& speeds)
     std::ostringstream text;
     text << "\nFan Speed\n---------\n";
     char const* const labels[] = {"1-2 ", "3-4 "};
-    for (std::size_t index = 0; index < 2; ++index) {
+    for (std::size_t index = 0; index < 2; ++index)
+    {
         text << labels[index] << (index < speeds.size() ? Zeros(speeds[index], 3) : "-") << " tr/min\n";
     }
     return text.str();
@@ -109,7 +119,8 @@ std::string FanSpeedText(std::vector<std::int32_t> const& speeds)
 
 std::string VoltagesText(Voltages_t const& v)
 {
-    struct Row {
+    struct Row
+    {
         char const* label;
         std::int32_t milli;
     };
@@ -118,7 +129,8 @@ std::string VoltagesText(Voltages_t const& v)
                         {"5V.......... ", v._5V},        {"12V......... ", v._12V}};
     std::ostringstream text;
     text << "\nPSUVoltage\n----------\n";
-    for (auto const& row : rows) {
+    for (auto const& row : rows)
+    {
         text << row.label << Volts(row.milli) << "V\n";
     }
     text << "\n";
@@ -146,24 +158,30 @@ std::string CageTableText(std::vector<CageInfo_t> const& cages)
     constexpr int LeftColumn = 0;
     constexpr int RightColumn = 60;
     std::string text;
-    for (std::size_t left = 0; left < cages.size(); left += 2) {
+    for (std::size_t left = 0; left < cages.size(); left += 2)
+    {
         int const row = 6 + 3 * static_cast<int>(left / 2);
         CageInfo_t const* const right = left + 1 < cages.size() ? &cages[left + 1] : nullptr;
         text += At(row - 2, LeftColumn) + "Cage " + std::to_string(static_cast<int>(cages[left].Number));
-        if (right) {
+        if (right)
+        {
             text += At(row - 2, RightColumn) + "Cage " + std::to_string(static_cast<int>(right->Number));
         }
         text += "\n";
-        if (!cages[left].Present) {
+        if (!cages[left].Present)
+        {
             text += At(row - 1, LeftColumn + 2) + "Not pluged";
         }
-        if (right && !right->Present) {
+        if (right && !right->Present)
+        {
             text += At(row - 1, RightColumn + 2) + "Not pluged";
         }
-        if (cages[left].Present) {
+        if (cages[left].Present)
+        {
             text += CageDetails(cages[left], row, LeftColumn);
         }
-        if (right && right->Present) {
+        if (right && right->Present)
+        {
             text += CageDetails(*right, row, RightColumn);
         }
     }
@@ -174,33 +192,36 @@ std::string CageTableText(std::vector<CageInfo_t> const& cages)
 
 void gui_ShowHwInfo()
 {
-    RunEntry<ZarnIpHwMonitoring>({"Show HwInfo\n===========\n\n", "", "", "Done.\n"}, [](ZarnIpHwMonitoring& hw) {
-        HwInfo_t info;
-        hw.BoardInfo(info);
-        std::cout << BoardText(info) << std::flush;
-        std::string picVersion;
-        hw.PicVersion(picVersion);
-        std::cout << "Pic Version: " << picVersion << "\n\n" << std::flush;
-        std::vector<std::int32_t> cageTemperatures;
-        hw.CageTemperatures(cageTemperatures);
-        std::cout << CageTemperaturesText(cageTemperatures) << std::flush;
-        SystemTemperatures_t systemTemperatures;
-        hw.SystemTemperatures(systemTemperatures);
-        std::cout << SystemTemperaturesText(systemTemperatures) << std::flush;
-        std::vector<std::int32_t> fans;
-        hw.FanSpeed(fans);
-        std::cout << FanSpeedText(fans) << std::flush;
-        Voltages_t voltages;
-        hw.PSUVoltage(voltages);
-        std::cout << VoltagesText(voltages) << std::flush;
-    });
+    RunEntry<ZarnIpHwMonitoring>({"Show HwInfo\n===========\n\n", "", "", "Done.\n"},
+                                 [](ZarnIpHwMonitoring& hw)
+                                 {
+                                     HwInfo_t info;
+                                     hw.BoardInfo(info);
+                                     std::cout << BoardText(info) << std::flush;
+                                     std::string picVersion;
+                                     hw.PicVersion(picVersion);
+                                     std::cout << "Pic Version: " << picVersion << "\n\n" << std::flush;
+                                     std::vector<std::int32_t> cageTemperatures;
+                                     hw.CageTemperatures(cageTemperatures);
+                                     std::cout << CageTemperaturesText(cageTemperatures) << std::flush;
+                                     SystemTemperatures_t systemTemperatures;
+                                     hw.SystemTemperatures(systemTemperatures);
+                                     std::cout << SystemTemperaturesText(systemTemperatures) << std::flush;
+                                     std::vector<std::int32_t> fans;
+                                     hw.FanSpeed(fans);
+                                     std::cout << FanSpeedText(fans) << std::flush;
+                                     Voltages_t voltages;
+                                     hw.PSUVoltage(voltages);
+                                     std::cout << VoltagesText(voltages) << std::flush;
+                                 });
 }
 
 void gui_ShowCageStatus()
 {
     console::console_init();
     RunEntry<ZarnIpHwMonitoring>({"Show Cage Status\n================\n\n", "", "", "Done.\n"},
-                                 [](ZarnIpHwMonitoring& hw) {
+                                 [](ZarnIpHwMonitoring& hw)
+                                 {
                                      std::vector<CageInfo_t> cages;
                                      hw.CageStatus(cages);
                                      std::cout << CageTableText(cages) << std::flush;

@@ -20,13 +20,15 @@
 using namespace QorSwitchApi;
 using QorSwitchApi::Cli::ZarnIpInterfaces;
 
-namespace {
+namespace
+{
 
 constexpr useconds_t RedrawPause = 100000;
 char const* const Rule = "----------------------------------------------------------------------------\n";
 
 // The heading's spinner: "-", "\", "|", "/", one step per redraw.
-class Spinner {
+class Spinner
+{
 public:
     char Next()
     {
@@ -39,7 +41,8 @@ private:
     int position = 0;
 };
 
-struct CounterRow {
+struct CounterRow
+{
     char const* text;
     int64_t EthCnt_t::*field;
 };
@@ -85,7 +88,8 @@ std::string CounterScreen(EthCnt_t const& counters, char spinner)
 {
     std::ostringstream screen;
     screen << std::dec << "Show " << counters.EthName << ' ' << spinner << "  (hit a key to stop)\n" << Rule;
-    for (auto const& row : CounterRows) {
+    for (auto const& row : CounterRows)
+    {
         std::string label = row.text;
         label.resize(LabelWidth, '.');
         screen << label << ' ' << counters.*row.field << '\n';
@@ -95,7 +99,8 @@ std::string CounterScreen(EthCnt_t const& counters, char spinner)
 
 void AppendRates(std::ostringstream& screen, std::vector<EthStat_t> const& rates)
 {
-    for (auto const& rate : rates) {
+    for (auto const& rate : rates)
+    {
         screen << rate.EthName << "  " << rate.RxSpeed << "  " << rate.TxSpeed << '\n';
     }
 }
@@ -107,10 +112,14 @@ std::string RateScreen(char const* heading, Rates const& rates, char spinner)
     screen << std::dec << heading << spinner << "  (hit a key to stop)\n"
            << "        RXSpeed (bit/s)  TXSpeed (bit/s)\n"
            << Rule;
-    if constexpr (std::is_same_v<Rates, std::vector<EthStat_t>>) {
+    if constexpr (std::is_same_v<Rates, std::vector<EthStat_t>>)
+    {
         AppendRates(screen, rates);
-    } else {
-        for (auto const& entry : rates) {
+    }
+    else
+    {
+        for (auto const& entry : rates)
+        {
             AppendRates(screen, entry.second);
         }
     }
@@ -123,15 +132,20 @@ std::string RateScreen(char const* heading, Rates const& rates, char spinner)
 template <typename Draw, typename Fetch, typename Ask>
 void RunLive(Draw draw, Fetch fetch, Ask ask)
 {
-    for (;;) {
+    for (;;)
+    {
         gui_clear();
         std::cout << draw() << std::flush;
         ::usleep(RedrawPause);
-        if (!kbhit()) {
-            if (!fetch()) {
+        if (!kbhit())
+        {
+            if (!fetch())
+            {
                 return;
             }
-        } else if (ask()) {
+        }
+        else if (ask())
+        {
             return;
         }
     }
@@ -155,13 +169,17 @@ bool AskQuit()
 template <typename Screen>
 void RunScreen(char const* title, Screen screen)
 {
-    try {
+    try
+    {
         termdeck::EntryBegin(title);
-        if (!screen()) {
+        if (!screen())
+        {
             termdeck::CloseConnection();
             return;
         }
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         termdeck::ReportFailure(failure, std::cout);
     }
     termdeck::EntryEnd("\nDone.\n");
@@ -171,7 +189,8 @@ void RunScreen(char const* title, Screen screen)
 // connection and closes it again.
 void RunStatsScreen(ZarnIpInterfaces& interfaces, ZarnIpInterfaces::Names const& names)
 {
-    auto const fetch = [&](std::map<std::string, std::vector<EthStat_t>>& rates) {
+    auto const fetch = [&](std::map<std::string, std::vector<EthStat_t>>& rates)
+    {
         termdeck::OpenConnection();
         std::map<std::string, std::vector<EthStat_t>> fetched;
         interfaces.GetStats(fetched, names);
@@ -182,7 +201,8 @@ void RunStatsScreen(ZarnIpInterfaces& interfaces, ZarnIpInterfaces::Names const&
     fetch(rates);
     Spinner spinner;
     RunLive([&] { return RateScreen("Show Stats ", rates, spinner.Next()); },
-            [&] {
+            [&]
+            {
                 fetch(rates);
                 return true;
             },
@@ -193,100 +213,119 @@ void RunStatsScreen(ZarnIpInterfaces& interfaces, ZarnIpInterfaces::Names const&
 
 void gui_GetCnt()
 {
-    RunScreen("Show Counters\n\n", [] {
-        termdeck::OpenConnection();
-        ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
-        std::cout << "Get Counter for Interface: " << std::flush;
-        std::string name;
-        if (!gui_readStr(name)) {
-            return true;
-        }
-        std::cout << "SendCmd GetAllInfo\n" << std::flush;
-        std::vector<EthCnt_t> records;
-        std::size_t index = 0;
-        EthCnt_t shown;
-        // Takes the record at the index; an empty list ends the screen, and
-        // a shorter one starts again from its first record.
-        auto const fetch = [&] {
-            records.clear();
-            interfaces.GetCnt(records, name);
-            if (records.empty()) {
-                std::cout << "IfName " << name << " has no counters\n";
-                return false;
-            }
-            if (index >= records.size()) {
-                index = 0;
-            }
-            shown = records[index];
-            return true;
-        };
-        if (!fetch()) {
-            return true;
-        }
-        Spinner spinner;
-        RunLive([&] { return CounterScreen(shown, spinner.Next()); }, fetch,
-                [&] {
-                    std::cout << "\nQuit (y)" << (records.size() > 1 ? " / Next Eth (n)? " : "?") << std::flush;
-                    int const key = gui_readKey();
-                    if (key == 'n' && records.size() > 1) {
-                        index = (index + 1) % records.size();
-                    }
-                    return Leaves(key);
-                });
-        return true;
-    });
+    RunScreen("Show Counters\n\n",
+              []
+              {
+                  termdeck::OpenConnection();
+                  ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
+                  std::cout << "Get Counter for Interface: " << std::flush;
+                  std::string name;
+                  if (!gui_readStr(name))
+                  {
+                      return true;
+                  }
+                  std::cout << "SendCmd GetAllInfo\n" << std::flush;
+                  std::vector<EthCnt_t> records;
+                  std::size_t index = 0;
+                  EthCnt_t shown;
+                  // Takes the record at the index; an empty list ends the screen, and
+                  // a shorter one starts again from its first record.
+                  auto const fetch = [&]
+                  {
+                      records.clear();
+                      interfaces.GetCnt(records, name);
+                      if (records.empty())
+                      {
+                          std::cout << "IfName " << name << " has no counters\n";
+                          return false;
+                      }
+                      if (index >= records.size())
+                      {
+                          index = 0;
+                      }
+                      shown = records[index];
+                      return true;
+                  };
+                  if (!fetch())
+                  {
+                      return true;
+                  }
+                  Spinner spinner;
+                  RunLive([&] { return CounterScreen(shown, spinner.Next()); }, fetch,
+                          [&]
+                          {
+                              std::cout << "\nQuit (y)" << (records.size() > 1 ? " / Next Eth (n)? " : "?")
+                                        << std::flush;
+                              int const key = gui_readKey();
+                              if (key == 'n' && records.size() > 1)
+                              {
+                                  index = (index + 1) % records.size();
+                              }
+                              return Leaves(key);
+                          });
+                  return true;
+              });
 }
 
 void gui_GetAllStats()
 {
-    RunScreen("Show Stats\n\n", [] {
-        ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
-        std::cout << "SendCmd GetStats\n" << std::flush;
-        termdeck::OpenConnection();
-        ZarnIpInterfaces::Names names;
-        interfaces.GetIfList(names);
-        RunStatsScreen(interfaces, names);
-        return true;
-    });
+    RunScreen("Show Stats\n\n",
+              []
+              {
+                  ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
+                  std::cout << "SendCmd GetStats\n" << std::flush;
+                  termdeck::OpenConnection();
+                  ZarnIpInterfaces::Names names;
+                  interfaces.GetIfList(names);
+                  RunStatsScreen(interfaces, names);
+                  return true;
+              });
 }
 
 void gui_GetStats()
 {
-    RunScreen("Show Stats\n\n", [] {
-        ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
-        ZarnIpInterfaces::Names names;
-        if (!gui_range(names)) {
-            return false;
-        }
-        std::cout << "SendCmd GetStats\n" << std::flush;
-        RunStatsScreen(interfaces, names);
-        return true;
-    });
+    RunScreen("Show Stats\n\n",
+              []
+              {
+                  ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
+                  ZarnIpInterfaces::Names names;
+                  if (!gui_range(names))
+                  {
+                      return false;
+                  }
+                  std::cout << "SendCmd GetStats\n" << std::flush;
+                  RunStatsScreen(interfaces, names);
+                  return true;
+              });
 }
 
 void gui_GetStat()
 {
-    RunScreen("Show Stat\n\n", [] {
-        termdeck::OpenConnection();
-        ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
-        std::cout << "Get Stat for Interface: " << std::flush;
-        std::string name;
-        if (!gui_readStr(name)) {
-            return true;
-        }
-        std::cout << "SendCmd GetStat\n" << std::flush;
-        std::vector<EthStat_t> rates;
-        auto const fetch = [&] {
-            std::vector<EthStat_t> fetched;
-            interfaces.GetStats(fetched, name);
-            rates.swap(fetched);
-            return true;
-        };
-        fetch();
-        Spinner spinner;
-        RunLive([&] { return RateScreen("Show Stat ", rates, spinner.Next()); }, fetch, AskQuit);
-        return true;
-    });
+    RunScreen("Show Stat\n\n",
+              []
+              {
+                  termdeck::OpenConnection();
+                  ZarnIpInterfaces interfaces(QorSwitchApi::Cli::thriftCli);
+                  std::cout << "Get Stat for Interface: " << std::flush;
+                  std::string name;
+                  if (!gui_readStr(name))
+                  {
+                      return true;
+                  }
+                  std::cout << "SendCmd GetStat\n" << std::flush;
+                  std::vector<EthStat_t> rates;
+                  auto const fetch = [&]
+                  {
+                      std::vector<EthStat_t> fetched;
+                      interfaces.GetStats(fetched, name);
+                      rates.swap(fetched);
+                      return true;
+                  };
+                  fetch();
+                  Spinner spinner;
+                  RunLive([&] { return RateScreen("Show Stat ", rates, spinner.Next()); }, fetch, AskQuit);
+                  return true;
+              });
 }
 
 QOR_TERMDECK_MENU_ROW(Show, 'c', gui_GetAllStats);

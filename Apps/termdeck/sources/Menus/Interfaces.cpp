@@ -38,12 +38,14 @@ std::string termdeck::IfInfoText(std::string const& name, IfInfo_t const& info)
     std::ostringstream row;
     row << std::right << std::dec << std::setfill(' ');
     row << std::setw(7) << name << ' ' << std::setw(8) << EnumName(info.Type) << ' ' << std::setw(8)
-        << EnumName(info.Status) << ' ' << std::setw(3) << info.Vid << "  " << std::setw(11) << info.Description
-        << ' ' << std::setw(16) << info.IpConfig.Ip.Address << ' ' << info.MacAddr << "  ";
-    for (auto const vlan : info.Vlan) {
+        << EnumName(info.Status) << ' ' << std::setw(3) << info.Vid << "  " << std::setw(11) << info.Description << ' '
+        << std::setw(16) << info.IpConfig.Ip.Address << ' ' << info.MacAddr << "  ";
+    for (auto const vlan : info.Vlan)
+    {
         row << std::setw(4) << vlan << "  ";
     }
-    for (auto const& member : info.IfList) {
+    for (auto const& member : info.IfList)
+    {
         row << std::setw(7) << member << ' ';
     }
     row << '\n';
@@ -60,7 +62,8 @@ void gui_printIfInfo(std::string name, IfInfo_t info)
     std::cout << termdeck::IfInfoText(name, info) << std::flush;
 }
 
-namespace {
+namespace
+{
 
 EntryText Text(char const* title, char const* question, char const* trace)
 {
@@ -71,11 +74,13 @@ EntryText Text(char const* title, char const* question, char const* trace)
 // after namePrompt.
 bool ReadTargets(char const* namePrompt, Names& names)
 {
-    if (namePrompt == nullptr) {
+    if (namePrompt == nullptr)
+    {
         return gui_range(names);
     }
     std::string name;
-    if (!ReadWord(namePrompt, name)) {
+    if (!ReadWord(namePrompt, name))
+    {
         return false;
     }
     names = {name};
@@ -85,7 +90,8 @@ bool ReadTargets(char const* namePrompt, Names& names)
 void PrintTable(std::map<std::string, IfInfo_t> const& infos)
 {
     std::string table = termdeck::IfInfoHeaderText();
-    for (auto const& entry : infos) {
+    for (auto const& entry : infos)
+    {
         table += termdeck::IfInfoText(entry.first, entry.second);
     }
     std::cout << table << std::flush;
@@ -110,7 +116,8 @@ void NumberEntry(EntryText const& text, char const* namePrompt, char const* numb
     uint16_t number = 0;
     TargetEntry(
         text, namePrompt,
-        [&] {
+        [&]
+        {
             std::cout << numberPrompt << std::flush;
             number = static_cast<uint16_t>(gui_readInt());
             return true;
@@ -125,7 +132,8 @@ void StatusEntry(EntryText const& text, char const* namePrompt)
     auto status = IfStatus_t::Unknown;
     TargetEntry(
         text, namePrompt,
-        [&] {
+        [&]
+        {
             std::cout << "Enable (1) / Disable (0)? " << std::flush;
             int value = -1;
             gui_readInt(value, 0, 1);
@@ -147,7 +155,8 @@ void DeleteEntry(EntryText const& text, char const* namePrompt)
 void gui_GetAllInfo()
 {
     RunEntry<ZarnIpInterfaces>(Text("Show All Interfaces\n\n", "", "SendCmd GetAllInfo\n"),
-                               [](ZarnIpInterfaces& interfaces) {
+                               [](ZarnIpInterfaces& interfaces)
+                               {
                                    std::map<std::string, IfInfo_t> infos;
                                    interfaces.GetAllInfo(infos);
                                    PrintTable(infos);
@@ -159,7 +168,8 @@ void gui_GetInfos()
     Names names;
     RunEntry<ZarnIpInterfaces>(
         Text("Show Some Interfaces\n\n", "", "SendCmd GetAllInfo\n"), [&] { return gui_range(names); },
-        [&](ZarnIpInterfaces& interfaces) {
+        [&](ZarnIpInterfaces& interfaces)
+        {
             std::map<std::string, IfInfo_t> infos;
             interfaces.GetInfos(infos, names);
             PrintTable(infos);
@@ -171,7 +181,8 @@ void gui_GetInfo()
     std::string name;
     RunEntry<ZarnIpInterfaces>(
         Text("Show One Interface\n\n", "", "SendCmd GetAllInfo\n"), [&] { return ReadWord("Interface Name: ", name); },
-        [&](ZarnIpInterfaces& interfaces) {
+        [&](ZarnIpInterfaces& interfaces)
+        {
             IfInfo_t info;
             interfaces.GetInfo(info, name);
             std::cout << termdeck::IfInfoHeaderText() << termdeck::IfInfoText(name, info) << std::flush;
@@ -181,7 +192,8 @@ void gui_GetInfo()
 void gui_GetMainMacAddr()
 {
     RunEntry<ZarnIpInterfaces>(Text("Show Main Mac Address\n\n", "", "SendCmd GetMainMacAddr\n"),
-                               [](ZarnIpInterfaces& interfaces) {
+                               [](ZarnIpInterfaces& interfaces)
+                               {
                                    std::string address;
                                    interfaces.GetMainMacAddr(address);
                                    std::cout << "Main Mac Addr: " << address << std::endl;
@@ -192,12 +204,14 @@ void gui_GetMacAddr()
 {
     Names const names = QorSwitchApi::Cli::Range("eth", 1, 30, 1);
     RunEntry<ZarnIpInterfaces>(Text("Show All Mac Address\n\n", "", "SendCmd GetMacAddr\n"),
-                               [&](ZarnIpInterfaces& interfaces) {
+                               [&](ZarnIpInterfaces& interfaces)
+                               {
                                    std::map<std::string, std::string> addresses;
                                    interfaces.GetMacAddr(addresses, names);
                                    std::ostringstream lines;
                                    lines << std::right << std::setfill(' ');
-                                   for (auto const& entry : addresses) {
+                                   for (auto const& entry : addresses)
+                                   {
                                        lines << std::setw(7) << entry.first << ": " << entry.second << '\n';
                                    }
                                    std::cout << lines.str() << std::flush;
@@ -209,9 +223,7 @@ void gui_SetDescription()
     std::string name, description;
     RunEntry<ZarnIpInterfaces>(
         Text("", "Do you want to set this Description (y/n)? ", "SendCmd SetDescription\n"),
-        [&] {
-            return ReadWord("Set Description for interface: ", name) && ReadWord("Description: ", description);
-        },
+        [&] { return ReadWord("Set Description for interface: ", name) && ReadWord("Description: ", description); },
         [&](ZarnIpInterfaces& interfaces) { interfaces.SetDescription(name, description); });
 }
 
@@ -232,8 +244,10 @@ void gui_SetDhcp()
     // The question picks the value and never cancels.
     RunEntry<ZarnIpInterfaces>(
         Text("", "", "SendCmd Set DHCP client\n"),
-        [&] {
-            if (!ReadWord("Set DHCP for interface: ", name)) {
+        [&]
+        {
+            if (!ReadWord("Set DHCP for interface: ", name))
+            {
                 return false;
             }
             std::cout << "Do you want to enable DHCP (y/n)? " << std::flush;
@@ -245,16 +259,16 @@ void gui_SetDhcp()
 
 void gui_SetStatuss()
 {
-    StatusEntry(Text("Set Status for Some Interfaces\n\n",
-                     "Do you want to set this status to those Interfaces (y/n)? ", "SendCmd SetStatus\n"),
+    StatusEntry(Text("Set Status for Some Interfaces\n\n", "Do you want to set this status to those Interfaces (y/n)? ",
+                     "SendCmd SetStatus\n"),
                 nullptr);
 }
 
 void gui_SetStatus()
 {
-    StatusEntry(Text("Set Status for One Interfaces\n\n", "Do you want to set this status (y/n)? ",
-                     "SendCmd SetStatus\n"),
-                "Set Status for Interface: ");
+    StatusEntry(
+        Text("Set Status for One Interfaces\n\n", "Do you want to set this status (y/n)? ", "SendCmd SetStatus\n"),
+        "Set Status for Interface: ");
 }
 
 void gui_SetVIDs()
@@ -292,8 +306,8 @@ void gui_RmSomeIfFromVlan()
 
 void gui_RmIfFromVlan()
 {
-    NumberEntry(Text("Delete One Interface from Vlan\n\n",
-                     "Do you want to delete this Interface from the vlan (y/n)? ", "SendCmd RemoveFromVlan\n"),
+    NumberEntry(Text("Delete One Interface from Vlan\n\n", "Do you want to delete this Interface from the vlan (y/n)? ",
+                     "SendCmd RemoveFromVlan\n"),
                 "Remove Interface ", "from vlan ", &ZarnIpInterfaces::RemoveFromVlan);
 }
 
@@ -306,9 +320,9 @@ void gui_DeleteAll()
 
 void gui_Deletes()
 {
-    DeleteEntry(Text("Delete Some Interfaces\n\n", "Do you want to delete these Interfaces (y/n)? ",
-                     "SendCmd Delete\n"),
-                nullptr);
+    DeleteEntry(
+        Text("Delete Some Interfaces\n\n", "Do you want to delete these Interfaces (y/n)? ", "SendCmd Delete\n"),
+        nullptr);
 }
 
 void gui_Delete()

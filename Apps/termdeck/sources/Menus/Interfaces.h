@@ -40,7 +40,8 @@ void gui_ConfigureSvi();
 void gui_ConfigureLagIf();
 void gui_lagMenu();
 
-namespace termdeck {
+namespace termdeck
+{
 // The information table's two heading lines and one interface's row.
 std::string IfInfoHeaderText();
 std::string IfInfoText(std::string const& name, QorSwitchApi::IfInfo_t const& info);

@@ -15,17 +15,21 @@ using QorSwitchApi::Cli::ZarnIpLLDP;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace termdeck {
+namespace termdeck
+{
 
 // Each port's name, then one line per TLV in key order: type and hex bytes.
 std::string LldpInfoText(std::vector<lldpInfo_t> const& infos)
 {
     std::ostringstream text;
-    for (auto const& info : infos) {
+    for (auto const& info : infos)
+    {
         text << info.IfName << '\n';
-        for (auto const& tlv : info.Tlv) {
+        for (auto const& tlv : info.Tlv)
+        {
             text << ' ' << to_string(static_cast<lldpTlvType_t::type>(tlv.first)) << ' ';
-            for (unsigned char byte : tlv.second) {
+            for (unsigned char byte : tlv.second)
+            {
                 text << std::hex << std::setw(2) << std::setfill('0') << static_cast<int>(byte) << ' ';
             }
             text << std::dec << std::setfill(' ') << '\n';
@@ -36,7 +40,8 @@ std::string LldpInfoText(std::vector<lldpInfo_t> const& infos)
 
 } // namespace termdeck
 
-namespace {
+namespace
+{
 
 EntryText Text(char const* title)
 {
@@ -55,44 +60,54 @@ std::string ReadWord(char const* prompt)
 
 void gui_setLLDPConfig()
 {
-    RunEntry<ZarnIpLLDP>(Text("Set LLDP Management IP address\n\n"), [](ZarnIpLLDP& lldp) {
-        lldpConfig_t config;
-        config.__set_SystemName(ReadWord("Enter System Name "));
-        config.__set_SystemDescr(ReadWord("Enter System Desc "));
-        config.__set_ManagementIP(ReadWord("Enter Mgmt Ip "));
-        config.__set_ChassisId(ReadWord("Enter Chassis Id "));
-        std::cout << "SendCmd SetlldpConfig\n" << std::flush;
-        lldp.SetlldpConfig(config);
-    });
+    RunEntry<ZarnIpLLDP>(Text("Set LLDP Management IP address\n\n"),
+                         [](ZarnIpLLDP& lldp)
+                         {
+                             lldpConfig_t config;
+                             config.__set_SystemName(ReadWord("Enter System Name "));
+                             config.__set_SystemDescr(ReadWord("Enter System Desc "));
+                             config.__set_ManagementIP(ReadWord("Enter Mgmt Ip "));
+                             config.__set_ChassisId(ReadWord("Enter Chassis Id "));
+                             std::cout << "SendCmd SetlldpConfig\n" << std::flush;
+                             lldp.SetlldpConfig(config);
+                         });
 }
 
 void gui_setLLDPManagementIP()
 {
-    RunEntry<ZarnIpLLDP>(Text("Set LLDP Management IP address\n\n"), [](ZarnIpLLDP& lldp) {
-        lldpConfig_t config;
-        config.__set_ManagementIP(ReadWord("Enter Management Ip Address "));
-        std::cout << "SendCmd SetlldpConfig\n" << std::flush;
-        lldp.SetlldpConfig(config);
-    });
+    RunEntry<ZarnIpLLDP>(Text("Set LLDP Management IP address\n\n"),
+                         [](ZarnIpLLDP& lldp)
+                         {
+                             lldpConfig_t config;
+                             config.__set_ManagementIP(ReadWord("Enter Management Ip Address "));
+                             std::cout << "SendCmd SetlldpConfig\n" << std::flush;
+                             lldp.SetlldpConfig(config);
+                         });
 }
 
 void gui_getLLDPConfig()
 {
-    RunEntry<ZarnIpLLDP>({"Show LLDP Config\n\n", "", "SendCmd GetlldpConfig\n", "Done.\n"}, [](ZarnIpLLDP& lldp) {
-        lldpConfig_t config;
-        lldp.GetlldpConfig(config);
-        std::cout << "SystemName  : " << config.SystemName << "\nSystemDescr : " << config.SystemDescr
-                  << "\nManagementIP: " << config.ManagementIP << "\nChassisId   : " << config.ChassisId << '\n';
-    });
+    RunEntry<ZarnIpLLDP>({"Show LLDP Config\n\n", "", "SendCmd GetlldpConfig\n", "Done.\n"},
+                         [](ZarnIpLLDP& lldp)
+                         {
+                             lldpConfig_t config;
+                             lldp.GetlldpConfig(config);
+                             std::cout << "SystemName  : " << config.SystemName
+                                       << "\nSystemDescr : " << config.SystemDescr
+                                       << "\nManagementIP: " << config.ManagementIP
+                                       << "\nChassisId   : " << config.ChassisId << '\n';
+                         });
 }
 
 void gui_getLLDPInfo()
 {
-    RunEntry<ZarnIpLLDP>({"Show LLDP Info\n\n", "", "SendCmd GetlldpInfo\n", "Done.\n"}, [](ZarnIpLLDP& lldp) {
-        std::vector<lldpInfo_t> infos;
-        lldp.GetlldpInfo(infos);
-        std::cout << termdeck::LldpInfoText(infos);
-    });
+    RunEntry<ZarnIpLLDP>({"Show LLDP Info\n\n", "", "SendCmd GetlldpInfo\n", "Done.\n"},
+                         [](ZarnIpLLDP& lldp)
+                         {
+                             std::vector<lldpInfo_t> infos;
+                             lldp.GetlldpInfo(infos);
+                             std::cout << termdeck::LldpInfoText(infos);
+                         });
 }
 
 void LLDPMenu()

@@ -22,7 +22,8 @@ using termdeck::EntryText;
 using termdeck::ReadWord;
 using termdeck::RunEntry;
 
-namespace {
+namespace
+{
 
 // The user of every route the console adds or deletes, and how it adds them.
 std::string const UserId;
@@ -38,12 +39,15 @@ EntryText Text(char const* title, char const* progress = "")
 bool ReadInterfaces(std::vector<std::string>& names)
 {
     std::cout << "Which Interfaces (type . to stop reading)\n" << std::flush;
-    for (;;) {
+    for (;;)
+    {
         std::string name;
-        if (!ReadWord("Interfaces : ", name)) {
+        if (!ReadWord("Interfaces : ", name))
+        {
             return false;
         }
-        if (name == ".") {
+        if (name == ".")
+        {
             return true;
         }
         names.push_back(name);
@@ -56,12 +60,14 @@ bool gui_readMCRoute(McRoute_t& route)
 {
     std::string source;
     std::string destination;
-    if (!ReadWord("IpSrc: ", source) || !ReadWord("IpDst: ", destination)) {
+    if (!ReadWord("IpSrc: ", source) || !ReadWord("IpDst: ", destination))
+    {
         return false;
     }
     std::cout << "VlanId: " << std::flush;
     auto const vlanId = static_cast<int16_t>(gui_readInt());
-    if (!termdeck::Confirmed("Continue (y/n)? ")) {
+    if (!termdeck::Confirmed("Continue (y/n)? "))
+    {
         return false;
     }
     route = McRoute_t();
@@ -73,9 +79,10 @@ bool gui_readMCRoute(McRoute_t& route)
 
 void gui_ShowMCRoute(McRoute_t const& route)
 {
-    std::cout << route.Key.IpSrc.Address << " / " << route.Key.IpDst.Address << " / " << std::dec
-              << route.Key.VlanId << "   " << (route.__isset.Description ? route.Description : "") << "   ";
-    for (auto const& name : route.IfList) {
+    std::cout << route.Key.IpSrc.Address << " / " << route.Key.IpDst.Address << " / " << std::dec << route.Key.VlanId
+              << "   " << (route.__isset.Description ? route.Description : "") << "   ";
+    for (auto const& name : route.IfList)
+    {
         std::cout << name << "  ";
     }
     std::cout << "\n";
@@ -93,67 +100,83 @@ McRoute_t GetDefinedRoute()
 
 void gui_getAllMCRoutes()
 {
-    RunEntry<ZarnIpMcRoute>(Text("Show All Mc Route\n\n", "SendCmd getAllMCRoutes\n"), [](ZarnIpMcRoute& mcRoute) {
-        std::vector<McRoute_t> routes;
-        mcRoute.GetAllRoutes(routes);
-        std::cout << "Ip Source / Ip Destination / VlanId  Eth\n" << std::string(40, '-') << "\n";
-        for (auto const& route : routes) {
-            gui_ShowMCRoute(route);
-        }
-        if (routes.empty()) {
-            std::cout << "No route.";
-        }
-        std::cout << std::flush;
-    });
+    RunEntry<ZarnIpMcRoute>(Text("Show All Mc Route\n\n", "SendCmd getAllMCRoutes\n"),
+                            [](ZarnIpMcRoute& mcRoute)
+                            {
+                                std::vector<McRoute_t> routes;
+                                mcRoute.GetAllRoutes(routes);
+                                std::cout << "Ip Source / Ip Destination / VlanId  Eth\n"
+                                          << std::string(40, '-') << "\n";
+                                for (auto const& route : routes)
+                                {
+                                    gui_ShowMCRoute(route);
+                                }
+                                if (routes.empty())
+                                {
+                                    std::cout << "No route.";
+                                }
+                                std::cout << std::flush;
+                            });
 }
 
 // The route entries connect before their first prompt; a refusal returns
 // to the menu at once.
 void gui_addMCRoute()
 {
-    RunEntry<ZarnIpMcRoute>(Text("Add Mc Route\n\n"), [](ZarnIpMcRoute& mcRoute) {
-        McRoute_t route;
-        std::string description;
-        if (!gui_readMCRoute(route) || !ReadInterfaces(route.IfList) || !ReadWord("Description: ", description)) {
-            return false;
-        }
-        route.__set_Description(description);
-        if (!termdeck::Confirmed("\nDo you want to add this routes (y/n)? ")) {
-            return false;
-        }
-        std::cout << "SendCmd addMCRoute\n" << std::flush;
-        mcRoute.Add(route, UserId, Persistent, Ttl);
-        return true;
-    });
+    RunEntry<ZarnIpMcRoute>(Text("Add Mc Route\n\n"),
+                            [](ZarnIpMcRoute& mcRoute)
+                            {
+                                McRoute_t route;
+                                std::string description;
+                                if (!gui_readMCRoute(route) || !ReadInterfaces(route.IfList) ||
+                                    !ReadWord("Description: ", description))
+                                {
+                                    return false;
+                                }
+                                route.__set_Description(description);
+                                if (!termdeck::Confirmed("\nDo you want to add this routes (y/n)? "))
+                                {
+                                    return false;
+                                }
+                                std::cout << "SendCmd addMCRoute\n" << std::flush;
+                                mcRoute.Add(route, UserId, Persistent, Ttl);
+                                return true;
+                            });
 }
 
 void gui_setDescription()
 {
-    RunEntry<ZarnIpMcRoute>(Text("Mc Route Set Description \n\n"), [](ZarnIpMcRoute& mcRoute) {
-        McRoute_t route;
-        std::string description;
-        if (!gui_readMCRoute(route) || !ReadWord("Description: ", description) ||
-            !termdeck::Confirmed("\nDo you want to continue (y/n)? ")) {
-            return false;
-        }
-        std::cout << "SendCmd SetMCRouteDescription\n" << std::flush;
-        mcRoute.SetDescription(route.Key, description);
-        return true;
-    });
+    RunEntry<ZarnIpMcRoute>(Text("Mc Route Set Description \n\n"),
+                            [](ZarnIpMcRoute& mcRoute)
+                            {
+                                McRoute_t route;
+                                std::string description;
+                                if (!gui_readMCRoute(route) || !ReadWord("Description: ", description) ||
+                                    !termdeck::Confirmed("\nDo you want to continue (y/n)? "))
+                                {
+                                    return false;
+                                }
+                                std::cout << "SendCmd SetMCRouteDescription\n" << std::flush;
+                                mcRoute.SetDescription(route.Key, description);
+                                return true;
+                            });
 }
 
 void gui_delMCRouteByRoute()
 {
-    RunEntry<ZarnIpMcRoute>(Text("Delete Mc Route\n\n"), [](ZarnIpMcRoute& mcRoute) {
-        McRoute_t route;
-        if (!gui_readMCRoute(route) || !ReadInterfaces(route.IfList) ||
-            !termdeck::Confirmed("\nDo you want to delete this routes (y/n)? ")) {
-            return false;
-        }
-        std::cout << "SendCmd delMCRoute\n" << std::flush;
-        mcRoute.DeleteByRoute({route}, UserId);
-        return true;
-    });
+    RunEntry<ZarnIpMcRoute>(Text("Delete Mc Route\n\n"),
+                            [](ZarnIpMcRoute& mcRoute)
+                            {
+                                McRoute_t route;
+                                if (!gui_readMCRoute(route) || !ReadInterfaces(route.IfList) ||
+                                    !termdeck::Confirmed("\nDo you want to delete this routes (y/n)? "))
+                                {
+                                    return false;
+                                }
+                                std::cout << "SendCmd delMCRoute\n" << std::flush;
+                                mcRoute.DeleteByRoute({route}, UserId);
+                                return true;
+                            });
 }
 
 void gui_delAllMCRoutes()
@@ -162,7 +185,8 @@ void gui_delAllMCRoutes()
                             [](ZarnIpMcRoute& mcRoute) { mcRoute.DeleteAll(); });
 }
 
-namespace {
+namespace
+{
 
 // The predefined-route entries: a client of their own for the console's
 // address and port; a failure shows for ten seconds.
@@ -172,7 +196,8 @@ void RunOnOwnClient(char const* title, char const* progress, Call&& call)
     constexpr QorSwitchApi::Cli::ThriftTimeout_t Timeouts{1000, 1000, 5000, 1};
     gui_clear();
     std::cout << title << std::flush;
-    try {
+    try
+    {
         auto const client = std::make_shared<ThriftClient>(Param::Instance().ip, Param::Instance().port, Timeouts);
         ZarnIpMcRoute mcRoute(client);
         client->Open();
@@ -180,7 +205,9 @@ void RunOnOwnClient(char const* title, char const* progress, Call&& call)
         std::cout << progress << std::flush;
         call(mcRoute, route);
         client->transport->close();
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         std::cout << failure.what() << std::endl;
         std::this_thread::sleep_for(std::chrono::seconds(10));
     }
@@ -192,16 +219,14 @@ void RunOnOwnClient(char const* title, char const* progress, Call&& call)
 
 void gui_addDefinedMCRoute()
 {
-    RunOnOwnClient("Add Mc Route\n\n", "SendCmd addMCRoute\n", [](ZarnIpMcRoute& mcRoute, McRoute_t const& route) {
-        mcRoute.Add(route, UserId, Persistent, Ttl);
-    });
+    RunOnOwnClient("Add Mc Route\n\n", "SendCmd addMCRoute\n",
+                   [](ZarnIpMcRoute& mcRoute, McRoute_t const& route) { mcRoute.Add(route, UserId, Persistent, Ttl); });
 }
 
 void gui_delDefinedMCRoute()
 {
-    RunOnOwnClient("Del Mc Route\n\n", "SendCmd delMCRoute\n", [](ZarnIpMcRoute& mcRoute, McRoute_t const& route) {
-        mcRoute.DeleteByRoute({route}, UserId);
-    });
+    RunOnOwnClient("Del Mc Route\n\n", "SendCmd delMCRoute\n",
+                   [](ZarnIpMcRoute& mcRoute, McRoute_t const& route) { mcRoute.DeleteByRoute({route}, UserId); });
 }
 
 void MCRoutesMenu()

@@ -4,10 +4,12 @@
 
 #include "CMenu.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 // One line of a feature menu: an item, or with key 0 a separator.
-struct FeatureRow {
+struct FeatureRow
+{
     int key;
     char const* text;
     void (*entry)();
@@ -23,10 +25,14 @@ inline void ShowMenu(char const* title, char const* quitLabel, std::initializer_
     CMenu menu;
     menu.setTitle(title);
     menu.addSeparator();
-    for (auto const& row : rows) {
-        if (row.key == 0) {
+    for (auto const& row : rows)
+    {
+        if (row.key == 0)
+        {
             menu.addSeparator();
-        } else {
+        }
+        else
+        {
             menu.addItem(row.key, row.text, row.entry);
         }
     }

@@ -6,7 +6,8 @@
 #include "Gui.h"
 #include "SwitchApi_types.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 // An IPv4 address record for a text as typed.
 inline QorSwitchApi::IPAddress_t Ipv4Address(std::string const& text)

@@ -23,7 +23,8 @@ using QorSwitchApi::Cli::ZarnIpVirtualInterfaces;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace {
+namespace
+{
 
 // The user of every flow the console adds or deletes, and how it adds them.
 std::string const UserId = "11111111-1111-1111-1111-111111111111";
@@ -37,7 +38,8 @@ IfIpConfig_t IpConfig(char const* ip, char const* mask, char const* gateway)
     IfIpConfig_t config;
     config.__set_Ip(termdeck::Ipv4Address(ip));
     config.__set_Mask(termdeck::Ipv4Address(mask));
-    if (gateway) {
+    if (gateway)
+    {
         config.__set_Gateway(termdeck::Ipv4Address(gateway));
     }
     return config;
@@ -69,10 +71,13 @@ std::string ReadWord(char const* prompt)
 template <typename Call>
 void OnConnection(Call&& call)
 {
-    try {
+    try
+    {
         termdeck::OpenConnection();
         call();
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         termdeck::ReportFailure(failure, std::cout);
     }
     termdeck::CloseConnection();
@@ -132,13 +137,14 @@ NatFlow_t DefaultFlowOut()
 
 void gui_ShowNatConfig(Nat_t const& nat)
 {
-    std::cout << Left(nat.Name, 16) << "  " << Left(nat.PublicInterface, 16) << "  " << "    "
-              << std::to_string(static_cast<uint16_t>(nat.InnerVlanId)) << "\n";
+    std::cout << Left(nat.Name, 16) << "  " << Left(nat.PublicInterface, 16) << "  "
+              << "    " << std::to_string(static_cast<uint16_t>(nat.InnerVlanId)) << "\n";
 }
 
 void gui_ShowInFlow(NatFlow_t const& flow)
 {
-    if (flow.FlowDirection != FlowDirection_t::In) {
+    if (flow.FlowDirection != FlowDirection_t::In)
+    {
         return;
     }
     auto const& in = flow.InFlow;
@@ -149,7 +155,8 @@ void gui_ShowInFlow(NatFlow_t const& flow)
 
 void gui_ShowOutFlow(NatFlow_t const& flow)
 {
-    if (flow.FlowDirection != FlowDirection_t::Out) {
+    if (flow.FlowDirection != FlowDirection_t::Out)
+    {
         return;
     }
     auto const& out = flow.OutFlow;
@@ -192,35 +199,46 @@ void delFlow(NatFlow_t const& flow)
 // the NAT configuration; the first failure stops the sequence.
 void addNatConfig(IfIpConfig_t const& publicConfig, IfIpConfig_t const& innerConfig, Nat_t const& nat)
 {
-    OnConnection([&] {
-        ZarnIpInterfaces(QorSwitchApi::Cli::thriftCli).SetIpConfig(nat.PublicInterface, publicConfig);
-        ZarnIpVirtualInterfaces(QorSwitchApi::Cli::thriftCli)
-            .Configure("veth" + std::to_string(nat.InnerVlanId), innerConfig, nat.InnerVlanId);
-        ZarnIpNatting(QorSwitchApi::Cli::thriftCli).Add(nat);
-    });
+    OnConnection(
+        [&]
+        {
+            ZarnIpInterfaces(QorSwitchApi::Cli::thriftCli).SetIpConfig(nat.PublicInterface, publicConfig);
+            ZarnIpVirtualInterfaces(QorSwitchApi::Cli::thriftCli)
+                .Configure("veth" + std::to_string(nat.InnerVlanId), innerConfig, nat.InnerVlanId);
+            ZarnIpNatting(QorSwitchApi::Cli::thriftCli).Add(nat);
+        });
 }
 
 void gui_getAllNatRoutes()
 {
-    RunEntry<ZarnIpNatting>({"Show All Nat Config\n\n", "", "", Done}, [](ZarnIpNatting& natting) {
-        NattingInfo_t info;
-        natting.GetInfos(info);
-        std::cout << "Nat Config Name  Pub IfName  InnerVlan\n" << std::string(38, '-') << "\n";
-        for (auto const& nat : info.Nats) {
-            gui_ShowNatConfig(nat);
-        }
-        std::cout << "\n\nIn Flows\n" << std::string(8, '-') << "\n"
-                  << "Dest Ip Addr      DstPort  New Ip Addr       Next Hop  Status\n" << std::string(61, '-') << "\n";
-        for (auto const& flow : info.Flows) {
-            gui_ShowInFlow(flow);
-        }
-        std::cout << "\n\nOut Flows\n" << std::string(9, '-') << "\n"
-                  << "Dest Ip Addr      Incomming Vlan  Status\n" << std::string(40, '-') << "\n";
-        for (auto const& flow : info.Flows) {
-            gui_ShowOutFlow(flow);
-        }
-        std::cout << "\n" << std::flush;
-    });
+    RunEntry<ZarnIpNatting>({"Show All Nat Config\n\n", "", "", Done},
+                            [](ZarnIpNatting& natting)
+                            {
+                                NattingInfo_t info;
+                                natting.GetInfos(info);
+                                std::cout << "Nat Config Name  Pub IfName  InnerVlan\n" << std::string(38, '-') << "\n";
+                                for (auto const& nat : info.Nats)
+                                {
+                                    gui_ShowNatConfig(nat);
+                                }
+                                std::cout << "\n\nIn Flows\n"
+                                          << std::string(8, '-') << "\n"
+                                          << "Dest Ip Addr      DstPort  New Ip Addr       Next Hop  Status\n"
+                                          << std::string(61, '-') << "\n";
+                                for (auto const& flow : info.Flows)
+                                {
+                                    gui_ShowInFlow(flow);
+                                }
+                                std::cout << "\n\nOut Flows\n"
+                                          << std::string(9, '-') << "\n"
+                                          << "Dest Ip Addr      Incomming Vlan  Status\n"
+                                          << std::string(40, '-') << "\n";
+                                for (auto const& flow : info.Flows)
+                                {
+                                    gui_ShowOutFlow(flow);
+                                }
+                                std::cout << "\n" << std::flush;
+                            });
 }
 
 void gui_addNat()

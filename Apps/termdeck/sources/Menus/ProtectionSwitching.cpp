@@ -19,20 +19,24 @@ using termdeck::RunEntry;
 
 bool termdeck::ReadNameList(std::vector<std::string>& names)
 {
-    for (;;) {
+    for (;;)
+    {
         std::cout << "Interfaces : " << std::flush;
         std::string word;
-        if (!gui_readStr(word)) {
+        if (!gui_readStr(word))
+        {
             return false;
         }
-        if (word == ".") {
+        if (word == ".")
+        {
             return true;
         }
         names.push_back(word);
     }
 }
 
-namespace {
+namespace
+{
 
 constexpr char Continue[] = "\nDo you want continue (y/n)? ";
 
@@ -65,13 +69,16 @@ void gui_ConfigurePrsIf()
     RunEntry<ZarnIpPrsIf>(
         Text("Configure Protection Switching\n\n", "SendCmd Configure Prs\n",
              "Do you want to configure this Interface (y/n)? "),
-        [&] {
+        [&]
+        {
             std::cout << "prs Interface Name: " << std::flush;
-            if (!gui_readStr(prs)) {
+            if (!gui_readStr(prs))
+            {
                 return false;
             }
             std::cout << "Primary Interface Name: " << std::flush;
-            if (!gui_readStr(primary)) {
+            if (!gui_readStr(primary))
+            {
                 return false;
             }
             std::cout << "Secondary Interface Name: " << std::flush;
@@ -83,28 +90,33 @@ void gui_ConfigurePrsIf()
 void gui_GetPrsIfParam()
 {
     std::vector<std::string> names;
-    RunEntry<ZarnIpPrsIf>(Text("Get Protection Switching Param\n\n", "SendCmd GetParam\n"),
-                          [&] { return ReadPrsNames(names); },
-                          [&](ZarnIpPrsIf& prsIf) {
-                              std::map<std::string, PrsParam_t> params;
-                              prsIf.GetParam(params, names);
-                              for (auto const& entry : params) {
-                                  std::cout << ParamLine(entry.first, entry.second);
-                              }
-                          });
+    RunEntry<ZarnIpPrsIf>(
+        Text("Get Protection Switching Param\n\n", "SendCmd GetParam\n"), [&] { return ReadPrsNames(names); },
+        [&](ZarnIpPrsIf& prsIf)
+        {
+            std::map<std::string, PrsParam_t> params;
+            prsIf.GetParam(params, names);
+            for (auto const& entry : params)
+            {
+                std::cout << ParamLine(entry.first, entry.second);
+            }
+        });
 }
 
 void gui_GetPrsStatus()
 {
     std::vector<std::string> names;
-    RunEntry<ZarnIpPrsIf>(Text("Get Protection Switching Status\n\n", ""), [&] { return ReadPrsNames(names); },
-                          [&](ZarnIpPrsIf& prsIf) {
-                              std::map<std::string, PrsState_t::type> states;
-                              prsIf.GetStatus(states, names);
-                              for (auto const& entry : states) {
-                                  std::cout << entry.first << ' ' << EnumName(entry.second) << '\n';
-                              }
-                          });
+    RunEntry<ZarnIpPrsIf>(
+        Text("Get Protection Switching Status\n\n", ""), [&] { return ReadPrsNames(names); },
+        [&](ZarnIpPrsIf& prsIf)
+        {
+            std::map<std::string, PrsState_t::type> states;
+            prsIf.GetStatus(states, names);
+            for (auto const& entry : states)
+            {
+                std::cout << entry.first << ' ' << EnumName(entry.second) << '\n';
+            }
+        });
 }
 
 void gui_ForcePrsPath()
@@ -113,7 +125,8 @@ void gui_ForcePrsPath()
     auto path = PrsPath_t::Unknown;
     RunEntry<ZarnIpPrsIf>(
         Text("Get Protection Switching Force Path\n\n", "SendCmd ForcePath\n"),
-        [&] {
+        [&]
+        {
             std::cout << "Primary Path 1 / Secondary Path 2 ? " << std::flush;
             int const chosen = gui_readInt();
             path = chosen == 1 ? PrsPath_t::Primary : chosen == 2 ? PrsPath_t::Secondary : PrsPath_t::Unknown;
@@ -125,34 +138,42 @@ void gui_ForcePrsPath()
 void gui_ResetPrsPath()
 {
     std::vector<std::string> names;
-    RunEntry<ZarnIpPrsIf>(Text("Get Protection Switching Reset Path\n\n", "SendCmd Reset\n"),
-                          [&] { return ReadPrsNames(names); }, [&](ZarnIpPrsIf& prsIf) { prsIf.Reset(names); });
+    RunEntry<ZarnIpPrsIf>(
+        Text("Get Protection Switching Reset Path\n\n", "SendCmd Reset\n"), [&] { return ReadPrsNames(names); },
+        [&](ZarnIpPrsIf& prsIf) { prsIf.Reset(names); });
 }
 
 void gui_SetPrsIfParam()
 {
     // Connects first, then asks; a decline leaves without the closing line.
-    RunEntry<ZarnIpPrsIf>(Text("Set Protection Switching Param\n\n", "", ""), [](ZarnIpPrsIf& prsIf) {
-        std::vector<std::string> names;
-        if (!ReadPrsNames(names)) {
-            return false;
-        }
-        PrsParam_t param;
-        param.__set_enAutoSwitching(true);
-        param.__set_enAutoRevertOP(true);
-        param.__set_canStartOnPrs(false);
-        param.__set_timeBeforeTestOtherPath(5000);
-        std::cout << "agingThreshold: " << std::flush;
-        param.__set_agingThreshold(gui_readInt());
-        std::cout << "clockSource:\n" << "0. 3ms33\n" << "1. 0ms10\n" << std::flush;
-        param.__set_clockSource(static_cast<PrsClock_t::type>(gui_readInt()));
-        if (!termdeck::Confirmed(Continue)) {
-            return false;
-        }
-        std::cout << "SendCmd SetParam\n" << std::flush;
-        prsIf.SetParam(names, param);
-        return true;
-    });
+    RunEntry<ZarnIpPrsIf>(Text("Set Protection Switching Param\n\n", "", ""),
+                          [](ZarnIpPrsIf& prsIf)
+                          {
+                              std::vector<std::string> names;
+                              if (!ReadPrsNames(names))
+                              {
+                                  return false;
+                              }
+                              PrsParam_t param;
+                              param.__set_enAutoSwitching(true);
+                              param.__set_enAutoRevertOP(true);
+                              param.__set_canStartOnPrs(false);
+                              param.__set_timeBeforeTestOtherPath(5000);
+                              std::cout << "agingThreshold: " << std::flush;
+                              param.__set_agingThreshold(gui_readInt());
+                              std::cout << "clockSource:\n"
+                                        << "0. 3ms33\n"
+                                        << "1. 0ms10\n"
+                                        << std::flush;
+                              param.__set_clockSource(static_cast<PrsClock_t::type>(gui_readInt()));
+                              if (!termdeck::Confirmed(Continue))
+                              {
+                                  return false;
+                              }
+                              std::cout << "SendCmd SetParam\n" << std::flush;
+                              prsIf.SetParam(names, param);
+                              return true;
+                          });
 }
 
 void prsMenu()

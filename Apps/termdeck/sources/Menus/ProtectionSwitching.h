@@ -12,7 +12,8 @@ void gui_ResetPrsPath();
 void gui_SetPrsIfParam();
 void prsMenu();
 
-namespace termdeck {
+namespace termdeck
+{
 // Reads words until "." into names, each after the "Interfaces : " prompt.
 bool ReadNameList(std::vector<std::string>& names);
 } // namespace termdeck

@@ -15,23 +15,28 @@ using QorSwitchApi::Cli::ZarnIpPTP;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace termdeck {
+namespace termdeck
+{
 
 std::string PtpConfigText(std::vector<PTPConfig_t> const& configs)
 {
     std::ostringstream text;
-    for (auto const& config : configs) {
+    for (auto const& config : configs)
+    {
         text << std::dec << "Domain " << static_cast<int>(static_cast<uint8_t>(config.Domain)) << " PacketType "
              << to_string(config.PacketType) << " ClockMode " << to_string(config.ClockMode) << '\n';
-        if (config.__isset.SlaveIfList) {
+        if (config.__isset.SlaveIfList)
+        {
             text << "Slave interfaces: ";
-            for (auto const& name : config.SlaveIfList) {
+            for (auto const& name : config.SlaveIfList)
+            {
                 text << name << ' ';
             }
             text << '\n';
         }
         text << "Interfaces: ";
-        for (auto const& name : config.IfList) {
+        for (auto const& name : config.IfList)
+        {
             text << name << ' ';
         }
         text << '\n';
@@ -41,7 +46,8 @@ std::string PtpConfigText(std::vector<PTPConfig_t> const& configs)
 
 } // namespace termdeck
 
-namespace {
+namespace
+{
 
 constexpr char Continue[] = "\nDo you want continue (y/n)? ";
 
@@ -54,7 +60,8 @@ EntryText Text(char const* title, char const* progress, char const* done, char c
 bool ReadDomain(int8_t& domain)
 {
     int value = 0;
-    if (!gui_loopReadInt(value, 0, 255, "Domain?")) {
+    if (!gui_loopReadInt(value, 0, 255, "Domain?"))
+    {
         return false;
     }
     domain = static_cast<int8_t>(static_cast<uint8_t>(value));
@@ -71,11 +78,13 @@ bool ReadNames(std::vector<std::string>& names)
 
 void gui_showPTPConfig()
 {
-    RunEntry<ZarnIpPTP>(Text("Show PTP Configuration\n\n", "SendCmd GetPTPConfig\n", "Done.\n", ""), [](ZarnIpPTP& ptp) {
-        std::vector<PTPConfig_t> configs;
-        ptp.GetPTPConfig(configs);
-        std::cout << termdeck::PtpConfigText(configs);
-    });
+    RunEntry<ZarnIpPTP>(Text("Show PTP Configuration\n\n", "SendCmd GetPTPConfig\n", "Done.\n", ""),
+                        [](ZarnIpPTP& ptp)
+                        {
+                            std::vector<PTPConfig_t> configs;
+                            ptp.GetPTPConfig(configs);
+                            std::cout << termdeck::PtpConfigText(configs);
+                        });
 }
 
 void gui_addPTPConfig()
@@ -85,11 +94,14 @@ void gui_addPTPConfig()
     config.ClockMode = PTPClockMode_t::Transparent;
     RunEntry<ZarnIpPTP>(
         Text("Add PTP Configuration\n\n", "\nSendCmd SetPTPConfig", "\nDone.\n"),
-        [&] {
-            if (!ReadDomain(config.Domain) || !ReadNames(config.IfList)) {
+        [&]
+        {
+            if (!ReadDomain(config.Domain) || !ReadNames(config.IfList))
+            {
                 return false;
             }
-            if (config.IfList.empty() && termdeck::Confirmed("\nDo you want to add default Jq PTP Port (y/n)?")) {
+            if (config.IfList.empty() && termdeck::Confirmed("\nDo you want to add default Jq PTP Port (y/n)?"))
+            {
                 config.IfList = {"eth1/1", "eth9/1", "eth29/1", "eth30/1"};
             }
             return true;
@@ -112,26 +124,29 @@ void gui_addDefaultPTPConfig()
 void gui_delPTPConfig()
 {
     int8_t domain = 0;
-    RunEntry<ZarnIpPTP>(Text("Delete PTP Configuration\n\n", "SendCmd PTPDelConfig", "Done.\n"),
-                        [&] { return ReadDomain(domain); }, [&](ZarnIpPTP& ptp) { ptp.DelConfig(domain); });
+    RunEntry<ZarnIpPTP>(
+        Text("Delete PTP Configuration\n\n", "SendCmd PTPDelConfig", "Done.\n"), [&] { return ReadDomain(domain); },
+        [&](ZarnIpPTP& ptp) { ptp.DelConfig(domain); });
 }
 
 void gui_addIfToPTPConfig()
 {
     int8_t domain = 0;
     std::vector<std::string> names;
-    RunEntry<ZarnIpPTP>(Text("Add Interface to PTP Configuration\n\n", "", "Done.\n"),
-                        [&] { return ReadDomain(domain) && ReadNames(names); },
-                        [&](ZarnIpPTP& ptp) { ptp.AddInterfaces(domain, names); });
+    RunEntry<ZarnIpPTP>(
+        Text("Add Interface to PTP Configuration\n\n", "", "Done.\n"),
+        [&] { return ReadDomain(domain) && ReadNames(names); },
+        [&](ZarnIpPTP& ptp) { ptp.AddInterfaces(domain, names); });
 }
 
 void gui_delIfFromPTPConfig()
 {
     int8_t domain = 0;
     std::vector<std::string> names;
-    RunEntry<ZarnIpPTP>(Text("Del Interface From PTP Configuration\n\n", "", "Done.\n"),
-                        [&] { return ReadDomain(domain) && ReadNames(names); },
-                        [&](ZarnIpPTP& ptp) { ptp.RemoveInterfaces(domain, names); });
+    RunEntry<ZarnIpPTP>(
+        Text("Del Interface From PTP Configuration\n\n", "", "Done.\n"),
+        [&] { return ReadDomain(domain) && ReadNames(names); },
+        [&](ZarnIpPTP& ptp) { ptp.RemoveInterfaces(domain, names); });
 }
 
 void ptpMenu()

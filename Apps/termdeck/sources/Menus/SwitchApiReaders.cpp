@@ -4,13 +4,15 @@
 
 #include "Gui.h"
 
-namespace {
+namespace
+{
 
 // Prints "value. name" for 0 to last; returns last.
 template <typename Enum>
 int PrintList(int last)
 {
-    for (int value = 0; value <= last; ++value) {
+    for (int value = 0; value <= last; ++value)
+    {
         std::cout << std::dec << value << ". " << termdeck::EnumName(static_cast<Enum>(value)) << std::endl;
     }
     return last;
@@ -21,7 +23,8 @@ bool ReadEnum(Enum& target, char const* header, int last, char const* prompt)
 {
     std::cout << header;
     int value = 0;
-    if (!gui_loopReadInt(value, 0, PrintList<Enum>(last), prompt)) {
+    if (!gui_loopReadInt(value, 0, PrintList<Enum>(last), prompt))
+    {
         return false;
     }
     target = static_cast<Enum>(value);
@@ -33,7 +36,8 @@ bool ReadAddress(char const* prompt, QorSwitchApi::IPAddress_t& field)
 {
     std::cout << prompt << std::flush;
     std::string text;
-    if (!gui_readIpV4(text)) {
+    if (!gui_readIpV4(text))
+    {
         return false;
     }
     field.bIpv6 = false;
@@ -45,10 +49,22 @@ bool ReadAddress(char const* prompt, QorSwitchApi::IPAddress_t& field)
 
 using namespace QorSwitchApi;
 
-int gui_printEthMode() { return PrintList<EthMode_t::type>(5); }
-int gui_printEthSpeed() { return PrintList<EthSpeed_t::type>(8); }
-int gui_printEthFecType() { return PrintList<EthFecType_t::type>(3); }
-int gui_printConfigType() { return PrintList<ConfigType_t::type>(3); }
+int gui_printEthMode()
+{
+    return PrintList<EthMode_t::type>(5);
+}
+int gui_printEthSpeed()
+{
+    return PrintList<EthSpeed_t::type>(8);
+}
+int gui_printEthFecType()
+{
+    return PrintList<EthFecType_t::type>(3);
+}
+int gui_printConfigType()
+{
+    return PrintList<ConfigType_t::type>(3);
+}
 
 bool gui_readEthMode(EthMode_t::type& mode)
 {
@@ -73,15 +89,18 @@ bool gui_readConfigType(ConfigType_t::type& type)
 void gui_readIfIpConfig(IfIpConfig_t& config)
 {
     IPAddress_t address;
-    if (ReadAddress("IpAddr: ", address)) {
+    if (ReadAddress("IpAddr: ", address))
+    {
         config.__set_Ip(address);
     }
     address = IPAddress_t();
-    if (ReadAddress("NetMask: ", address)) {
+    if (ReadAddress("NetMask: ", address))
+    {
         config.__set_Mask(address);
     }
     address = IPAddress_t();
-    if (ReadAddress("Gateway: ", address)) {
+    if (ReadAddress("Gateway: ", address))
+    {
         config.__set_Gateway(address);
     }
 }

@@ -18,7 +18,8 @@ int gui_printConfigType();
 bool gui_readConfigType(QorSwitchApi::ConfigType_t::type& type);
 void gui_readIfIpConfig(QorSwitchApi::IfIpConfig_t& config);
 
-namespace termdeck {
+namespace termdeck
+{
 
 // The IDL name of an enum value, or its decimal number when it has none.
 template <typename Enum>

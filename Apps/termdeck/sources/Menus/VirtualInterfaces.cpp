@@ -24,9 +24,11 @@ void gui_ConfigureSvi()
     IfIpConfig_t config;
     RunEntry<ZarnIpVirtualInterfaces>(
         EntryText{"Configure One Virtual interface:\n\n", "", "", "Done.\n"},
-        [&] {
+        [&]
+        {
             std::cout << "Ethernet Name (vethx): " << std::flush;
-            if (!gui_readStr(name)) {
+            if (!gui_readStr(name))
+            {
                 return false;
             }
             std::cout << "vlan: " << std::flush;
@@ -39,21 +41,25 @@ void gui_ConfigureSvi()
 void gui_ConfigureLagIf()
 {
     // The inputs come once the connection is open.
-    RunEntry<ZarnIpLagIf>(EntryText{"Configure Link aggregation\n\n", "", "", "Done.\n"}, [](ZarnIpLagIf& lagIf) {
-        std::string name;
-        std::cout << "lag Interface Name: " << std::flush;
-        if (!gui_readStr(name)) {
-            return false;
-        }
-        std::cout << "Add ethx/x to " << name << " (type . to stop reading)\n";
-        std::vector<std::string> members;
-        if (!termdeck::ReadNameList(members)) {
-            return false;
-        }
-        std::cout << "SendCmd Configure Lag\n" << std::flush;
-        lagIf.Configure(name, members);
-        return true;
-    });
+    RunEntry<ZarnIpLagIf>(EntryText{"Configure Link aggregation\n\n", "", "", "Done.\n"},
+                          [](ZarnIpLagIf& lagIf)
+                          {
+                              std::string name;
+                              std::cout << "lag Interface Name: " << std::flush;
+                              if (!gui_readStr(name))
+                              {
+                                  return false;
+                              }
+                              std::cout << "Add ethx/x to " << name << " (type . to stop reading)\n";
+                              std::vector<std::string> members;
+                              if (!termdeck::ReadNameList(members))
+                              {
+                                  return false;
+                              }
+                              std::cout << "SendCmd Configure Lag\n" << std::flush;
+                              lagIf.Configure(name, members);
+                              return true;
+                          });
 }
 
 void gui_lagMenu()

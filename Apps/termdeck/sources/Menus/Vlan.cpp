@@ -14,29 +14,35 @@ using QorSwitchApi::Cli::ZarnIpVlan;
 using termdeck::EntryText;
 using termdeck::RunEntry;
 
-namespace termdeck {
+namespace termdeck
+{
 
 // The VLAN listing: members per VLAN, an empty line, ids and policies.
 std::string VlanListText(std::vector<VlanDesc_t> const& vlans)
 {
-    if (vlans.empty()) {
+    if (vlans.empty())
+    {
         return "\nNo vlan.";
     }
     std::ostringstream text;
     text << std::right << std::dec;
-    for (auto const& vlan : vlans) {
+    for (auto const& vlan : vlans)
+    {
         text << std::setw(2) << vlan.VlanId << ' ';
-        for (auto const& name : vlan.IfList) {
+        for (auto const& name : vlan.IfList)
+        {
             text << std::setw(7) << name << ' ';
         }
         text << '\n';
     }
     text << '\n';
-    for (auto const& vlan : vlans) {
+    for (auto const& vlan : vlans)
+    {
         text << std::setw(3) << vlan.VlanId << ' ';
     }
     text << '\n';
-    for (auto const& vlan : vlans) {
+    for (auto const& vlan : vlans)
+    {
         text << std::setw(3) << static_cast<int>(vlan.VlanProperties.MulticastFloodPolicy) << ' ';
     }
     text << "MulticastFloodPolicy\n";
@@ -45,7 +51,8 @@ std::string VlanListText(std::vector<VlanDesc_t> const& vlans)
 
 } // namespace termdeck
 
-namespace {
+namespace
+{
 
 EntryText Text(char const* title, char const* confirmation, char const* progress, char const* done)
 {
@@ -57,15 +64,19 @@ template <typename Read, typename Call>
 void RunInPlace(EntryText const& text, Read&& read, Call&& call)
 {
     std::cout << text.title << std::flush;
-    if (!read() || !termdeck::Confirmed(text.confirmation)) {
+    if (!read() || !termdeck::Confirmed(text.confirmation))
+    {
         return;
     }
-    try {
+    try
+    {
         termdeck::OpenConnection();
         ZarnIpVlan vlan(QorSwitchApi::Cli::thriftCli);
         std::cout << text.progress << std::flush;
         call(vlan);
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         termdeck::ReportFailure(failure, std::cout);
     }
     termdeck::EntryEnd(text.done);
@@ -81,36 +92,42 @@ bool ReadVlanId(int& id)
 
 void gui_getAllVlan()
 {
-    RunEntry<ZarnIpVlan>(Text("Show All vlan\n\n", "", "SendCmd getAllVlans\n\n", "\nDone."), [](ZarnIpVlan& vlan) {
-        std::vector<VlanDesc_t> vlans;
-        vlan.GetDesc(vlans);
-        std::cout << termdeck::VlanListText(vlans);
-    });
+    RunEntry<ZarnIpVlan>(Text("Show All vlan\n\n", "", "SendCmd getAllVlans\n\n", "\nDone."),
+                         [](ZarnIpVlan& vlan)
+                         {
+                             std::vector<VlanDesc_t> vlans;
+                             vlan.GetDesc(vlans);
+                             std::cout << termdeck::VlanListText(vlans);
+                         });
 }
 
 void gui_addVlan()
 {
     int id = 0;
-    RunEntry<ZarnIpVlan>(Text("Add Vlan\n", "Do you want to add this vlan (y/n)? ", "\nSendCmd addVlan\n\n", "\nDone."),
-                         [&] { return ReadVlanId(id); },
-                         [&](ZarnIpVlan& vlan) {
-                             VlanProp_t properties;
-                             properties.__set_MulticastFloodPolicy(MulticastFloodPolicy_t::DropUnknown);
-                             vlan.Add(static_cast<uint16_t>(id), properties);
-                         });
+    RunEntry<ZarnIpVlan>(
+        Text("Add Vlan\n", "Do you want to add this vlan (y/n)? ", "\nSendCmd addVlan\n\n", "\nDone."),
+        [&] { return ReadVlanId(id); },
+        [&](ZarnIpVlan& vlan)
+        {
+            VlanProp_t properties;
+            properties.__set_MulticastFloodPolicy(MulticastFloodPolicy_t::DropUnknown);
+            vlan.Add(static_cast<uint16_t>(id), properties);
+        });
 }
 
 void gui_delVlan()
 {
     int id = 0;
-    RunInPlace(Text("Del a Vlan\n", "Do you want to delete this vlan (y/n)? ", "\nSendCmd delVlan\n\n", "Done.\n"),
-               [&] { return ReadVlanId(id); }, [&](ZarnIpVlan& vlan) { vlan.Delete(static_cast<int16_t>(id)); });
+    RunInPlace(
+        Text("Del a Vlan\n", "Do you want to delete this vlan (y/n)? ", "\nSendCmd delVlan\n\n", "Done.\n"),
+        [&] { return ReadVlanId(id); }, [&](ZarnIpVlan& vlan) { vlan.Delete(static_cast<int16_t>(id)); });
 }
 
 void gui_delAllVlan()
 {
-    RunInPlace(Text("", "Do you want to delete all vlan (y/n)? ", "\nSendCmd delAllVlans\n\n", "Done.\n"),
-               [] { return true; }, [](ZarnIpVlan& vlan) { vlan.DeleteAll(); });
+    RunInPlace(
+        Text("", "Do you want to delete all vlan (y/n)? ", "\nSendCmd delAllVlans\n\n", "Done.\n"), [] { return true; },
+        [](ZarnIpVlan& vlan) { vlan.DeleteAll(); });
 }
 
 void VlanMenu()

@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <string>
 
-namespace termdeck {
+namespace termdeck
+{
 
-struct Settings {
+struct Settings
+{
     std::string ip;
     uint16_t port;
 };

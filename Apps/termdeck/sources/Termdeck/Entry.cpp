@@ -6,11 +6,13 @@
 #include "SwitchApi_types.h"
 #include "Terminal.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 void ReportFailure(std::exception const& failure, std::ostream& out)
 {
-    if (auto const* fault = dynamic_cast<QorSwitchApi::Fault_t const*>(&failure)) {
+    if (auto const* fault = dynamic_cast<QorSwitchApi::Fault_t const*>(&failure))
+    {
         out << fault->What << "\n"
             << "Errno: " << QorSwitchApi::to_string(fault->ErrCode) << std::endl;
         return;
@@ -32,7 +34,8 @@ void EntryBegin(std::string const& title)
 
 void OpenConnection()
 {
-    if (!QorSwitchApi::Cli::thriftCli) {
+    if (!QorSwitchApi::Cli::thriftCli)
+    {
         throw std::runtime_error("ThriftClient is not connected");
     }
     QorSwitchApi::Cli::thriftCli->Open();
@@ -40,12 +43,16 @@ void OpenConnection()
 
 void CloseConnection()
 {
-    if (!QorSwitchApi::Cli::thriftCli) {
+    if (!QorSwitchApi::Cli::thriftCli)
+    {
         return;
     }
-    try {
+    try
+    {
         QorSwitchApi::Cli::thriftCli->transport->close();
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         ReportFailure(failure, std::cout);
     }
 }

@@ -8,13 +8,15 @@
 
 #include "QorSwitchApi/Cli/ThriftClient.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 // The fixed texts of one switch-API entry.
-struct EntryText {
-    std::string title;         // printed after clearing the screen, e.g. "Reset Config\n\n"
-    std::string confirmation;  // question ending in "(y/n)? "; empty: none asked
-    std::string progress;      // e.g. "SendCmd Reset\n"; empty: none printed
+struct EntryText
+{
+    std::string title;        // printed after clearing the screen, e.g. "Reset Config\n\n"
+    std::string confirmation; // question ending in "(y/n)? "; empty: none asked
+    std::string progress;     // e.g. "SendCmd Reset\n"; empty: none printed
     std::string done = "\nDone.\n";
 };
 
@@ -41,31 +43,44 @@ template <typename Wrapper, typename Read, typename Call>
 void RunEntry(EntryText const& text, Read&& read, Call&& call)
 {
     bool finish = true;
-    try {
+    try
+    {
         EntryBegin(text.title);
-        if (!read()) {
+        if (!read())
+        {
             return;
         }
-        if (!text.confirmation.empty() && !Confirmed(text.confirmation)) {
+        if (!text.confirmation.empty() && !Confirmed(text.confirmation))
+        {
             return;
         }
         OpenConnection();
         Wrapper wrapper(QorSwitchApi::Cli::thriftCli);
         std::cout << text.progress << std::flush;
-        if constexpr (std::is_same_v<decltype(call(wrapper)), bool>) {
+        if constexpr (std::is_same_v<decltype(call(wrapper)), bool>)
+        {
             finish = call(wrapper);
-        } else {
+        }
+        else
+        {
             call(wrapper);
         }
-    } catch (std::exception const& failure) {
+    }
+    catch (std::exception const& failure)
+    {
         ReportFailure(failure, std::cout);
-    } catch (...) {
+    }
+    catch (...)
+    {
         CloseConnection();
         throw;
     }
-    if (finish) {
+    if (finish)
+    {
         EntryEnd(text.done);
-    } else {
+    }
+    else
+    {
         CloseConnection();
     }
 }
@@ -74,7 +89,8 @@ void RunEntry(EntryText const& text, Read&& read, Call&& call)
 template <typename Wrapper, typename Call>
 void RunEntry(EntryText const& text, Call&& call)
 {
-    RunEntry<Wrapper>(text, [] { return true; }, std::forward<Call>(call));
+    RunEntry<Wrapper>(
+        text, [] { return true; }, std::forward<Call>(call));
 }
 
 } // namespace termdeck

@@ -6,7 +6,8 @@
 #include "Termdeck/MenuRows.h"
 #include "Termdeck/Version.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 std::string MainMenuTitle()
 {
@@ -22,7 +23,8 @@ std::string MainMenuTitle()
     return title;
 }
 
-namespace {
+namespace
+{
 
 void Run(MenuId id, std::string const& title)
 {

@@ -7,7 +7,8 @@ void mainMenu();
 void showMenu();
 void deleteMenu();
 
-namespace termdeck {
+namespace termdeck
+{
 // "Zarn UBO - termdeck V1.3.0.250322 - Main Menu", from the version record.
 std::string MainMenuTitle();
 } // namespace termdeck

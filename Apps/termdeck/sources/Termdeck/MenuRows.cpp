@@ -5,9 +5,11 @@
 
 #include "CMenu.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
-namespace {
+namespace
+{
 
 constexpr int EscKey = 27;
 constexpr MenuRow Separator{0, nullptr};
@@ -20,8 +22,10 @@ std::map<std::pair<MenuId, int>, MenuAction>& Actions()
 
 bool InLayout(MenuId menu, int key)
 {
-    for (auto const& row : MenuLayout(menu)) {
-        if (row.key != 0 && row.key == key) {
+    for (auto const& row : MenuLayout(menu))
+    {
+        if (row.key != 0 && row.key == key)
+        {
             return true;
         }
     }
@@ -38,24 +42,37 @@ std::string Label(int key)
 std::vector<MenuRow> const& MenuLayout(MenuId menu)
 {
     static std::vector<MenuRow> const main = {
-        {'s', "Show Menu"},       {'d', "Delete Menu"},   {'x', "Ktx Commands"},   Separator,
-        {'v', "Vlan Menu"},       {'e', "Ethernet Menu"}, {'i', "Interfaces Menu"}, {'r', "McRoutes Menu"},
-        {'n', "Natting Menu"},    Separator,              {'u', "Uplink (prs)"},    Separator,
-        {'c', "Config Menu"},     {'p', "PTP Menu"},      {'l', "LLDP Menu"},       Separator,
+        {'s', "Show Menu"},       {'d', "Delete Menu"},
+        {'x', "Ktx Commands"},    Separator,
+        {'v', "Vlan Menu"},       {'e', "Ethernet Menu"},
+        {'i', "Interfaces Menu"}, {'r', "McRoutes Menu"},
+        {'n', "Natting Menu"},    Separator,
+        {'u', "Uplink (prs)"},    Separator,
+        {'c', "Config Menu"},     {'p', "PTP Menu"},
+        {'l', "LLDP Menu"},       Separator,
         {'g', "General Purpose"}, {'D', "Debug menu"},
     };
     static std::vector<MenuRow> const show = {
-        {'*', "Get Version"},         {'u', "Get Unique Id"},       {'m', "Get Mac Addr"},
-        {'h', "Show Hw Info"},        {'s', "Show Cages Status"},   {'c', "Show Counters"},
+        {'*', "Get Version"},
+        {'u', "Get Unique Id"},
+        {'m', "Get Mac Addr"},
+        {'h', "Show Hw Info"},
+        {'s', "Show Cages Status"},
+        {'c', "Show Counters"},
         Separator,
-        {'v', "Show All Vlans"},      {'e', "Show All Ethernets"},  {'i', "Show All Interfaces"},
-        {'r', "Show All McRoutes"},   {'n', "Show All NatRoutes"},  {'l', "Show current config"},
+        {'v', "Show All Vlans"},
+        {'e', "Show All Ethernets"},
+        {'i', "Show All Interfaces"},
+        {'r', "Show All McRoutes"},
+        {'n', "Show All NatRoutes"},
+        {'l', "Show current config"},
     };
     static std::vector<MenuRow> const erase = {
-        {'i', "Delete All Interfaces"}, {'v', "Delete All Vlans"}, {'r', "Delete All McRoutes"},
+        {'i', "Delete All Interfaces"}, {'v', "Delete All Vlans"},       {'r', "Delete All McRoutes"},
         {'n', "Delete All NatRoutes"},  {'p', "Delete All PTP configs"},
     };
-    switch (menu) {
+    switch (menu)
+    {
     case MenuId::Main:
         return main;
     case MenuId::Show:
@@ -68,7 +85,8 @@ std::vector<MenuRow> const& MenuLayout(MenuId menu)
 
 char const* MenuTitle(MenuId menu)
 {
-    switch (menu) {
+    switch (menu)
+    {
     case MenuId::Main:
         return "Zarn UBO - Main Menu";
     case MenuId::Show:
@@ -81,7 +99,8 @@ char const* MenuTitle(MenuId menu)
 
 bool RegisterMenuAction(MenuId menu, int key, MenuAction action)
 {
-    if (!action || !InLayout(menu, key)) {
+    if (!action || !InLayout(menu, key))
+    {
         return false;
     }
     return Actions().emplace(std::make_pair(menu, key), std::move(action)).second;
@@ -98,16 +117,20 @@ void BuildMenu(MenuId menu, CMenu& target)
     target.addSeparator();
     bool pendingSeparator = false;
     bool anyItem = false;
-    for (auto const& row : MenuLayout(menu)) {
-        if (row.key == 0) {
+    for (auto const& row : MenuLayout(menu))
+    {
+        if (row.key == 0)
+        {
             pendingSeparator = anyItem;
             continue;
         }
         auto action = RegisteredAction(menu, row.key);
-        if (!action) {
+        if (!action)
+        {
             continue;
         }
-        if (pendingSeparator) {
+        if (pendingSeparator)
+        {
             target.addSeparator();
             pendingSeparator = false;
         }

@@ -5,15 +5,22 @@
 
 class CMenu;
 
-namespace termdeck {
+namespace termdeck
+{
 
-enum class MenuId { Main, Show, Delete };
+enum class MenuId
+{
+    Main,
+    Show,
+    Delete
+};
 
 using MenuAction = std::function<void()>;
 
 // One line of a main menu's layout: an item (key and text) or, with key 0,
 // a separator.
-struct MenuRow {
+struct MenuRow
+{
     int key;
     char const* text;
 };
@@ -39,6 +46,6 @@ void BuildMenu(MenuId menu, CMenu& target);
 #define QOR_TERMDECK_CONCAT(a, b) QOR_TERMDECK_CONCAT_(a, b)
 // In a menu source: puts the action on the item of that key in a main menu, e.g.
 // QOR_TERMDECK_MENU_ROW(Main, 'v', VlanMenu);
-#define QOR_TERMDECK_MENU_ROW(menu, key, action)                                              \
-    static bool const QOR_TERMDECK_CONCAT(qorTermdeckRow_, __LINE__) [[maybe_unused]] =       \
+#define QOR_TERMDECK_MENU_ROW(menu, key, action)                                                                       \
+    static bool const QOR_TERMDECK_CONCAT(qorTermdeckRow_, __LINE__) [[maybe_unused]] =                                \
         ::termdeck::RegisterMenuAction(::termdeck::MenuId::menu, key, action)

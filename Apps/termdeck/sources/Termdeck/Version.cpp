@@ -1,22 +1,28 @@
 #include "Termdeck/Version.h"
 
-namespace termdeck {
+namespace termdeck
+{
 
 void GetVersion(std::string* name, int* major, int* minor, int* patch, std::string* date)
 {
-    if (name != nullptr) {
+    if (name != nullptr)
+    {
         *name = "termdeck";
     }
-    if (major != nullptr) {
+    if (major != nullptr)
+    {
         *major = 1;
     }
-    if (minor != nullptr) {
+    if (minor != nullptr)
+    {
         *minor = 3;
     }
-    if (patch != nullptr) {
+    if (patch != nullptr)
+    {
         *patch = 0;
     }
-    if (date != nullptr) {
+    if (date != nullptr)
+    {
         *date = "0x250322";
     }
 }

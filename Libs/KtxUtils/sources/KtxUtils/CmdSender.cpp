@@ -33,7 +33,8 @@ void setCommand(ServiceBoardCommandFrame& frame, ServiceBoardCommand command, ui
     frame.request[3] = 0;
 }
 
-CmdSender::CmdSender(const char* address, uint16_t port) : CTransportUdp(0, SocketBufferLimit)
+CmdSender::CmdSender(const char* address, uint16_t port)
+    : CTransportUdp(0, SocketBufferLimit)
 {
     if (address == nullptr)
         throw std::invalid_argument("setAddrByIp ipAddr is null");

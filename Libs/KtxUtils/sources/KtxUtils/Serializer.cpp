@@ -15,7 +15,11 @@ const char* const NoData = "No more data to read in the buffer";
 } // namespace
 
 CSerializer::CSerializer(unsigned char* data, unsigned bufferSize, unsigned payload)
-    : buffer(data), size(bufferSize), cursor(data), space(bufferSize), length(payload)
+    : buffer(data),
+      size(bufferSize),
+      cursor(data),
+      space(bufferSize),
+      length(payload)
 {
     if (payload > bufferSize)
         throw std::invalid_argument("payload cannot be greater than buffer size");
@@ -115,17 +119,50 @@ void CSerializer::popRaw(T& value)
     std::memcpy(&value, give(sizeof(T)), sizeof(T));
 }
 
-void CSerializer::push(unsigned char value) { pushInteger(value); }
-void CSerializer::push(signed char value) { pushInteger(value); }
-void CSerializer::push(bool value) { pushInteger(static_cast<unsigned char>(value ? 1 : 0)); }
-void CSerializer::push(unsigned short value) { pushInteger(value); }
-void CSerializer::push(short value) { pushInteger(value); }
-void CSerializer::push(unsigned int value) { pushInteger(value); }
-void CSerializer::push(int value) { pushInteger(value); }
-void CSerializer::push(unsigned long value) { pushInteger(value); }
-void CSerializer::push(long value) { pushInteger(value); }
-void CSerializer::push(float value) { pushRaw(value); }
-void CSerializer::push(double value) { pushRaw(value); }
+void CSerializer::push(unsigned char value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(signed char value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(bool value)
+{
+    pushInteger(static_cast<unsigned char>(value ? 1 : 0));
+}
+void CSerializer::push(unsigned short value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(short value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(unsigned int value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(int value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(unsigned long value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(long value)
+{
+    pushInteger(value);
+}
+void CSerializer::push(float value)
+{
+    pushRaw(value);
+}
+void CSerializer::push(double value)
+{
+    pushRaw(value);
+}
 
 void CSerializer::push(const void* data, unsigned n)
 {
@@ -154,22 +191,52 @@ unsigned CSerializer::push(const std::string& text, bool withLength)
     return length;
 }
 
-void CSerializer::pop(unsigned char& value) { popInteger(value); }
-void CSerializer::pop(signed char& value) { popInteger(value); }
+void CSerializer::pop(unsigned char& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(signed char& value)
+{
+    popInteger(value);
+}
 void CSerializer::pop(bool& value)
 {
     unsigned char byte = 0;
     popInteger(byte);
     value = byte != 0;
 }
-void CSerializer::pop(unsigned short& value) { popInteger(value); }
-void CSerializer::pop(short& value) { popInteger(value); }
-void CSerializer::pop(unsigned int& value) { popInteger(value); }
-void CSerializer::pop(int& value) { popInteger(value); }
-void CSerializer::pop(unsigned long& value) { popInteger(value); }
-void CSerializer::pop(long& value) { popInteger(value); }
-void CSerializer::pop(float& value) { popRaw(value); }
-void CSerializer::pop(double& value) { popRaw(value); }
+void CSerializer::pop(unsigned short& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(short& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(unsigned int& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(int& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(unsigned long& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(long& value)
+{
+    popInteger(value);
+}
+void CSerializer::pop(float& value)
+{
+    popRaw(value);
+}
+void CSerializer::pop(double& value)
+{
+    popRaw(value);
+}
 
 void CSerializer::pop(void* data, unsigned n)
 {

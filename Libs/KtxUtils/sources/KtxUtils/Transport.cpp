@@ -62,7 +62,12 @@ in_addr resolveIpv4(const char* address)
     return result;
 }
 
-CTransport::CTransport() : fd(-1), addr{}, addrLen(sizeof(sockaddr_in)) {}
+CTransport::CTransport()
+    : fd(-1),
+      addr{},
+      addrLen(sizeof(sockaddr_in))
+{
+}
 
 CTransport::~CTransport()
 {
@@ -71,7 +76,8 @@ CTransport::~CTransport()
 
 void CTransport::openSocket(int type, int protocol, unsigned receiveTimeoutMicroseconds, unsigned maxBuffer)
 {
-    auto fail = [this](const char* text) {
+    auto fail = [this](const char* text)
+    {
         const int error = errno;
         close();
         throw std::system_error(error, std::generic_category(), text);

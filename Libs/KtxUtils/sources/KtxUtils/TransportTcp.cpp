@@ -87,12 +87,15 @@ void writeAll(int file, const unsigned char* data, size_t length)
 void emptyCallback(unsigned, unsigned) {}
 
 CTransportTcp::CTransportTcp(unsigned receiveTimeoutMicroseconds, unsigned maxBuffer)
-    : sendFlags(MSG_NOSIGNAL), recvFlags(0)
+    : sendFlags(MSG_NOSIGNAL),
+      recvFlags(0)
 {
     openSocket(SOCK_STREAM, IPPROTO_TCP, receiveTimeoutMicroseconds, maxBuffer);
 }
 
-CTransportTcp::CTransportTcp(int descriptor, sockaddr_in address) : sendFlags(MSG_NOSIGNAL), recvFlags(0)
+CTransportTcp::CTransportTcp(int descriptor, sockaddr_in address)
+    : sendFlags(MSG_NOSIGNAL),
+      recvFlags(0)
 {
     fd = descriptor;
     addr = address;
@@ -199,14 +202,38 @@ int CTransportTcp::readValue(T* value)
     return static_cast<int>(sizeof(T));
 }
 
-int CTransportTcp::read(unsigned char* value) { return readValue(value); }
-int CTransportTcp::read(unsigned short* value) { return readValue(value); }
-int CTransportTcp::read(unsigned int* value) { return readValue(value); }
-int CTransportTcp::read(unsigned long* value) { return readValue(value); }
-int CTransportTcp::read(signed char* value) { return readValue(value); }
-int CTransportTcp::read(short* value) { return readValue(value); }
-int CTransportTcp::read(int* value) { return readValue(value); }
-int CTransportTcp::read(long* value) { return readValue(value); }
+int CTransportTcp::read(unsigned char* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(unsigned short* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(unsigned int* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(unsigned long* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(signed char* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(short* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(int* value)
+{
+    return readValue(value);
+}
+int CTransportTcp::read(long* value)
+{
+    return readValue(value);
+}
 
 int CTransportTcp::write(const void* buffer, unsigned length)
 {
@@ -235,14 +262,38 @@ int CTransportTcp::writeValue(T value)
     return sendAll(bytes, sizeof bytes);
 }
 
-int CTransportTcp::write(unsigned char value) { return writeValue(value); }
-int CTransportTcp::write(unsigned short value) { return writeValue(value); }
-int CTransportTcp::write(unsigned int value) { return writeValue(value); }
-int CTransportTcp::write(unsigned long value) { return writeValue(value); }
-int CTransportTcp::write(signed char value) { return writeValue(value); }
-int CTransportTcp::write(short value) { return writeValue(value); }
-int CTransportTcp::write(int value) { return writeValue(value); }
-int CTransportTcp::write(long value) { return writeValue(value); }
+int CTransportTcp::write(unsigned char value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(unsigned short value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(unsigned int value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(unsigned long value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(signed char value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(short value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(int value)
+{
+    return writeValue(value);
+}
+int CTransportTcp::write(long value)
+{
+    return writeValue(value);
+}
 
 void CTransportTcp::sendFile(const char* fileName, Progress progress)
 {
@@ -254,7 +305,9 @@ void CTransportTcp::sendFile(const char* fileName, Progress progress)
     file.fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
     if (file.fd < 0)
         throwErrno(std::string("open file [") + fileName + "] failed");
-    struct stat status{};
+    struct stat status
+    {
+    };
     if (::fstat(file.fd, &status) != 0)
         throwErrno("stat failed");
     const uint64_t size = static_cast<uint64_t>(status.st_size);

@@ -58,14 +58,38 @@ int CTransportUdp::readValue(T* value)
     return result;
 }
 
-int CTransportUdp::read(unsigned char* value) { return readValue(value); }
-int CTransportUdp::read(unsigned short* value) { return readValue(value); }
-int CTransportUdp::read(unsigned int* value) { return readValue(value); }
-int CTransportUdp::read(unsigned long* value) { return readValue(value); }
-int CTransportUdp::read(signed char* value) { return readValue(value); }
-int CTransportUdp::read(short* value) { return readValue(value); }
-int CTransportUdp::read(int* value) { return readValue(value); }
-int CTransportUdp::read(long* value) { return readValue(value); }
+int CTransportUdp::read(unsigned char* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(unsigned short* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(unsigned int* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(unsigned long* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(signed char* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(short* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(int* value)
+{
+    return readValue(value);
+}
+int CTransportUdp::read(long* value)
+{
+    return readValue(value);
+}
 
 int CTransportUdp::write(const void* buffer, unsigned length)
 {
@@ -96,12 +120,36 @@ int CTransportUdp::writeValue(T value)
     return write(static_cast<const void*>(bytes), sizeof bytes);
 }
 
-int CTransportUdp::write(unsigned char value) { return writeValue(value); }
-int CTransportUdp::write(unsigned short value) { return writeValue(value); }
-int CTransportUdp::write(unsigned int value) { return writeValue(value); }
-int CTransportUdp::write(unsigned long value) { return writeValue(value); }
-int CTransportUdp::write(signed char value) { return writeValue(value); }
-int CTransportUdp::write(short value) { return writeValue(value); }
-int CTransportUdp::write(int value) { return writeValue(value); }
-int CTransportUdp::write(long value) { return writeValue(value); }
+int CTransportUdp::write(unsigned char value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(unsigned short value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(unsigned int value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(unsigned long value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(signed char value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(short value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(int value)
+{
+    return writeValue(value);
+}
+int CTransportUdp::write(long value)
+{
+    return writeValue(value);
+}
 } // namespace KtxUtils

@@ -92,14 +92,15 @@ std::unique_ptr<ZarnUboSwitchClientFactory> FactoryFor(const SwitchBackendStandI
     return FactoryFor(standIn.Address(), standIn.Port(), receiveTimeoutMs);
 }
 
-std::unique_ptr<ZarnUboSwitchClientFactory> FactoryFor(const std::string& host, int port,
-                                                       std::int32_t receiveTimeoutMs)
+std::unique_ptr<ZarnUboSwitchClientFactory> FactoryFor(const std::string& host, int port, std::int32_t receiveTimeoutMs)
 {
     return std::unique_ptr<ZarnUboSwitchClientFactory>(ZarnUboSwitchClientFactory::CreateSimpleClientFactory(
         host, static_cast<std::int16_t>(port), kConnectTimeoutMs, receiveTimeoutMs));
 }
 
-SilentListener::SilentListener() : m_listener(BoundSocket(0)), m_port(PortOf(m_listener))
+SilentListener::SilentListener()
+    : m_listener(BoundSocket(0)),
+      m_port(PortOf(m_listener))
 {
     ::listen(m_listener, 0);
     // Fill the accept queue; the connections stay pending, never accepted.

@@ -27,15 +27,14 @@ namespace
 
 using namespace ClientTest;
 using namespace Qor::ZarnUboSwitchService::Client::Thrift;
+using apache::thrift::transport::TTransportException;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using Qor::StandIns::SwitchBackend::StandInLaunch;
-using apache::thrift::transport::TTransportException;
 using Clock = std::chrono::steady_clock;
 
 long MillisecondsSince(Clock::time_point start)
 {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
 // A loopback listener that accepts one connection and tells whether its peer

@@ -26,8 +26,7 @@ using Clock = std::chrono::steady_clock;
 
 long MillisecondsSince(Clock::time_point start)
 {
-    return static_cast<long>(
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
+    return static_cast<long>(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count());
 }
 
 // Runs the call and returns the DomainException it throws.
@@ -72,12 +71,21 @@ TEST_F(ProxyFailureTest, AFaultKeepsItsTextAndItsCodeMapped)
         ErrorCode expected;
     };
     const Case cases[] = {
-        {0, ErrorCode::NoError},          {1, ErrorCode::UnknownError},    {2, ErrorCode::SystemError},
-        {3, ErrorCode::InvalidArgument},  {4, ErrorCode::RuntimeError},    {5, ErrorCode::TimeOut},
-        {6, ErrorCode::NotFound},         {7, ErrorCode::NotConfigured},   {8, ErrorCode::NotImplemented},
-        {9, ErrorCode::OutOfRange},       {10, ErrorCode::AlreadyInUse},   {11, ErrorCode::__LAST__},
+        {0, ErrorCode::NoError},
+        {1, ErrorCode::UnknownError},
+        {2, ErrorCode::SystemError},
+        {3, ErrorCode::InvalidArgument},
+        {4, ErrorCode::RuntimeError},
+        {5, ErrorCode::TimeOut},
+        {6, ErrorCode::NotFound},
+        {7, ErrorCode::NotConfigured},
+        {8, ErrorCode::NotImplemented},
+        {9, ErrorCode::OutOfRange},
+        {10, ErrorCode::AlreadyInUse},
+        {11, ErrorCode::__LAST__},
         // Codes without a name become UnknownError.
-        {42, ErrorCode::UnknownError},    {-7, ErrorCode::UnknownError},
+        {42, ErrorCode::UnknownError},
+        {-7, ErrorCode::UnknownError},
     };
     for (const Case& entry : cases)
     {
@@ -210,30 +218,35 @@ TEST_F(ProxyFailureTest, AThousandProxiesLeaveNoDescriptorBehind)
     {
         switch (round % 5)
         {
-        case 0: { // opened, used, closed
+        case 0:
+        { // opened, used, closed
             auto vlan = factory->CreateZarnUboSwitchVlanProxyClient();
             vlan->Open();
             vlan->GetVlanDesc(TokenHeader("t"));
             vlan->Close();
             break;
         }
-        case 1: { // destroyed while open
+        case 1:
+        { // destroyed while open
             auto routes = factory->CreateZarnUboSwitchMcRouteProxyClient();
             routes->Open();
             routes->GetAllRoutes(TokenHeader("t"));
             break;
         }
-        case 2: { // refused by the backend, destroyed without Close
+        case 2:
+        { // refused by the backend, destroyed without Close
             auto mirroring = factory->CreateZarnUboSwitchMirroringProxyClient();
             mirroring->Open();
             EXPECT_THROW(mirroring->DeleteAllMirroringSessions(TokenHeader("t")), DomainException);
             break;
         }
-        case 3: { // never opened
+        case 3:
+        { // never opened
             auto ptp = factory->CreateZarnUboSwitchPTPProxyClient();
             break;
         }
-        default: { // connection refused
+        default:
+        { // connection refused
             auto config = refused->CreateZarnUboSwitchConfigProxyClient();
             EXPECT_THROW(config->Open(), DomainException);
             break;

@@ -209,7 +209,8 @@ struct Samples
 template <typename Create, typename Operation>
 std::function<void(Factory&)> Via(Create create, Operation operation)
 {
-    return [create, operation](Factory& factory) {
+    return [create, operation](Factory& factory)
+    {
         auto proxy = (factory.*create)();
         proxy->Open();
         operation(*proxy);
@@ -243,8 +244,8 @@ std::vector<JournalCase> AllOperations(const Samples& s)
     const auto vi = &Factory::CreateZarnUboSwitchVirtualInterfacesProxyClient;
     const auto vlan = &Factory::CreateZarnUboSwitchVlanProxyClient;
     const std::string file = Arg("file", ConfigFileConverter::ToGenerated(s.file));
-    const std::string srcDst = Args({Arg("src", ConfigFileConverter::ToGenerated(s.file)),
-                                     Arg("dst", ConfigFileConverter::ToGenerated(s.other))});
+    const std::string srcDst = Args(
+        {Arg("src", ConfigFileConverter::ToGenerated(s.file)), Arg("dst", ConfigFileConverter::ToGenerated(s.other))});
     const std::string ports = Arg("IfList", s.ports);
     const auto& vids = s.vids;
     const auto& vid = s.vid;
@@ -329,7 +330,11 @@ std::vector<JournalCase> AllOperations(const Samples& s)
         {"McRoute", "SetDescription", Via(mc, [&](auto& p) { p.SetRouteDescription(h, s.route.Key, "camera 4"); }),
          Args({Arg("route", McRouteKeyConverter::ToGenerated(s.route.Key)),
                Arg("Description", std::string("camera 4"))})},
-        {"McRoute", "DeleteByRoute", Via(mc, [&](auto& p) { p.DeleteByRoute(h, {s.route, s.route}, "user-b"); }),
+        {"McRoute", "DeleteByRoute",
+         Via(mc,
+             [&](auto& p) {
+                 p.DeleteByRoute(h, {s.route, s.route}, "user-b");
+             }),
          Args({Arg("routeList", McRouteConverter::ToGenerated(std::vector<Dto::McRoute>{s.route, s.route})),
                Arg("UserId", std::string("user-b"))})},
         {"McRoute", "DeleteByUserId", Via(mc, [&](auto& p) { p.DeleteByUserId(h, s.users); }),
@@ -387,8 +392,8 @@ std::vector<JournalCase> AllOperations(const Samples& s)
         {"PTP", "GetConfig", Via(ptp, [&](auto& p) { p.GetPTPConfig(h); }), ""},
 
         {"VirtualInterfaces", "Configure", Via(vi, [&](auto& p) { p.ConfigureVI(h, "vi-1", s.ipConfig, vid); }),
-         Args({Arg("interfaceName", std::string("vi-1")),
-               Arg("ipConfig", IfIpConfigConverter::ToGenerated(s.ipConfig)), Arg("vid", vid)})},
+         Args({Arg("interfaceName", std::string("vi-1")), Arg("ipConfig", IfIpConfigConverter::ToGenerated(s.ipConfig)),
+               Arg("vid", vid)})},
 
         {"Vlan", "Add", Via(vlan, [&](auto& p) { p.AddVlan(h, 4095, s.vlanProp); }),
          Args({Arg("VlanId", std::int16_t(4095)), Arg("prop", VlanPropConverter::ToGenerated(s.vlanProp))})},

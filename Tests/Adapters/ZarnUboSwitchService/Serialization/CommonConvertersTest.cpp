@@ -68,13 +68,15 @@ TEST(CommonConvertersTest, ConfigFileOptionalPartsTravelOnlyWhenPresent)
     using Case = RoundTrip<Dto::ConfigFile, W::ConfigFile_t>;
     ExpectRoundTrips<ConfigFileConverter>(std::vector<Case>{
         {"every part", full, full,
-         [](const W::ConfigFile_t& w) {
+         [](const W::ConfigFile_t& w)
+         {
              EXPECT_EQ(W::ConfigType_t::Release, w.Type);
              EXPECT_EQ(W::ConfigState_t::altered, w.State);
              EXPECT_EQ(W::ConfigType_t::Default, w.BaseType);
          }},
         {"type without state", typeOnly, typeOnly,
-         [](const W::ConfigFile_t& w) {
+         [](const W::ConfigFile_t& w)
+         {
              EXPECT_TRUE(w.__isset.Type);
              EXPECT_FALSE(w.__isset.State);
              EXPECT_FALSE(w.__isset.Comment);
@@ -142,7 +144,8 @@ TEST(CommonConvertersTest, HardwareReadingsCopyEveryFieldToItsOwnPlace)
     EXPECT_TRUE(temperatures ==
                 SystemTemperaturesConverter::FromGenerated(SystemTemperaturesConverter::ToGenerated(temperatures)));
     ExpectRoundTrips<SystemTemperaturesConverter>(
-        std::vector<RoundTrip<Dto::SystemTemperatures, W::SystemTemperatures_t>>{{"temps", temperatures, temperatures}});
+        std::vector<RoundTrip<Dto::SystemTemperatures, W::SystemTemperatures_t>>{
+            {"temps", temperatures, temperatures}});
 
     Dto::Voltages voltages;
     for (auto* field : {&voltages._1_8V, &voltages._3_3V, &voltages._3_3V_S, &voltages._3_3V_ARM, &voltages._5V,
@@ -151,7 +154,8 @@ TEST(CommonConvertersTest, HardwareReadingsCopyEveryFieldToItsOwnPlace)
         *field = next++;
     }
     EXPECT_TRUE(voltages == VoltagesConverter::FromGenerated(VoltagesConverter::ToGenerated(voltages)));
-    ExpectRoundTrips<VoltagesConverter>(std::vector<RoundTrip<Dto::Voltages, W::Voltages_t>>{{"volts", voltages, voltages}});
+    ExpectRoundTrips<VoltagesConverter>(
+        std::vector<RoundTrip<Dto::Voltages, W::Voltages_t>>{{"volts", voltages, voltages}});
 
     // Only the fields marked set are taken.
     W::SystemTemperatures_t onlyCpu;

@@ -116,17 +116,20 @@ void CheckEveryTable()
     namespace S = QorSwitchApi;
     namespace M = QorZarnAPI;
     SwitchTable<Dto::ErrorCode, S::ErrorCode_t>(
-        "errorCode", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}},
+        "errorCode",
+        {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {9, 9}, {10, 10}, {11, 11}},
         std::pair<int, int>{1, 1});
-    SwitchTable<Dto::ConfigType, S::ConfigType_t>(
-        "configType", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, UnknownAtMinusOne);
-    SwitchTable<Dto::ConfigState, S::ConfigState_t>("configState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}}, UnknownAtMinusOne);
+    SwitchTable<Dto::ConfigType, S::ConfigType_t>("configType", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
+                                                  UnknownAtMinusOne);
+    SwitchTable<Dto::ConfigState, S::ConfigState_t>("configState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}},
+                                                    UnknownAtMinusOne);
     SwitchTable<Dto::ModuleVersion, S::ModuleVersion_t>("moduleVersion", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, Throws);
-    SwitchTable<Dto::EthMode, S::EthMode_t>(
-        "ethMode", {{-1, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}}, UnknownShifted);
+    SwitchTable<Dto::EthMode, S::EthMode_t>("ethMode", {{-1, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}},
+                                            UnknownShifted);
     SwitchTable<Dto::EthSpeed, S::EthSpeed_t>(
         "ethSpeed", {{-1, 0}, {0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {7, 8}, {8, 9}}, UnknownShifted);
-    SwitchTable<Dto::EthFecType, S::EthFecType_t>("ethFecType", {{-1, 0}, {0, 2}, {1, 1}, {2, 3}, {3, 4}}, UnknownShifted);
+    SwitchTable<Dto::EthFecType, S::EthFecType_t>("ethFecType", {{-1, 0}, {0, 2}, {1, 1}, {2, 3}, {3, 4}},
+                                                  UnknownShifted);
     SwitchTable<Dto::EthState, S::EthState_t>(
         "ethState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, UnknownAtMinusOne);
     SwitchTable<Dto::EthFailureSts, S::EthFailureSts_t>(
@@ -137,9 +140,10 @@ void CheckEveryTable()
         "prsState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, UnknownAtMinusOne);
     SwitchTable<Dto::PrsPath, S::PrsPath_t>("prsPath", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, std::pair<int, int>{0, 0});
     SwitchTable<Dto::PrsClock, S::PrsClock_t>("prsClock", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}}, UnknownAtMinusOne);
-    SwitchTable<Dto::LagState, S::LagState_t>(
-        "lagState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, UnknownAtMinusOne);
-    SwitchTable<Dto::LacpMode, S::LacpMode_t>("lacpMode", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}}, UnknownAtMinusOne);
+    SwitchTable<Dto::LagState, S::LagState_t>("lagState", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
+                                              UnknownAtMinusOne);
+    SwitchTable<Dto::LacpMode, S::LacpMode_t>("lacpMode", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}},
+                                              UnknownAtMinusOne);
     SwitchTable<Dto::LldpTlvType, S::lldpTlvType_t>(
         "lldpTlvType",
         {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}, {8, 8}, {127, 127}, {128, 128}, {129, 129}},
@@ -148,23 +152,24 @@ void CheckEveryTable()
         "lldpChassisIdTlvType", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}, {7, 7}}, Throws);
     SwitchTable<Dto::LldpPortIdTlvType, S::lldpPortIdTlvType_t>(
         "lldpPortIdTlvType", {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {6, 6}}, Throws);
-    SwitchTable<Dto::PTPPacketType, S::PTPPacketType_t>(
-        "pTPPacketType", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}}, UnknownAtMinusOne);
+    SwitchTable<Dto::PTPPacketType, S::PTPPacketType_t>("pTPPacketType", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}},
+                                                        UnknownAtMinusOne);
     SwitchTable<Dto::PTPClockMode, S::PTPClockMode_t>(
         "pTPClockMode", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, UnknownAtMinusOne);
-    SwitchTable<Dto::MulticastFloodPolicy, S::MulticastFloodPolicy_t>(
-        "multicastFloodPolicy", {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, Throws);
+    SwitchTable<Dto::MulticastFloodPolicy, S::MulticastFloodPolicy_t>("multicastFloodPolicy",
+                                                                      {{0, 0}, {1, 1}, {2, 2}, {3, 3}}, Throws);
     SwitchTable<Dto::MirroringMode, S::MirroringMode_t>("mirroringMode", {{0, 0}, {1, 1}, {2, 2}}, Throws);
     SwitchTable<Dto::CageType, S::CageType_t>("cageType", {{1, 1}, {2, 2}}, Throws);
     SwitchTable<Dto::FlowDirection, S::FlowDirection_t>("flowDirection", {{0, 0}, {1, 1}}, Throws);
     SwitchTable<Dto::NatFlowStatus, S::NatFlowStatus_t>("natFlowStatus", {{0, 0}, {1, 1}, {2, 2}}, Throws);
     SwitchTable<Dto::PTPProfile, S::PTPProfile_t>("ptpProfile", {{0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, Throws);
 
-    ManagementTable<Dto::ModuleVersion, M::MODULE_VERSION>("management moduleVersion", {{0, 0}, {1, 1}, {2, 2}}, Throws);
+    ManagementTable<Dto::ModuleVersion, M::MODULE_VERSION>("management moduleVersion", {{0, 0}, {1, 1}, {2, 2}},
+                                                           Throws);
     ManagementTable<Dto::ChangeMode, M::CHANGE_MODE>("changeMode", {{0, 0}, {1, 1}}, Throws);
     ManagementTable<Dto::TargetLocation, M::TARGET_LOCATION>("targetLocation", {{0, 0}, {1, 1}}, Throws);
-    ManagementTable<Dto::TaskStatus, M::TASK_STATUS>(
-        "taskStatus", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}}, UnknownAtMinusOne);
+    ManagementTable<Dto::TaskStatus, M::TASK_STATUS>("taskStatus", {{-1, -1}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {4, 4}},
+                                                     UnknownAtMinusOne);
     ManagementTable<Dto::TaskAction, M::TASK_ACTION>("taskAction", {{0, 0}, {1, 1}}, Throws);
 }
 
@@ -187,7 +192,8 @@ TEST(EnumConverterTest, NamedRowsOfTheShiftedAndPermutedTables)
 
 TEST(EnumConverterTest, ManagementCannotExpressTheLastModuleVersion)
 {
-    EXPECT_EQ(QorSwitchApi::ModuleVersion_t::__LAST__, Thrift::EnumConverter::ToGeneratedEnum(Dto::ModuleVersion::__LAST__));
+    EXPECT_EQ(QorSwitchApi::ModuleVersion_t::__LAST__,
+              Thrift::EnumConverter::ToGeneratedEnum(Dto::ModuleVersion::__LAST__));
     ExpectInvalidArgument([] { Thrift::Management::EnumConverter::ToGeneratedEnum(Dto::ModuleVersion::__LAST__); });
 }
 
@@ -198,25 +204,28 @@ TEST(EnumConverterTest, ConcurrentLookupsAgreeWithSequentialOnes)
     std::vector<std::thread> threads;
     for (int thread = 0; thread < 8; ++thread)
     {
-        threads.emplace_back([&failures] {
-            for (int round = 0; round < 200; ++round)
+        threads.emplace_back(
+            [&failures]
             {
-                for (int value = -1; value <= 8; ++value)
+                for (int round = 0; round < 200; ++round)
                 {
-                    const auto speed = static_cast<Dto::EthSpeed>(value);
-                    if (Thrift::EnumConverter::FromGeneratedEnum(Thrift::EnumConverter::ToGeneratedEnum(speed)) != speed ||
-                        static_cast<int>(Thrift::EnumConverter::ToGeneratedEnum(speed)) != value + 1)
+                    for (int value = -1; value <= 8; ++value)
+                    {
+                        const auto speed = static_cast<Dto::EthSpeed>(value);
+                        if (Thrift::EnumConverter::FromGeneratedEnum(Thrift::EnumConverter::ToGeneratedEnum(speed)) !=
+                                speed ||
+                            static_cast<int>(Thrift::EnumConverter::ToGeneratedEnum(speed)) != value + 1)
+                        {
+                            ++failures;
+                        }
+                    }
+                    if (Thrift::Management::EnumConverter::FromGeneratedEnum(QorZarnAPI::TASK_STATUS::Canceled) !=
+                        Dto::TaskStatus::Canceled)
                     {
                         ++failures;
                     }
                 }
-                if (Thrift::Management::EnumConverter::FromGeneratedEnum(QorZarnAPI::TASK_STATUS::Canceled) !=
-                    Dto::TaskStatus::Canceled)
-                {
-                    ++failures;
-                }
-            }
-        });
+            });
     }
     for (auto& thread : threads)
     {

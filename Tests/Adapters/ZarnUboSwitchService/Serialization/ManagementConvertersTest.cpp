@@ -30,8 +30,8 @@ Guid GuidOf(const std::string& bytes)
 
 TEST(ManagementConvertersTest, GuidBytesInStoredOrder)
 {
-    const std::string sixteen = Bytes({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c,
-                                       0x0d, 0x0e, 0xff});
+    const std::string sixteen =
+        Bytes({0x00, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0xff});
     const Guid guid = GuidOf(sixteen);
     const auto sent = GuidConverter::ToGenerated(guid);
     EXPECT_TRUE(sent.__isset.Value);
@@ -47,8 +47,8 @@ TEST(ManagementConvertersTest, GuidBytesInStoredOrder)
     };
     const std::vector<Case> cases{
         {"long value keeps its first 16 bytes", sixteen + Bytes({1, 2, 3, 4}), true, guid},
-        {"short value is padded with zeros", Bytes({9, 8, 7, 6}),
-         true, GuidOf(Bytes({9, 8, 7, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))},
+        {"short value is padded with zeros", Bytes({9, 8, 7, 6}), true,
+         GuidOf(Bytes({9, 8, 7, 6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}))},
         {"empty value", "", true, Guid::Empty()},
         {"value not marked set", sixteen, false, Guid::Empty()},
     };
@@ -120,7 +120,8 @@ TEST(ManagementConvertersTest, TasksAndTheirStatusDefault)
     using Case = RoundTrip<Dto::Task, W::Task_t>;
     ExpectRoundTrips<TaskConverter>(std::vector<Case>{
         {"no error text", withoutError, withoutError,
-         [](const W::Task_t& w) {
+         [](const W::Task_t& w)
+         {
              EXPECT_FALSE(w.__isset.ErrorMessage);
              EXPECT_EQ(W::TASK_STATUS::Failed, w.Status);
          }},

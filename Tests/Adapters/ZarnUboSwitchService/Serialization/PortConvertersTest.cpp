@@ -21,16 +21,36 @@ namespace W = QorSwitchApi;
 
 std::vector<std::int64_t*> Counters(Dto::EthCnt& c)
 {
-    return {&c.NbOfGoodOctetsReceived, &c.NbOfBadOctetsReceived, &c.NbOfFrameNotTransmitted,
-            &c.NbOfGoodPacketsBroadcast, &c.NbOfGoodPacketsMulticast, &c.NbOfGoodPackets64Bytes,
-            &c.NbOfGoodPackets65to127Bytes, &c.NbOfGoodPackets128to255Bytes, &c.NbOfGoodPackets256to511Bytes,
-            &c.NbOfGoodPackets512to1023Bytes, &c.NbOfGoodPackets1024toMaxBytes, &c.NbOfGoodOctectsSent,
-            &c.NbOfPacketsDropDueCollision, &c.NbOfGoodMulticastPacketsSent, &c.NbOfGoodBroadcastPacketsSent,
-            &c.NbOfGoodFlowControlFrameSent, &c.NbOfGoodFlowControlFrameReceived, &c.NbOfInternalDropPacketsBW,
-            &c.NbOfPacketsSizeLess64BytesReceived, &c.NbOfFragmentedPacketsReceived, &c.NbOfOversizedPacketsReceived,
-            &c.NbOfJabberPacketsReceived, &c.NbOfReceivedErrorFromMac, &c.NbOfCrcErrorEvents, &c.NbOfMacCollision,
-            &c.NbOfLateMacCollision, &c.NbOfGoodUnicastFrameReceived, &c.NbOfGoodUnicastFrameSent,
-            &c.NbOfValidFrameSentHalfDupWithCollision, &c.NbOfValidFrameSentHalfDupWithOutCollision};
+    return {&c.NbOfGoodOctetsReceived,
+            &c.NbOfBadOctetsReceived,
+            &c.NbOfFrameNotTransmitted,
+            &c.NbOfGoodPacketsBroadcast,
+            &c.NbOfGoodPacketsMulticast,
+            &c.NbOfGoodPackets64Bytes,
+            &c.NbOfGoodPackets65to127Bytes,
+            &c.NbOfGoodPackets128to255Bytes,
+            &c.NbOfGoodPackets256to511Bytes,
+            &c.NbOfGoodPackets512to1023Bytes,
+            &c.NbOfGoodPackets1024toMaxBytes,
+            &c.NbOfGoodOctectsSent,
+            &c.NbOfPacketsDropDueCollision,
+            &c.NbOfGoodMulticastPacketsSent,
+            &c.NbOfGoodBroadcastPacketsSent,
+            &c.NbOfGoodFlowControlFrameSent,
+            &c.NbOfGoodFlowControlFrameReceived,
+            &c.NbOfInternalDropPacketsBW,
+            &c.NbOfPacketsSizeLess64BytesReceived,
+            &c.NbOfFragmentedPacketsReceived,
+            &c.NbOfOversizedPacketsReceived,
+            &c.NbOfJabberPacketsReceived,
+            &c.NbOfReceivedErrorFromMac,
+            &c.NbOfCrcErrorEvents,
+            &c.NbOfMacCollision,
+            &c.NbOfLateMacCollision,
+            &c.NbOfGoodUnicastFrameReceived,
+            &c.NbOfGoodUnicastFrameSent,
+            &c.NbOfValidFrameSentHalfDupWithCollision,
+            &c.NbOfValidFrameSentHalfDupWithOutCollision};
 }
 
 Dto::EthCnt CountersFrom(const std::string& name, std::int64_t first)
@@ -89,7 +109,8 @@ TEST(PortConvertersTest, PortEnumsGoThroughTheirTablesAndMissingOnesAreUnknown)
     config.FecType = Dto::EthFecType::Disable;
     ExpectRoundTrips<EthConfigConverter>(std::vector<RoundTrip<Dto::EthConfig, W::EthConfig_t>>{
         {"config", config, config,
-         [](const W::EthConfig_t& w) {
+         [](const W::EthConfig_t& w)
+         {
              EXPECT_EQ(W::EthMode_t::KR4, w.Mode);
              EXPECT_EQ(W::EthSpeed_t::S100G, w.Speed);
              EXPECT_EQ(W::EthFecType_t::Disable, w.FecType);
@@ -121,7 +142,8 @@ TEST(PortConvertersTest, PortEnumsGoThroughTheirTablesAndMissingOnesAreUnknown)
     info.FecTypeState = Dto::EthFecType::RS_FEC;
     ExpectRoundTrips<EthInfoConverter>(std::vector<RoundTrip<Dto::EthInfo, W::EthInfo_t>>{
         {"info", info, info,
-         [](const W::EthInfo_t& w) {
+         [](const W::EthInfo_t& w)
+         {
              EXPECT_EQ(W::EthFecType_t::FC_FEC, w.FecType);
              EXPECT_EQ(W::EthFecType_t::RS_FEC, w.FecTypeState);
          }},
@@ -163,19 +185,22 @@ TEST(PortConvertersTest, IpConfigSpreadsTheAddressOverThreeWireAddresses)
     ExpectRoundTrips<IfIpConfigConverter>(std::vector<Case>{
         // Mask is always written, so a missing mask arrives as the empty text.
         {"no mask", IpConfig(false, "10.0.0.1", nullptr, nullptr), IpConfig(false, "10.0.0.1", "", nullptr),
-         [](const W::IfIpConfig_t& w) {
+         [](const W::IfIpConfig_t& w)
+         {
              EXPECT_FALSE(w.__isset.Gateway);
              EXPECT_FALSE(w.__isset.Dhcp);
          }},
         {"ipv6 with everything", IpConfig(true, "fe80::1", "ffff::", "fe80::fe", false),
          IpConfig(true, "fe80::1", "ffff::", "fe80::fe", false),
-         [](const W::IfIpConfig_t& w) {
+         [](const W::IfIpConfig_t& w)
+         {
              EXPECT_TRUE(w.Ip.bIpv6);
              EXPECT_TRUE(w.Mask.bIpv6);
              EXPECT_TRUE(w.Gateway.bIpv6);
              EXPECT_EQ("fe80::fe", w.Gateway.Address);
          }},
-        {"empty mask text", IpConfig(false, "1.2.3.4", "", nullptr, true), IpConfig(false, "1.2.3.4", "", nullptr, true)},
+        {"empty mask text", IpConfig(false, "1.2.3.4", "", nullptr, true),
+         IpConfig(false, "1.2.3.4", "", nullptr, true)},
     });
 
     const auto sent = IfIpConfigConverter::ToGenerated(IpConfig(false, "10.0.0.1", nullptr, nullptr));
@@ -186,14 +211,16 @@ TEST(PortConvertersTest, IpConfigSpreadsTheAddressOverThreeWireAddresses)
     using FromCase = FromWire<W::IfIpConfig_t, Dto::IfIpConfig>;
     ExpectFromWire<IfIpConfigConverter>(std::vector<FromCase>{
         {"a peer's IPv6 flag on the mask is dropped",
-         [] {
+         []
+         {
              auto wire = IfIpConfigConverter::ToGenerated(IpConfig(false, "10.0.0.1", "255.0.0.0", nullptr));
              wire.Mask.bIpv6 = true;
              return wire;
          },
          IpConfig(false, "10.0.0.1", "255.0.0.0", nullptr)},
         {"mask marked set without its address",
-         [] {
+         []
+         {
              auto wire = IfIpConfigConverter::ToGenerated(IpConfig(false, "10.0.0.1", "255.0.0.0", nullptr));
              wire.Mask.__isset.Address = false;
              return wire;
@@ -219,7 +246,8 @@ TEST(PortConvertersTest, InterfaceInfoListsAndOptionalIpConfig)
     using Case = RoundTrip<Dto::IfInfo, W::IfInfo_t>;
     ExpectRoundTrips<IfInfoConverter>(std::vector<Case>{
         {"without ip config", info, info,
-         [](const W::IfInfo_t& w) {
+         [](const W::IfInfo_t& w)
+         {
              EXPECT_FALSE(w.__isset.IpConfig);
              EXPECT_EQ(W::IfType_t::BasicLag, w.Type);
          }},
@@ -247,7 +275,8 @@ TEST(PortConvertersTest, LldpRecords)
     full.TTL = -1;
     ExpectRoundTrips<LldpConfigConverter>(std::vector<RoundTrip<Dto::LldpConfig, W::lldpConfig_t>>{
         {"ttl only", ttlOnly, ttlOnly,
-         [](const W::lldpConfig_t& w) {
+         [](const W::lldpConfig_t& w)
+         {
              EXPECT_TRUE(w.__isset.TTL);
              EXPECT_FALSE(w.__isset.SystemName || w.__isset.SystemDescr || w.__isset.ManagementIP ||
                           w.__isset.ChassisId);
@@ -261,7 +290,8 @@ TEST(PortConvertersTest, LldpRecords)
     info.Tlv = {{127, "custom"}, {-1, "raw"}, {5, "name"}};
     ExpectRoundTrips<LldpInfoConverter>(std::vector<RoundTrip<Dto::LldpInfo, W::lldpInfo_t>>{
         {"keys as plain numbers", info, info,
-         [](const W::lldpInfo_t& w) {
+         [](const W::lldpInfo_t& w)
+         {
              std::vector<std::int8_t> keys;
              for (const auto& entry : w.Tlv)
              {
@@ -304,10 +334,13 @@ TEST(PortConvertersTest, PrsParamFieldsLeftOutArriveAsTheDeclaredDefaults)
     using Case = RoundTrip<Dto::PrsParam, W::PrsParam_t>;
     ExpectRoundTrips<PrsParamConverter>(std::vector<Case>{
         {"only the ageing threshold sent", agingOnly, withDefaults},
-        {"nothing sent", Dto::PrsParam(), With<Dto::PrsParam>([&](auto& p) {
-             p = withDefaults;
-             p.agingThreshold = 3;
-         })},
+        {"nothing sent", Dto::PrsParam(),
+         With<Dto::PrsParam>(
+             [&](auto& p)
+             {
+                 p = withDefaults;
+                 p.agingThreshold = 3;
+             })},
         {"every field", full, full},
     });
 

@@ -56,7 +56,8 @@ TEST(TrafficConvertersTest, MulticastRoutes)
     using Case = RoundTrip<Dto::McRoute, W::McRoute_t>;
     ExpectRoundTrips<McRouteConverter>(std::vector<Case>{
         {"no description, no names", bare, bare,
-         [](const W::McRoute_t& w) {
+         [](const W::McRoute_t& w)
+         {
              EXPECT_FALSE(w.__isset.Description);
              EXPECT_TRUE(w.__isset.IfList); // written although not marked set
          }},
@@ -157,7 +158,9 @@ TEST(TrafficConvertersTest, PtpSlaveListAndMissingModes)
     using Case = RoundTrip<Dto::PTPConfig, W::PTPConfig_t>;
     ExpectRoundTrips<PTPConfigConverter>(std::vector<Case>{
         {"two slaves", Ptp(std::vector<std::string>{"eth2", "eth1"}), Ptp(std::vector<std::string>{"eth2", "eth1"}),
-         [](const W::PTPConfig_t& w) { EXPECT_EQ((std::vector<std::string>{"eth2", "eth1"}), w.SlaveIfList); }},
+         [](const W::PTPConfig_t& w) {
+             EXPECT_EQ((std::vector<std::string>{"eth2", "eth1"}), w.SlaveIfList);
+         }},
         {"an empty slave list is not sent", Ptp(std::vector<std::string>{}), Ptp(std::nullopt),
          [](const W::PTPConfig_t& w) { EXPECT_FALSE(w.__isset.SlaveIfList); }},
         {"no slave list", Ptp(std::nullopt), Ptp(std::nullopt)},

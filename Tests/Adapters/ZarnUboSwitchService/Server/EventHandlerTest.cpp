@@ -34,27 +34,30 @@ class Connections
 {
 public:
     Connections(std::shared_ptr<ThreadManager> pool, ZarnUboSwitchServerEventHandler& handler)
-        : m_pool(std::move(pool)), m_handler(handler)
+        : m_pool(std::move(pool)),
+          m_handler(handler)
     {
     }
     ~Connections() { EndAll(); }
 
     void Open()
     {
-        m_pool->add(std::make_shared<FunctionRunner>([this] {
-            void* context = m_handler.createContext(nullptr, nullptr);
-            m_handler.processContext(context, nullptr);
+        m_pool->add(std::make_shared<FunctionRunner>(
+            [this]
             {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                ++m_open;
-                m_wake.wait(lock, [this] { return m_ending > 0; });
-                --m_ending;
-                --m_open;
-            }
-            m_handler.deleteContext(context, nullptr, nullptr);
-            std::lock_guard<std::mutex> lock(m_mutex);
-            ++m_ended;
-        }));
+                void* context = m_handler.createContext(nullptr, nullptr);
+                m_handler.processContext(context, nullptr);
+                {
+                    std::unique_lock<std::mutex> lock(m_mutex);
+                    ++m_open;
+                    m_wake.wait(lock, [this] { return m_ending > 0; });
+                    --m_ending;
+                    --m_open;
+                }
+                m_handler.deleteContext(context, nullptr, nullptr);
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_ended;
+            }));
     }
     int Running()
     {

@@ -77,10 +77,10 @@ public:
     // Every call takes this long (to hold a worker).
     void Delay(std::chrono::milliseconds delay) { m_delay = delay.count(); }
 
-#define QOR_FAKE(Result, Name, Params)                                                                                  \
-    Result Name Params override                                                                                         \
-    {                                                                                                                   \
-        return Answer<Result>(#Name);                                                                                   \
+#define QOR_FAKE(Result, Name, Params)                                                                                 \
+    Result Name Params override                                                                                        \
+    {                                                                                                                  \
+        return Answer<Result>(#Name);                                                                                  \
     }
     using H = const Dto::Header&;
     using Names = const std::vector<std::string>&;
@@ -101,7 +101,10 @@ public:
     QOR_FAKE(void, CopyConfig, (H, const Dto::ConfigFile&, const Dto::ConfigFile&))
     QOR_FAKE(void, DeleteConfig, (H, const Dto::ConfigFile&))
     QOR_FAKE(void, RenameConfig, (H, const Dto::ConfigFile&, const Dto::ConfigFile&))
-    std::string GetConfigComment(H, const Dto::ConfigFile&) override { return Answer<std::string>("GetConfigComment", "a comment"); }
+    std::string GetConfigComment(H, const Dto::ConfigFile&) override
+    {
+        return Answer<std::string>("GetConfigComment", "a comment");
+    }
     QOR_FAKE(void, ConfigureEth, (H, const Dto::EthConfig&, Names))
     QOR_FAKE(std::vector<Dto::EthInfo>, GetEthInfo, (H, Names))
     QOR_FAKE(std::vector<Dto::HwDesc>, GetHardwareDesc, (H))
@@ -114,7 +117,10 @@ public:
     QOR_FAKE(void, Reboot, (H))
     QOR_FAKE(void, DumpCurrentConfigToLog, (H))
     QOR_FAKE(std::string, DumpCurrentConfig, (H))
-    std::int64_t GetUserFlags(H) override { return Answer<std::int64_t>("GetUserFlags", -42); }
+    std::int64_t GetUserFlags(H) override
+    {
+        return Answer<std::int64_t>("GetUserFlags", -42);
+    }
     void SetUserFlags(H, std::int64_t flags) override
     {
         Answer<void>("SetUserFlags");
@@ -130,7 +136,10 @@ public:
     QOR_FAKE(Dto::HwInfo, BoardInfo, (H))
     QOR_FAKE(Dto::SystemTemperatures, SystemTemperatures, (H))
     QOR_FAKE(std::vector<Dto::CageInfo>, CageStatus, (H))
-    std::vector<std::string> GetIfList(H) override { return Answer<std::vector<std::string>>("GetIfList", std::vector<std::string>{"eth2", "eth1"}); }
+    std::vector<std::string> GetIfList(H) override
+    {
+        return Answer<std::vector<std::string>>("GetIfList", std::vector<std::string>{"eth2", "eth1"});
+    }
     QOR_FAKE(IfInfoMap, GetIfInfo, (H, Names))
     QOR_FAKE(EthCntMap, GetEthCnt, (H, Names))
     QOR_FAKE(EthStatMap, GetEthStats, (H, Names))
@@ -202,7 +211,10 @@ public:
     QOR_FAKE(Dto::Task, SetTaskAction, (const Common::Guid&, const Dto::TaskAction&))
 #undef QOR_FAKE
 
-    std::int64_t Flags() const { return m_flags; }
+    std::int64_t Flags() const
+    {
+        return m_flags;
+    }
 
 private:
     template <typename Result, typename... Value>

@@ -40,10 +40,12 @@ std::string Written(const std::function<void(TBinaryProtocol&)>& write)
 
 std::string CallStart(const std::string& name)
 {
-    return Written([&](TBinaryProtocol& p) {
-        p.writeMessageBegin(name, apache::thrift::protocol::T_CALL, 1);
-        p.writeStructBegin("args");
-    });
+    return Written(
+        [&](TBinaryProtocol& p)
+        {
+            p.writeMessageBegin(name, apache::thrift::protocol::T_CALL, 1);
+            p.writeStructBegin("args");
+        });
 }
 
 template <std::size_t N>
@@ -63,28 +65,41 @@ std::vector<HostileInput> HostileInputs()
     return {
         {"garbage", Bytes("AAAA\x01\x02garbage that is no message at all\xff\xfe")},
         {"unknown protocol version", Bytes("\x80\x07\x00\x01\x00\x00\x00\x01x")},
-        {"huge method name", Written([](TBinaryProtocol& p) {
-             p.writeI32(static_cast<int32_t>(0x80010001));
-             p.writeI32(0x7fffffff);
-         })},
-        {"huge list", CallStart("Ethernet:GetEthInfo") + Written([](TBinaryProtocol& p) {
-                          p.writeFieldBegin("EthList", apache::thrift::protocol::T_LIST, 2);
-                          p.writeListBegin(apache::thrift::protocol::T_STRING, 0x7fffffff);
-                      })},
-        {"huge string", CallStart("Interfaces:SetDescription") + Written([](TBinaryProtocol& p) {
-                            p.writeFieldBegin("IfName", apache::thrift::protocol::T_STRING, 2);
-                            p.writeI32(0x7ffffff0);
-                        })},
-        {"huge map in an unknown field", CallStart("Config:Reset") + Written([](TBinaryProtocol& p) {
+        {"huge method name", Written(
+                                 [](TBinaryProtocol& p)
+                                 {
+                                     p.writeI32(static_cast<int32_t>(0x80010001));
+                                     p.writeI32(0x7fffffff);
+                                 })},
+        {"huge list",
+         CallStart("Ethernet:GetEthInfo") + Written(
+                                                [](TBinaryProtocol& p)
+                                                {
+                                                    p.writeFieldBegin("EthList", apache::thrift::protocol::T_LIST, 2);
+                                                    p.writeListBegin(apache::thrift::protocol::T_STRING, 0x7fffffff);
+                                                })},
+        {"huge string", CallStart("Interfaces:SetDescription") +
+                            Written(
+                                [](TBinaryProtocol& p)
+                                {
+                                    p.writeFieldBegin("IfName", apache::thrift::protocol::T_STRING, 2);
+                                    p.writeI32(0x7ffffff0);
+                                })},
+        {"huge map in an unknown field",
+         CallStart("Config:Reset") + Written(
+                                         [](TBinaryProtocol& p)
+                                         {
                                              p.writeFieldBegin("x", apache::thrift::protocol::T_MAP, 99);
                                              p.writeMapBegin(apache::thrift::protocol::T_I32,
                                                              apache::thrift::protocol::T_I32, 0x7fffffff);
                                          })},
-        {"call without a service name", CallStart("GetIfList") + Written([](TBinaryProtocol& p) {
-                                            p.writeFieldStop();
-                                            p.writeStructEnd();
-                                            p.writeMessageEnd();
-                                        })},
+        {"call without a service name", CallStart("GetIfList") + Written(
+                                                                     [](TBinaryProtocol& p)
+                                                                     {
+                                                                         p.writeFieldStop();
+                                                                         p.writeStructEnd();
+                                                                         p.writeMessageEnd();
+                                                                     })},
     };
 }
 
@@ -134,9 +149,9 @@ TEST_P(RobustnessTest, HostileInputEndsOnlyItsOwnConnection)
     }
     {
         SCOPED_TRACE("truncated call");
-        auto const call = CallStart("Config:GetConfigComment") + Written([](TBinaryProtocol& p) {
-                              p.writeFieldBegin("file", apache::thrift::protocol::T_STRUCT, 2);
-                          });
+        auto const call =
+            CallStart("Config:GetConfigComment") +
+            Written([](TBinaryProtocol& p) { p.writeFieldBegin("file", apache::thrift::protocol::T_STRUCT, 2); });
         RawConnection raw(m_port);
         raw.Send(call.substr(0, call.size() - 3));
     }
@@ -249,9 +264,8 @@ TEST_P(RobustnessTest, RunningOutOfFileDescriptorsOnceLeavesTheServerServing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, RobustnessTest, ::testing::Values(Form::ThreadPool, Form::Monitoring),
-                         [](const ::testing::TestParamInfo<Form>& info) {
-                             return info.param == Form::ThreadPool ? "ThreadPool" : "Monitoring";
-                         });
+                         [](const ::testing::TestParamInfo<Form>& info)
+                         { return info.param == Form::ThreadPool ? "ThreadPool" : "Monitoring"; });
 
 // Clients come and go while the pool grows and shrinks and the server is destroyed under them.
 TEST(ServerShutdownTest, DestroyingAServerUnderLoadEndsCleanly)
@@ -268,21 +282,24 @@ TEST(ServerShutdownTest, DestroyingAServerUnderLoadEndsCleanly)
         std::vector<std::thread> clients;
         for (int i = 0; i < 6; ++i)
         {
-            clients.emplace_back([&] {
-                while (running)
+            clients.emplace_back(
+                [&]
                 {
-                    try
+                    while (running)
                     {
-                        Connection connection(port, 2000, std::chrono::milliseconds(0));
-                        connection.Make<QorSwitchApi::ConfigClient>("Config").LoadFactoryDefault(QorSwitchApi::Header_t());
-                        ++answered;
+                        try
+                        {
+                            Connection connection(port, 2000, std::chrono::milliseconds(0));
+                            connection.Make<QorSwitchApi::ConfigClient>("Config").LoadFactoryDefault(
+                                QorSwitchApi::Header_t());
+                            ++answered;
+                        }
+                        catch (const std::exception&)
+                        {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                        }
                     }
-                    catch (const std::exception&)
-                    {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    }
-                }
-            });
+                });
         }
         WaitUntil([&] { return answered > 30; }, std::chrono::seconds(20), std::chrono::milliseconds(10));
         server.reset();

@@ -40,14 +40,16 @@ struct Case
     std::function<void(const Connection&)> call;
 };
 
-#define QOR_CASE(ServiceName, Client, FacadeOperation, ...)                                                                 \
-    Case                                                                                                                \
-    {                                                                                                                   \
-        ServiceName, FacadeOperation, [](const Connection& connection) {                                                \
-            Client c(connection.Service(ServiceName));                                                                      \
-            Header_t h;                                                                                                 \
-            __VA_ARGS__;                                                                                                \
-        }                                                                                                               \
+#define QOR_CASE(ServiceName, Client, FacadeOperation, ...)                                                            \
+    Case                                                                                                               \
+    {                                                                                                                  \
+        ServiceName, FacadeOperation,                                                                                  \
+            [](const Connection& connection)                                                                           \
+        {                                                                                                              \
+            Client c(connection.Service(ServiceName));                                                                 \
+            Header_t h;                                                                                                \
+            __VA_ARGS__;                                                                                               \
+        }                                                                                                              \
     }
 
 template <typename T>
@@ -59,110 +61,134 @@ T Out()
 std::vector<Case> SwitchApiCases()
 {
     using namespace QorSwitchApi;
-    return {
-        QOR_CASE("Config", ConfigClient, "ListConfigFile", auto r = Out<std::vector<ConfigFile_t>>(); c.ListConfigFile(r, h, ConfigType_t::All)),
-        QOR_CASE("Config", ConfigClient, "GetCurrentConfig", ConfigFile_t r; c.GetCurrentConfig(r, h)),
-        QOR_CASE("Config", ConfigClient, "ResetConfig", c.Reset(h)),
-        QOR_CASE("Config", ConfigClient, "LoadConfig", c.LoadConfig(h, ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "LoadFactoryDefault", c.LoadFactoryDefault(h)),
-        QOR_CASE("Config", ConfigClient, "SaveRunningConfig2StartUpConfig", c.SaveRunningConfig2StartUpConfig(h)),
-        QOR_CASE("Config", ConfigClient, "BackupRunningConfig", c.BackupRunningConfig(h, ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "DeleteConfig", c.Delete(h, ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "RenameConfig", c.Rename(h, ConfigFile_t(), ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "CopyConfig", c.Copy(h, ConfigFile_t(), ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "SetConfigComment", c.SetConfigComment(h, ConfigFile_t())),
-        QOR_CASE("Config", ConfigClient, "GetConfigComment", std::string r; c.GetConfigComment(r, h, ConfigFile_t())),
-        QOR_CASE("Ethernet", EthernetClient, "ConfigureEth", c.Configure(h, EthConfig_t(), {"eth0"})),
-        QOR_CASE("Ethernet", EthernetClient, "GetEthInfo", auto r = Out<std::vector<EthInfo_t>>(); c.GetEthInfo(r, h, {"eth0"})),
-        QOR_CASE("Ethernet", EthernetClient, "GetHardwareDesc", auto r = Out<std::vector<HwDesc_t>>(); c.GetHardwareDesc(r, h)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetVersion", std::string r; c.GetVersion(r, h, ModuleVersion_t::Package)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetUniqueId", std::string r; c.GetUniqueId(r, h)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "DumpCurrentConfigToLog", c.DumpCurrentConfigToLog(h)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "DumpCurrentConfig", std::string r; c.DumpCurrentConfig(r, h)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetUserFlags", c.GetUserFlags(h)),
-        QOR_CASE("GeneralPurpose", GeneralPurposeClient, "SetUserFlags", c.SetUserFlags(h, 7)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "CageTemperatures", std::vector<int32_t> r; c.CageTemperatures(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "FanSpeed", std::vector<int32_t> r; c.FanSpeed(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "PSUVoltage", Voltages_t r; c.PSUVoltage(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "PicVersion", std::string r; c.PicVersion(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "BoardInfo", HwInfo_t r; c.BoardInfo(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "SystemTemperatures", SystemTemperatures_t r; c.SystemTemperatures(r, h)),
-        QOR_CASE("HwMonitoring", HwMonitoringClient, "CageStatus", auto r = Out<std::vector<CageInfo_t>>(); c.CageStatus(r, h)),
-        QOR_CASE("Interfaces", InterfacesClient, "GetIfList", std::vector<std::string> r; c.GetIfList(r, h)),
-        QOR_CASE("Interfaces", InterfacesClient, "GetIfInfo", auto r = Out<std::map<std::string, IfInfo_t>>(); c.GetInfo(r, h, {})),
-        QOR_CASE("Interfaces", InterfacesClient, "GetEthCnt", auto r = Out<std::map<std::string, std::vector<EthCnt_t>>>(); c.GetCnt(r, h, {})),
-        QOR_CASE("Interfaces", InterfacesClient, "GetEthStats", auto r = Out<std::map<std::string, std::vector<EthStat_t>>>(); c.GetStats(r, h, {})),
-        QOR_CASE("Interfaces", InterfacesClient, "GetMainMacAddr", std::string r; c.GetMainMacAddr(r, h)),
-        QOR_CASE("Interfaces", InterfacesClient, "GetMacAddr", auto r = Out<std::map<std::string, std::string>>(); c.GetMacAddr(r, h, {})),
-        QOR_CASE("Interfaces", InterfacesClient, "SetIfDescription", c.SetDescription(h, "eth0", "uplink")),
-        QOR_CASE("Interfaces", InterfacesClient, "SetIfStatus", c.SetStatus(h, {"eth0"}, IfStatus_t::type(1))),
-        QOR_CASE("Interfaces", InterfacesClient, "SetVID", c.SetVID(h, {"eth0"}, 10)),
-        QOR_CASE("Interfaces", InterfacesClient, "SetIpConfig", c.SetIpConfig(h, "eth0", IfIpConfig_t())),
-        QOR_CASE("Interfaces", InterfacesClient, "AddToVlan", c.AddToVlan(h, {"eth0"}, 10)),
-        QOR_CASE("Interfaces", InterfacesClient, "RemoveFromVlan", c.RemoveFromVlan(h, {"eth0"}, 10)),
-        QOR_CASE("Interfaces", InterfacesClient, "DeleteIfs", c.Delete(h, {"eth0"})),
-        QOR_CASE("Interfaces", InterfacesClient, "DeleteAllIfs", c.DeleteAll(h)),
-        QOR_CASE("LagIf", LagIfClient, "ConfigureLag", c.Configure(h, "lag1", {"eth0", "eth1"})),
-        QOR_CASE("LLDP", LLDPClient, "SetLldpConfig", c.SetConfig(h, lldpConfig_t())),
-        QOR_CASE("LLDP", LLDPClient, "GetLldpConfig", lldpConfig_t r; c.GetConfig(r, h)),
-        QOR_CASE("LLDP", LLDPClient, "GetLldpInfo", auto r = Out<std::vector<lldpInfo_t>>(); c.GetInfo(r, h)),
-        QOR_CASE("McRoute", McRouteClient, "AddRoute", c.Add(h, McRoute_t(), "user", true, 30)),
-        QOR_CASE("McRoute", McRouteClient, "KeepAlive", c.KeepAlive(h, {})),
-        QOR_CASE("McRoute", McRouteClient, "SetRouteDescription", c.SetDescription(h, McRouteKey_t(), "text")),
-        QOR_CASE("McRoute", McRouteClient, "DeleteByRoute", c.DeleteByRoute(h, {McRoute_t()}, "user")),
-        QOR_CASE("McRoute", McRouteClient, "DeleteByUserId", c.DeleteByUserId(h, {"user"})),
-        QOR_CASE("McRoute", McRouteClient, "DeleteAllRoutes", c.DeleteAll(h)),
-        QOR_CASE("McRoute", McRouteClient, "GetAllRoutes", auto r = Out<std::vector<McRoute_t>>(); c.GetAllRoutes(r, h)),
-        QOR_CASE("Mirroring", MirroringClient, "AddMirroringSession", c.Add(h, MirroringSession_t())),
-        QOR_CASE("Mirroring", MirroringClient, "GetAllMirroringSessions", auto r = Out<std::vector<MirroringSession_t>>(); c.GetAll(r, h)),
-        QOR_CASE("Mirroring", MirroringClient, "DeleteMirroringSession", c.Delete(h, "session")),
-        QOR_CASE("Mirroring", MirroringClient, "DeleteAllMirroringSessions", c.DeleteAll(h)),
-        QOR_CASE("Natting", NattingClient, "AddNatting", c.Add(h, Nat_t())),
-        QOR_CASE("Natting", NattingClient, "DeleteNatting", c.Delete(h, "nat")),
-        QOR_CASE("Natting", NattingClient, "AddFlow", c.AddFlow(h, NatFlow_t(), "user", false, -1)),
-        QOR_CASE("Natting", NattingClient, "DeleteNattingByFlow", c.DeleteByFlow(h, {NatFlow_t()}, "user")),
-        QOR_CASE("Natting", NattingClient, "DeleteNattingByUserId", c.DeleteByUserId(h, {})),
-        QOR_CASE("Natting", NattingClient, "DeleteAllFlows", c.DeleteAllFlows(h)),
-        QOR_CASE("Natting", NattingClient, "DeleteAllNatting", c.DeleteAll(h)),
-        QOR_CASE("Natting", NattingClient, "KeepNattingAlive", c.KeepAlive(h, {"user"})),
-        QOR_CASE("Natting", NattingClient, "GetNattingInfos", NattingInfo_t r; c.GetInfos(r, h)),
-        QOR_CASE("PrsIf", PrsIfClient, "ConfigurePrs", c.Configure(h, "prs", "eth0", "eth1")),
-        QOR_CASE("PrsIf", PrsIfClient, "SetPrsParam", c.SetParam(h, {"prs"}, PrsParam_t())),
-        QOR_CASE("PrsIf", PrsIfClient, "GetPrsParam", auto r = Out<std::map<std::string, PrsParam_t>>(); c.GetParam(r, h, {"prs"})),
-        QOR_CASE("PrsIf", PrsIfClient, "GetPrsStatus", auto r = Out<std::map<std::string, PrsState_t::type>>(); c.GetStatus(r, h, {"prs"})),
-        QOR_CASE("PrsIf", PrsIfClient, "ForcePrsPath", c.ForcePath(h, {"prs"}, PrsPath_t::type(1))),
-        QOR_CASE("PrsIf", PrsIfClient, "ResetPrs", c.Reset(h, {"prs"})),
-        QOR_CASE("PTP", PTPClient, "SetPTPConfig", c.SetConfig(h, PTPConfig_t())),
-        QOR_CASE("PTP", PTPClient, "AddInterfaces", c.AddInterfaces(h, -3, {"eth0"})),
-        QOR_CASE("PTP", PTPClient, "RemoveInterfaces", c.RemoveInterfaces(h, 3, {})),
-        QOR_CASE("PTP", PTPClient, "DelPTPConfig", c.DelConfig(h, 3)),
-        QOR_CASE("PTP", PTPClient, "GetPTPConfig", auto r = Out<std::vector<PTPConfig_t>>(); c.GetConfig(r, h)),
-        QOR_CASE("VirtualInterfaces", VirtualInterfacesClient, "ConfigureVI", c.Configure(h, "vi0", IfIpConfig_t(), 5)),
-        QOR_CASE("Vlan", VlanClient, "AddVlan", c.Add(h, 10, VlanProp_t())),
-        QOR_CASE("Vlan", VlanClient, "SetVlanProperties", c.SetProperties(h, 10, VlanProp_t())),
-        QOR_CASE("Vlan", VlanClient, "DeleteVlans", c.Delete(h, {10, -2})),
-        QOR_CASE("Vlan", VlanClient, "DeleteAllVlans", c.DeleteAll(h)),
-        QOR_CASE("Vlan", VlanClient, "GetVlanDesc", auto r = Out<std::vector<VlanDesc_t>>(); c.GetDesc(r, h)),
+    return
+    {
+        QOR_CASE("Config", ConfigClient, "ListConfigFile", auto r = Out<std::vector<ConfigFile_t>>();
+                 c.ListConfigFile(r, h, ConfigType_t::All)),
+            QOR_CASE("Config", ConfigClient, "GetCurrentConfig", ConfigFile_t r; c.GetCurrentConfig(r, h)),
+            QOR_CASE("Config", ConfigClient, "ResetConfig", c.Reset(h)),
+            QOR_CASE("Config", ConfigClient, "LoadConfig", c.LoadConfig(h, ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "LoadFactoryDefault", c.LoadFactoryDefault(h)),
+            QOR_CASE("Config", ConfigClient, "SaveRunningConfig2StartUpConfig", c.SaveRunningConfig2StartUpConfig(h)),
+            QOR_CASE("Config", ConfigClient, "BackupRunningConfig", c.BackupRunningConfig(h, ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "DeleteConfig", c.Delete(h, ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "RenameConfig", c.Rename(h, ConfigFile_t(), ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "CopyConfig", c.Copy(h, ConfigFile_t(), ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "SetConfigComment", c.SetConfigComment(h, ConfigFile_t())),
+            QOR_CASE("Config", ConfigClient, "GetConfigComment", std::string r;
+                     c.GetConfigComment(r, h, ConfigFile_t())),
+            QOR_CASE("Ethernet", EthernetClient, "ConfigureEth", c.Configure(h, EthConfig_t(), {"eth0"})),
+            QOR_CASE("Ethernet", EthernetClient, "GetEthInfo", auto r = Out<std::vector<EthInfo_t>>();
+                     c.GetEthInfo(r, h, {"eth0"})),
+            QOR_CASE("Ethernet", EthernetClient, "GetHardwareDesc", auto r = Out<std::vector<HwDesc_t>>();
+                     c.GetHardwareDesc(r, h)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetVersion", std::string r;
+                     c.GetVersion(r, h, ModuleVersion_t::Package)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetUniqueId", std::string r; c.GetUniqueId(r, h)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "DumpCurrentConfigToLog", c.DumpCurrentConfigToLog(h)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "DumpCurrentConfig", std::string r;
+                     c.DumpCurrentConfig(r, h)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "GetUserFlags", c.GetUserFlags(h)),
+            QOR_CASE("GeneralPurpose", GeneralPurposeClient, "SetUserFlags", c.SetUserFlags(h, 7)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "CageTemperatures", std::vector<int32_t> r;
+                     c.CageTemperatures(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "FanSpeed", std::vector<int32_t> r; c.FanSpeed(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "PSUVoltage", Voltages_t r; c.PSUVoltage(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "PicVersion", std::string r; c.PicVersion(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "BoardInfo", HwInfo_t r; c.BoardInfo(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "SystemTemperatures", SystemTemperatures_t r;
+                     c.SystemTemperatures(r, h)),
+            QOR_CASE("HwMonitoring", HwMonitoringClient, "CageStatus", auto r = Out<std::vector<CageInfo_t>>();
+                     c.CageStatus(r, h)),
+            QOR_CASE("Interfaces", InterfacesClient, "GetIfList", std::vector<std::string> r; c.GetIfList(r, h)),
+            QOR_CASE("Interfaces", InterfacesClient, "GetIfInfo", auto r = Out<std::map<std::string, IfInfo_t>>();
+                     c.GetInfo(r, h, {})),
+            QOR_CASE("Interfaces", InterfacesClient, "GetEthCnt",
+                     auto r = Out<std::map<std::string, std::vector<EthCnt_t>>>();
+                     c.GetCnt(r, h, {})),
+            QOR_CASE("Interfaces", InterfacesClient, "GetEthStats",
+                     auto r = Out<std::map<std::string, std::vector<EthStat_t>>>();
+                     c.GetStats(r, h, {})),
+            QOR_CASE("Interfaces", InterfacesClient, "GetMainMacAddr", std::string r; c.GetMainMacAddr(r, h)),
+            QOR_CASE("Interfaces", InterfacesClient, "GetMacAddr", auto r = Out<std::map<std::string, std::string>>();
+                     c.GetMacAddr(r, h, {})),
+            QOR_CASE("Interfaces", InterfacesClient, "SetIfDescription", c.SetDescription(h, "eth0", "uplink")),
+            QOR_CASE("Interfaces", InterfacesClient, "SetIfStatus", c.SetStatus(h, {"eth0"}, IfStatus_t::type(1))),
+            QOR_CASE("Interfaces", InterfacesClient, "SetVID", c.SetVID(h, {"eth0"}, 10)),
+            QOR_CASE("Interfaces", InterfacesClient, "SetIpConfig", c.SetIpConfig(h, "eth0", IfIpConfig_t())),
+            QOR_CASE("Interfaces", InterfacesClient, "AddToVlan", c.AddToVlan(h, {"eth0"}, 10)),
+            QOR_CASE("Interfaces", InterfacesClient, "RemoveFromVlan", c.RemoveFromVlan(h, {"eth0"}, 10)),
+            QOR_CASE("Interfaces", InterfacesClient, "DeleteIfs", c.Delete(h, {"eth0"})),
+            QOR_CASE("Interfaces", InterfacesClient, "DeleteAllIfs", c.DeleteAll(h)),
+            QOR_CASE("LagIf", LagIfClient, "ConfigureLag", c.Configure(h, "lag1", {"eth0", "eth1"})),
+            QOR_CASE("LLDP", LLDPClient, "SetLldpConfig", c.SetConfig(h, lldpConfig_t())),
+            QOR_CASE("LLDP", LLDPClient, "GetLldpConfig", lldpConfig_t r; c.GetConfig(r, h)),
+            QOR_CASE("LLDP", LLDPClient, "GetLldpInfo", auto r = Out<std::vector<lldpInfo_t>>(); c.GetInfo(r, h)),
+            QOR_CASE("McRoute", McRouteClient, "AddRoute", c.Add(h, McRoute_t(), "user", true, 30)),
+            QOR_CASE("McRoute", McRouteClient, "KeepAlive", c.KeepAlive(h, {})),
+            QOR_CASE("McRoute", McRouteClient, "SetRouteDescription", c.SetDescription(h, McRouteKey_t(), "text")),
+            QOR_CASE("McRoute", McRouteClient, "DeleteByRoute", c.DeleteByRoute(h, {McRoute_t()}, "user")),
+            QOR_CASE("McRoute", McRouteClient, "DeleteByUserId", c.DeleteByUserId(h, {"user"})),
+            QOR_CASE("McRoute", McRouteClient, "DeleteAllRoutes", c.DeleteAll(h)),
+            QOR_CASE("McRoute", McRouteClient, "GetAllRoutes", auto r = Out<std::vector<McRoute_t>>();
+                     c.GetAllRoutes(r, h)),
+            QOR_CASE("Mirroring", MirroringClient, "AddMirroringSession", c.Add(h, MirroringSession_t())),
+            QOR_CASE("Mirroring", MirroringClient, "GetAllMirroringSessions",
+                     auto r = Out<std::vector<MirroringSession_t>>();
+                     c.GetAll(r, h)),
+            QOR_CASE("Mirroring", MirroringClient, "DeleteMirroringSession", c.Delete(h, "session")),
+            QOR_CASE("Mirroring", MirroringClient, "DeleteAllMirroringSessions", c.DeleteAll(h)),
+            QOR_CASE("Natting", NattingClient, "AddNatting", c.Add(h, Nat_t())),
+            QOR_CASE("Natting", NattingClient, "DeleteNatting", c.Delete(h, "nat")),
+            QOR_CASE("Natting", NattingClient, "AddFlow", c.AddFlow(h, NatFlow_t(), "user", false, -1)),
+            QOR_CASE("Natting", NattingClient, "DeleteNattingByFlow", c.DeleteByFlow(h, {NatFlow_t()}, "user")),
+            QOR_CASE("Natting", NattingClient, "DeleteNattingByUserId", c.DeleteByUserId(h, {})),
+            QOR_CASE("Natting", NattingClient, "DeleteAllFlows", c.DeleteAllFlows(h)),
+            QOR_CASE("Natting", NattingClient, "DeleteAllNatting", c.DeleteAll(h)),
+            QOR_CASE("Natting", NattingClient, "KeepNattingAlive", c.KeepAlive(h, {"user"})),
+            QOR_CASE("Natting", NattingClient, "GetNattingInfos", NattingInfo_t r; c.GetInfos(r, h)),
+            QOR_CASE("PrsIf", PrsIfClient, "ConfigurePrs", c.Configure(h, "prs", "eth0", "eth1")),
+            QOR_CASE("PrsIf", PrsIfClient, "SetPrsParam", c.SetParam(h, {"prs"}, PrsParam_t())),
+            QOR_CASE("PrsIf", PrsIfClient, "GetPrsParam", auto r = Out<std::map<std::string, PrsParam_t>>();
+                     c.GetParam(r, h, {"prs"})),
+            QOR_CASE("PrsIf", PrsIfClient, "GetPrsStatus", auto r = Out<std::map<std::string, PrsState_t::type>>();
+                     c.GetStatus(r, h, {"prs"})),
+            QOR_CASE("PrsIf", PrsIfClient, "ForcePrsPath", c.ForcePath(h, {"prs"}, PrsPath_t::type(1))),
+            QOR_CASE("PrsIf", PrsIfClient, "ResetPrs", c.Reset(h, {"prs"})),
+            QOR_CASE("PTP", PTPClient, "SetPTPConfig", c.SetConfig(h, PTPConfig_t())),
+            QOR_CASE("PTP", PTPClient, "AddInterfaces", c.AddInterfaces(h, -3, {"eth0"})),
+            QOR_CASE("PTP", PTPClient, "RemoveInterfaces", c.RemoveInterfaces(h, 3, {})),
+            QOR_CASE("PTP", PTPClient, "DelPTPConfig", c.DelConfig(h, 3)),
+            QOR_CASE("PTP", PTPClient, "GetPTPConfig", auto r = Out<std::vector<PTPConfig_t>>(); c.GetConfig(r, h)),
+            QOR_CASE("VirtualInterfaces", VirtualInterfacesClient, "ConfigureVI",
+                     c.Configure(h, "vi0", IfIpConfig_t(), 5)),
+            QOR_CASE("Vlan", VlanClient, "AddVlan", c.Add(h, 10, VlanProp_t())),
+            QOR_CASE("Vlan", VlanClient, "SetVlanProperties", c.SetProperties(h, 10, VlanProp_t())),
+            QOR_CASE("Vlan", VlanClient, "DeleteVlans", c.Delete(h, {10, -2})),
+            QOR_CASE("Vlan", VlanClient, "DeleteAllVlans", c.DeleteAll(h)),
+            QOR_CASE("Vlan", VlanClient, "GetVlanDesc", auto r = Out<std::vector<VlanDesc_t>>(); c.GetDesc(r, h)),
     };
 }
 
 std::vector<Case> ManagementCases()
 {
     using namespace QorZarnAPI;
-#define QOR_MANAGEMENT_CASE(FacadeOperation, ...) QOR_CASE("Management", ManagementClient, FacadeOperation, (void)h; __VA_ARGS__)
-    return {
+#define QOR_MANAGEMENT_CASE(FacadeOperation, ...)                                                                      \
+    QOR_CASE("Management", ManagementClient, FacadeOperation, (void)h; __VA_ARGS__)
+    return
+    {
         QOR_MANAGEMENT_CASE("ManagementGetVersion", std::string r; c.GetVersion(r, MODULE_VERSION::Package)),
-        QOR_MANAGEMENT_CASE("InstallFirmware", c.InstallFirmware("/tmp/image.zip", CHANGE_MODE::Postpone)),
-        QOR_MANAGEMENT_CASE("RebootFromManagement", c.Reboot()),
-        QOR_MANAGEMENT_CASE("SetIpAddress", c.SetIpAddress(IPAddress_t(), CHANGE_MODE::Postpone)),
-        QOR_MANAGEMENT_CASE("GetIpAddress", IPAddress_t r; c.GetIpAddress(r)),
-        QOR_MANAGEMENT_CASE("RestartNetwork", c.RestartNetwork()),
-        QOR_MANAGEMENT_CASE("SetHostname", c.SetHostname("switch", CHANGE_MODE::Postpone)),
-        QOR_MANAGEMENT_CASE("GetHostname", std::string r; c.GetHostname(r)),
-        QOR_MANAGEMENT_CASE("ExtractLog", Task_t r; c.ExtractLog(r, TARGET_LOCATION::LocalStorage)),
-        QOR_MANAGEMENT_CASE("GetTaskIds", auto r = Out<std::vector<Guid_t>>(); c.GetTaskIds(r)),
-        QOR_MANAGEMENT_CASE("GetTask", Task_t r; c.GetTask(r, Guid_t())),
-        QOR_MANAGEMENT_CASE("SetTaskAction", Task_t r; c.SetTaskAction(r, Guid_t(), TASK_ACTION::Cancel)),
+            QOR_MANAGEMENT_CASE("InstallFirmware", c.InstallFirmware("/tmp/image.zip", CHANGE_MODE::Postpone)),
+            QOR_MANAGEMENT_CASE("RebootFromManagement", c.Reboot()),
+            QOR_MANAGEMENT_CASE("SetIpAddress", c.SetIpAddress(IPAddress_t(), CHANGE_MODE::Postpone)),
+            QOR_MANAGEMENT_CASE("GetIpAddress", IPAddress_t r; c.GetIpAddress(r)),
+            QOR_MANAGEMENT_CASE("RestartNetwork", c.RestartNetwork()),
+            QOR_MANAGEMENT_CASE("SetHostname", c.SetHostname("switch", CHANGE_MODE::Postpone)),
+            QOR_MANAGEMENT_CASE("GetHostname", std::string r; c.GetHostname(r)),
+            QOR_MANAGEMENT_CASE("ExtractLog", Task_t r; c.ExtractLog(r, TARGET_LOCATION::LocalStorage)),
+            QOR_MANAGEMENT_CASE("GetTaskIds", auto r = Out<std::vector<Guid_t>>(); c.GetTaskIds(r)),
+            QOR_MANAGEMENT_CASE("GetTask", Task_t r; c.GetTask(r, Guid_t())),
+            QOR_MANAGEMENT_CASE("SetTaskAction", Task_t r; c.SetTaskAction(r, Guid_t(), TASK_ACTION::Cancel)),
     };
 #undef QOR_MANAGEMENT_CASE
 }

@@ -14,9 +14,9 @@ namespace Qor::ZarnUboSwitchService::Server::Testing
 // The three server forms over one fake facade, on free ports.
 struct Servers
 {
-    static std::unique_ptr<ZarnUboSwitchServer> All(const std::shared_ptr<FakeFacade>& f, int port, int initial = 2,
-                                                    int maximum = 4,
-                                                    int idleMs = ZarnUboSwitchThreadPoolServerFactory::DefaultConnectionIdleTimeoutMs)
+    static std::unique_ptr<ZarnUboSwitchServer>
+    All(const std::shared_ptr<FakeFacade>& f, int port, int initial = 2, int maximum = 4,
+        int idleMs = ZarnUboSwitchThreadPoolServerFactory::DefaultConnectionIdleTimeoutMs)
     {
         return ZarnUboSwitchThreadPoolServerFactory::CreateZarnUboSwitchMultiplexedServer(
             port, initial, maximum, ServerApplicationServices::FromFacade(f), idleMs);
@@ -28,12 +28,12 @@ struct Servers
             port, 2, 4, SwitchApiServerApplicationServices::FromFacade(f));
     }
 
-    static std::unique_ptr<ZarnUboSwitchMonitoringServer> Monitoring(
-        const std::shared_ptr<FakeFacade>& f, int port,
-        int idleMs = ZarnUboSwitchMonitoringServerFactory::DefaultConnectionIdleTimeoutMs)
+    static std::unique_ptr<ZarnUboSwitchMonitoringServer>
+    Monitoring(const std::shared_ptr<FakeFacade>& f, int port,
+               int idleMs = ZarnUboSwitchMonitoringServerFactory::DefaultConnectionIdleTimeoutMs)
     {
         return ZarnUboSwitchMonitoringServerFactory::CreateZarnUboSwitchMultiplexedMonitoringServer(port, f, f, f, f, f,
-                                                                                                   idleMs);
+                                                                                                    idleMs);
     }
 };
 

@@ -39,7 +39,10 @@ public:
         Throw,
         Block
     };
-    explicit FakeServer(Mode mode) : m_mode(mode) {}
+    explicit FakeServer(Mode mode)
+        : m_mode(mode)
+    {
+    }
 
     void Open() override
     {
@@ -108,7 +111,10 @@ TEST(ServerThreadTest, DestructionClosesABlockedServerAndJoins)
 class GatedSocket : public TServerSocket
 {
 public:
-    explicit GatedSocket(int port) : TServerSocket(port) {}
+    explicit GatedSocket(int port)
+        : TServerSocket(port)
+    {
+    }
     void listen() override
     {
         entered.set_value();
@@ -123,7 +129,10 @@ public:
 class FailingSocket : public TServerSocket
 {
 public:
-    explicit FailingSocket(int port) : TServerSocket(port) {}
+    explicit FailingSocket(int port)
+        : TServerSocket(port)
+    {
+    }
 
 protected:
     std::shared_ptr<TTransport> acceptImpl() override
@@ -136,7 +145,8 @@ std::unique_ptr<TServerFramework> SimpleServer(std::shared_ptr<apache::thrift::t
 {
     return std::make_unique<apache::thrift::server::TSimpleServer>(
         std::make_shared<apache::thrift::TMultiplexedProcessor>(), std::move(socket),
-        ThriftSupport::ThriftFactory::MakeServerTransportFactory(), ThriftSupport::ThriftFactory::MakeProtocolFactory());
+        ThriftSupport::ThriftFactory::MakeServerTransportFactory(),
+        ThriftSupport::ThriftFactory::MakeProtocolFactory());
 }
 
 std::unique_ptr<TServerFramework> ThreadPoolServer(std::shared_ptr<apache::thrift::transport::TServerTransport> socket)
@@ -174,10 +184,12 @@ TEST_P(ThriftServerTest, ServesAFreshServerAfterServeReturns)
 {
     int const port = FreePort();
     std::atomic<int> built{0};
-    ZarnUboSwitchThriftServer server(GetParam()(std::make_shared<FailingSocket>(port)), [&] {
-        ++built;
-        return GetParam()(std::make_shared<FailingSocket>(port));
-    });
+    ZarnUboSwitchThriftServer server(GetParam()(std::make_shared<FailingSocket>(port)),
+                                     [&]
+                                     {
+                                         ++built;
+                                         return GetParam()(std::make_shared<FailingSocket>(port));
+                                     });
     server.Open();
     server.Open();
     server.Open();
@@ -193,9 +205,8 @@ TEST_P(ThriftServerTest, ServesAFreshServerAfterServeReturns)
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ThriftServerTest, ::testing::Values(&SimpleServer, &ThreadPoolServer),
-                         [](const ::testing::TestParamInfo<ServerMaker>& info) {
-                             return info.param == &SimpleServer ? "Simple" : "ThreadPool";
-                         });
+                         [](const ::testing::TestParamInfo<ServerMaker>& info)
+                         { return info.param == &SimpleServer ? "Simple" : "ThreadPool"; });
 
 } // namespace
 } // namespace Qor::ZarnUboSwitchService::Server::Testing

@@ -29,18 +29,22 @@ public:
     explicit Connection(int port, int receiveTimeoutMs = 10000,
                         std::chrono::milliseconds bound = std::chrono::seconds(20))
     {
-        bool const opened = WaitUntil([&] {
-            try
+        bool const opened = WaitUntil(
+            [&]
             {
-                m_transport = ThriftSupport::ThriftFactory::MakeClientTransport("127.0.0.1", port, 1000, receiveTimeoutMs);
-                m_transport->open();
-                return true;
-            }
-            catch (const apache::thrift::transport::TTransportException&)
-            {
-                return false;
-            }
-        }, bound, std::chrono::milliseconds(10));
+                try
+                {
+                    m_transport =
+                        ThriftSupport::ThriftFactory::MakeClientTransport("127.0.0.1", port, 1000, receiveTimeoutMs);
+                    m_transport->open();
+                    return true;
+                }
+                catch (const apache::thrift::transport::TTransportException&)
+                {
+                    return false;
+                }
+            },
+            bound, std::chrono::milliseconds(10));
         if (!opened)
         {
             throw std::runtime_error("the server does not listen");

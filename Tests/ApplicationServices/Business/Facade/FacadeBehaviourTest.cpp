@@ -91,13 +91,12 @@ TEST_P(FacadeFailureTest, AFailedResultLogsTwiceAndThrowsItsText)
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, FacadeFailureTest,
-    ::testing::Values(
-        FailureCase{"DeleteAllVlans", [](ApplicationServices& f) { f.DeleteAllVlans(Dto::Header()); },
-                    "\nApplicationServices -> DeleteAllVlans()\nHeader: Header\n\n"},
-        FailureCase{"GetPrsStatus", [](ApplicationServices& f) { f.GetPrsStatus(Dto::Header(), {"a"}); },
-                    "\nApplicationServices -> GetPrsStatus()\nHeader: Header\nPrs List: a\n\n"},
-        FailureCase{"GetUserFlags", [](ApplicationServices& f) { f.GetUserFlags(Dto::Header()); },
-                    "\nApplicationServices -> GetUserFlags()\nHeader: Header\n\n"}),
+    ::testing::Values(FailureCase{"DeleteAllVlans", [](ApplicationServices& f) { f.DeleteAllVlans(Dto::Header()); },
+                                  "\nApplicationServices -> DeleteAllVlans()\nHeader: Header\n\n"},
+                      FailureCase{"GetPrsStatus", [](ApplicationServices& f) { f.GetPrsStatus(Dto::Header(), {"a"}); },
+                                  "\nApplicationServices -> GetPrsStatus()\nHeader: Header\nPrs List: a\n\n"},
+                      FailureCase{"GetUserFlags", [](ApplicationServices& f) { f.GetUserFlags(Dto::Header()); },
+                                  "\nApplicationServices -> GetUserFlags()\nHeader: Header\n\n"}),
     [](const ::testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST(FacadeLogTest, AtWarningASuccessLogsNothingAndAFailureItsTwoErrorLines)

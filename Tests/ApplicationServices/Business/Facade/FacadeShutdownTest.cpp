@@ -24,7 +24,10 @@ namespace Dto = Domain::Dto;
 class ObservedCommandProcessor : public Domain::Manager::CommandProcessor
 {
 public:
-    ObservedCommandProcessor() : CommandProcessor(nullptr) {}
+    ObservedCommandProcessor()
+        : CommandProcessor(nullptr)
+    {
+    }
     void Stop() override
     {
         CommandProcessor::Stop();
@@ -39,7 +42,8 @@ class ShortWaitCommand : public Commands::GetUniqueIdCommand
 public:
     ShortWaitCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
                      std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> factory, std::int64_t limit)
-        : GetUniqueIdCommand(std::move(processor), std::move(factory)), m_limit(limit)
+        : GetUniqueIdCommand(std::move(processor), std::move(factory)),
+          m_limit(limit)
     {
     }
     std::int64_t CommandTimeout() const override { return m_limit; }
@@ -75,16 +79,18 @@ TEST(FacadeShutdownTest, DestroyingTheFacadeWithOneCallRunningOneQueuedAndOneTim
 
     // A facade call whose domain command is running, held in the backend.
     std::string answer;
-    std::thread running([&] {
-        try
+    std::thread running(
+        [&]
         {
-            answer = services->GetUniqueId(Dto::Header());
-        }
-        catch (const std::exception& exception)
-        {
-            answer = std::string("failed: ") + exception.what();
-        }
-    });
+            try
+            {
+                answer = services->GetUniqueId(Dto::Header());
+            }
+            catch (const std::exception& exception)
+            {
+                answer = std::string("failed: ") + exception.what();
+            }
+        });
     ASSERT_TRUE(backend.CallEntered().Wait());
 
     // A call queued behind it, whose caller is still waiting.

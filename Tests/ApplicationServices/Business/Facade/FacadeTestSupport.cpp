@@ -29,7 +29,9 @@ class FakeBoardUpdater : public Domain::Manager::IBoardUpdater
 {
 public:
     FakeBoardUpdater(FakeBackend& backend, std::string path, bool fails)
-        : m_backend(backend), m_path(std::move(path)), m_fails(fails)
+        : m_backend(backend),
+          m_path(std::move(path)),
+          m_fails(fails)
     {
     }
     void Update() override
@@ -63,9 +65,9 @@ bool SandboxedCommandProcessor::AddCommand(std::shared_ptr<DomainCommands::Comma
     return CommandProcessor::AddCommand(std::move(command));
 }
 
-std::unique_ptr<Domain::Manager::IBoardUpdater> FakeBoardUpdaterFactory::Create(
-    std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory>, const Domain::Dto::Header&,
-    const std::string& updateFilePath)
+std::unique_ptr<Domain::Manager::IBoardUpdater>
+FakeBoardUpdaterFactory::Create(std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory>,
+                                const Domain::Dto::Header&, const std::string& updateFilePath)
 {
     return std::make_unique<FakeBoardUpdater>(m_backend, updateFilePath, fails);
 }

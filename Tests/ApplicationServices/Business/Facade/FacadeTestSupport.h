@@ -27,7 +27,10 @@ using QorTest::RecordingLogger;
 class StdoutCapture
 {
 public:
-    StdoutCapture() : m_previous(std::cout.rdbuf(m_text.rdbuf())) {}
+    StdoutCapture()
+        : m_previous(std::cout.rdbuf(m_text.rdbuf()))
+    {
+    }
     ~StdoutCapture() { std::cout.rdbuf(m_previous); }
     StdoutCapture(const StdoutCapture&) = delete;
     StdoutCapture& operator=(const StdoutCapture&) = delete;
@@ -63,10 +66,13 @@ public:
 class FakeBoardUpdaterFactory : public Domain::Manager::IBoardUpdaterFactory
 {
 public:
-    explicit FakeBoardUpdaterFactory(FakeBackend& backend) : m_backend(backend) {}
-    std::unique_ptr<Domain::Manager::IBoardUpdater> Create(
-        std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> clientFactory,
-        const Domain::Dto::Header& header, const std::string& updateFilePath) override;
+    explicit FakeBoardUpdaterFactory(FakeBackend& backend)
+        : m_backend(backend)
+    {
+    }
+    std::unique_ptr<Domain::Manager::IBoardUpdater>
+    Create(std::shared_ptr<Domain::Interfaces::IZarnUboSwitchClientFactory> clientFactory,
+           const Domain::Dto::Header& header, const std::string& updateFilePath) override;
 
     bool fails = false;
 
@@ -78,7 +84,10 @@ private:
 class FakeLocalReboot : public Domain::Manager::ILocalReboot
 {
 public:
-    explicit FakeLocalReboot(FakeBackend& backend) : m_backend(backend) {}
+    explicit FakeLocalReboot(FakeBackend& backend)
+        : m_backend(backend)
+    {
+    }
     void Reboot() override { m_backend.Event("local reboot"); }
 
 private:

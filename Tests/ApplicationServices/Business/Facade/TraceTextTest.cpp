@@ -95,8 +95,7 @@ TEST(TraceTextTest, LongValuesAreCutAt4096BytesWithTheirFullLength)
               TraceText::Of(std::vector<std::string>{"a", huge}));
     EXPECT_EQ("[Key: k Value: " + std::string(4096, 'y') + "... (16777216 bytes)]",
               TraceText::Of(std::map<std::string, std::string>{{"k", huge}}));
-    EXPECT_EQ(std::string(8192, 'F') + "... (5000 bytes)",
-              Domain::Dto::TextForm::Hex(std::string(5000, '\xFF')));
+    EXPECT_EQ(std::string(8192, 'F') + "... (5000 bytes)", Domain::Dto::TextForm::Hex(std::string(5000, '\xFF')));
     EXPECT_EQ(std::string(4096, 'y') + "... (16777216 bytes)", Domain::Dto::TextForm::Cut(huge));
     EXPECT_EQ("short", Domain::Dto::TextForm::Cut("short"));
 }
@@ -174,7 +173,10 @@ TEST(TraceTextTest, EveryTracedEnumNamesItsValuesAndFallsBackOutsideItsTable)
 class CallTraceTest : public ::testing::Test
 {
 protected:
-    CallTraceTest() : m_previous(std::cout.rdbuf(m_output.rdbuf())) {}
+    CallTraceTest()
+        : m_previous(std::cout.rdbuf(m_output.rdbuf()))
+    {
+    }
     ~CallTraceTest() override { std::cout.rdbuf(m_previous); }
 
     std::ostringstream m_output;
@@ -183,8 +185,11 @@ protected:
 
 TEST_F(CallTraceTest, ABlockIsTitleHeaderArgumentsAndClosingEmptyLine)
 {
-    CallTrace("SetVID").Header(WithToken("t")).Line("Interface List: ", std::vector<std::string>{}).Line(
-        "Vlan Id: ", std::int16_t(-7)).Write();
+    CallTrace("SetVID")
+        .Header(WithToken("t"))
+        .Line("Interface List: ", std::vector<std::string>{})
+        .Line("Vlan Id: ", std::int16_t(-7))
+        .Write();
     EXPECT_EQ("\nApplicationServices -> SetVID()\nHeader: Header Token: [********]\nInterface List: \nVlan Id: -7\n\n",
               m_output.str());
 }

@@ -50,12 +50,14 @@ TEST(GuiPrintTest, RangePrintersFollowTheSubPortRules)
     };
     for (const auto& row : rows)
     {
-        const std::string printed = run([&] {
-            if (row.subPorts)
-                gui_printRange("eth", row.begin, row.end, row.step);
-            else
-                gui_printRangeNSP("eth", row.begin, row.end, row.step);
-        });
+        const std::string printed = run(
+            [&]
+            {
+                if (row.subPorts)
+                    gui_printRange("eth", row.begin, row.end, row.step);
+                else
+                    gui_printRangeNSP("eth", row.begin, row.end, row.step);
+            });
         EXPECT_EQ(printed, row.printed) << row.begin << ".." << row.end << " step " << row.step;
     }
     EXPECT_EQ(run([] { gui_printIfList({"eth1/1", "eth2/1"}); }), "eth1/1 eth2/1 ");
@@ -98,11 +100,14 @@ TEST(GuiReadTest, ReadersDiscardTheRestOfTheLineAndGiveUpAtEndOfInput)
     std::string word = "before";
     int first = 0;
     int second = 0;
-    run([&] {
-        gui_readStr(word);
-        first = gui_readInt();
-        second = gui_readInt();
-    }, "  hello world\n12 13\nabc\n");
+    run(
+        [&]
+        {
+            gui_readStr(word);
+            first = gui_readInt();
+            second = gui_readInt();
+        },
+        "  hello world\n12 13\nabc\n");
     EXPECT_EQ(word, "hello");
     EXPECT_EQ(first, 12);
     EXPECT_EQ(second, 0) << "not a number reads as 0";

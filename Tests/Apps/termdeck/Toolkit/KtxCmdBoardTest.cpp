@@ -34,7 +34,8 @@ std::string hex(const std::string& bytes)
 // scripted standard input and captured standard output.
 struct BoardSession
 {
-    explicit BoardSession(const std::string& address) : board(address)
+    explicit BoardSession(const std::string& address)
+        : board(address)
     {
         Param::Instance().ip = address;
         char name[] = "/tmp/ktx-archives-XXXXXX";
@@ -79,8 +80,8 @@ struct RequestCase
     const char* name;
     std::function<void()> entry;
     std::string input;
-    std::string request;   // hex of the datagram the board received
-    std::string printed;   // a part of the output
+    std::string request; // hex of the datagram the board received
+    std::string printed; // a part of the output
 };
 } // namespace
 
@@ -92,8 +93,11 @@ TEST(KtxCmdBoardTest, EveryCommandSendsItsExactBytes)
         {"version", KtxCmd::getVersion, "", "00010000", "Send cmd GetVersion\nKTX board 4.2.7 (stand-in)\n"},
         {"modules", KtxCmd::getModulesVersion, "", "0012000000", "fpga 1.12.0, cpld 0.9.3, mcu 3.1.4\n"},
         {"counters", [] { KtxCmd::getCntCmd(5, 1); }, "", "800600000501", "eth5/1: 5001000 5001001 5001002 "},
-        {"date text", [] { KtxCmd::SendDateTime({5, 3, 2024, 14, 2, 9}); }, "",
-         "00150000" + hex(std::string("2024- 3- 5 14: 2: 9\0", 20)),
+        {"date text",
+         [] {
+             KtxCmd::SendDateTime({5, 3, 2024, 14, 2, 9});
+         },
+         "", "00150000" + hex(std::string("2024- 3- 5 14: 2: 9\0", 20)),
          "Read Date Time: 5/3/2024 14:2:9\nGenerated Cmd string: 2024- 3- 5 14: 2: 9\n"},
         {"date typed", KtxCmd::SetDateTimeValue, "01/12/2025-23:59:58\n",
          "00150000" + hex(std::string("2025-12- 1 23:59:58\0", 20)), "Done\n"},
@@ -102,14 +106,18 @@ TEST(KtxCmdBoardTest, EveryCommandSendsItsExactBytes)
         {"logger info", KtxCmd::SetLoggerInfo, "", "0019000000000003", ""},
         {"temperatures", [] { KtxCmd::CmdGetTemp(KtxCmd::aTemp); }, "", "80010000", ""},
         {"voltages", [] { KtxCmd::CmdGetVoltages(KtxCmd::aVolts); }, "", "80020000", "Temp To Read = 8\n"},
-        {"fans fixed", KtxCmd::SetFansSpeed, "300\n100\n", "80030000000100ff0064", "Sending fan speed successfully done !"},
+        {"fans fixed", KtxCmd::SetFansSpeed, "300\n100\n", "80030000000100ff0064",
+         "Sending fan speed successfully done !"},
         {"fans normal", KtxCmd::SetFanToNormalMode, "", "800300000002",
          "Set fan to normal speedThis set the regulation of fan in normal modeSending fan speed successfully done !"},
         {"fans quiet", KtxCmd::setFanToQuietMode, "", "800300000003", "Set fan to quiet speed"},
         {"fans read", [] { KtxCmd::CmdGetFans(KtxCmd::aFanGet[0], KtxCmd::aFanGet[1]); }, "", "80040000", ""},
         {"serial port", KtxCmd::ServiceRS232, "",
          // Close (sub-command 1, handle 3) is the last of Open, WriteRead, Close.
-         "00060000" "0001" "0003", "Service RS232\nrc: 15Hello world !!!\n"},
+         "00060000"
+         "0001"
+         "0003",
+         "Service RS232\nrc: 15Hello world !!!\n"},
     };
     for (const RequestCase& row : cases)
     {
@@ -127,16 +135,28 @@ TEST(KtxCmdBoardTest, SerialPortRequestsCarryHandlesLengthsAndFlags)
     session.run(KtxCmd::ServiceRS232);
     const auto journal = session.board.journal();
     ASSERT_EQ(journal.size(), 3u);
-    EXPECT_EQ(hex(journal[0].bytes), "00060000" "0000" "ffff" "0001c200" "00000001" + hex(std::string("ttyS0\0", 6)));
-    EXPECT_EQ(hex(journal[1].bytes),
-              "00060000" "0003" "0003" "8010" "000f" "00001388" + hex("Hello world !!!\n"));
+    EXPECT_EQ(hex(journal[0].bytes), "00060000"
+                                     "0000"
+                                     "ffff"
+                                     "0001c200"
+                                     "00000001" +
+                                         hex(std::string("ttyS0\0", 6)));
+    EXPECT_EQ(hex(journal[1].bytes), "00060000"
+                                     "0003"
+                                     "0003"
+                                     "8010"
+                                     "000f"
+                                     "00001388" +
+                                         hex("Hello world !!!\n"));
 
     KtxCmd::CServiceRS232 port;
     session.run([&port] { port.Open("ttyS0", 9600); });
     unsigned char small[4] = {'a', 'b', 'c', 'd'};
     EXPECT_EQ(port.WriteRead(small, 4, 2, 10, false), 2) << "never more than the caller asked for";
     EXPECT_EQ(port.GetRxQueueSize(), 0u);
-    EXPECT_EQ(session.lastRequest(), "00060000" "0001" "0003");
+    EXPECT_EQ(session.lastRequest(), "00060000"
+                                     "0001"
+                                     "0003");
     EXPECT_THROW(port.Open(nullptr, 1), std::invalid_argument);
     EXPECT_THROW(port.Read(nullptr, 1, 1, true), std::invalid_argument);
 }
@@ -271,7 +291,10 @@ TEST(KtxCmdBoardTest, ArchivesArePulledWholeOrNotAtAll)
             << row.local;
     const auto journal = session.board.journal();
     ASSERT_EQ(journal.size(), 3u);
-    EXPECT_EQ(hex(journal[0].bytes), "00130000" "02000000" "0000000b" + hex(std::string("/data/Logs\0", 11)));
+    EXPECT_EQ(hex(journal[0].bytes), "00130000"
+                                     "02000000"
+                                     "0000000b" +
+                                         hex(std::string("/data/Logs\0", 11)));
 
     const std::string target = session.folder + "/pulled.tar.gz";
     for (const char* fault : {"archive early-close 1000", "archive oversize"})
@@ -292,9 +315,9 @@ TEST(KtxCmdBoardTest, ArchivesArePulledWholeOrNotAtAll)
 
 TEST(KtxCmdThousandthsTest, OneSignAndThreeDigits)
 {
-    const std::pair<int, const char*> rows[] = {{31400, "31.400"}, {3300, "3.300"},    {-1500, "-1.500"},
-                                                {5, "0.005"},      {-5, "-0.005"},     {0, "0.000"},
-                                                {INT_MIN, "-2147483.648"}, {INT_MAX, "2147483.647"}};
+    const std::pair<int, const char*> rows[] = {
+        {31400, "31.400"}, {3300, "3.300"}, {-1500, "-1.500"},         {5, "0.005"},
+        {-5, "-0.005"},    {0, "0.000"},    {INT_MIN, "-2147483.648"}, {INT_MAX, "2147483.647"}};
     for (const auto& row : rows)
         EXPECT_EQ(KtxCmd::thousandths(row.first), row.second);
 }

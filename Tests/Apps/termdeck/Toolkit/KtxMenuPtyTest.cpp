@@ -34,8 +34,10 @@ const std::string MainScreen = screen(Clear + "KTX cmd - Main Menu\n\n"
 
 struct KtxMenu : ::testing::Test
 {
-    explicit KtxMenu(const char* address) : board(address), folder(makeFolder()),
-        console({TOOLKIT_DRIVER, "ktx", address, folder})
+    explicit KtxMenu(const char* address)
+        : board(address),
+          folder(makeFolder()),
+          console({TOOLKIT_DRIVER, "ktx", address, folder})
     {
     }
     ~KtxMenu() override { std::system(("rm -rf '" + folder + "'").c_str()); }
@@ -51,12 +53,18 @@ struct KtxMenu : ::testing::Test
 
 struct KtxMenuScreens : KtxMenu
 {
-    KtxMenuScreens() : KtxMenu("127.0.3.161") {}
+    KtxMenuScreens()
+        : KtxMenu("127.0.3.161")
+    {
+    }
 };
 
 struct KtxMenuSubMenus : KtxMenu
 {
-    KtxMenuSubMenus() : KtxMenu("127.0.3.162") {}
+    KtxMenuSubMenus()
+        : KtxMenu("127.0.3.162")
+    {
+    }
 };
 } // namespace
 
@@ -90,10 +98,11 @@ TEST_F(KtxMenuSubMenus, FanRegulationRedrawsAtOnceAndDateTimeMenuReturns)
     ASSERT_TRUE(console.waitFor("<Esc> Go To Main Menu\r\n"));
     console.send("f");
     ASSERT_TRUE(console.waitFor("<Esc> Go To Main Menu\r\n"));
-    EXPECT_NE(console.output().find(screen("KTX cmd - FanTemp Menu\n\n\n<s> Set Fan to a specific value\n"
-                                           "<n> Set fan regulation to normal mode\n<l> Set fan regulation to Quiet mode\n"
-                                           "\n<r> Run update temp and fan continuously\n\n<Esc> Go To Main Menu\n")),
-              std::string::npos);
+    EXPECT_NE(
+        console.output().find(screen("KTX cmd - FanTemp Menu\n\n\n<s> Set Fan to a specific value\n"
+                                     "<n> Set fan regulation to normal mode\n<l> Set fan regulation to Quiet mode\n"
+                                     "\n<r> Run update temp and fan continuously\n\n<Esc> Go To Main Menu\n")),
+        std::string::npos);
     console.send("n");
     ASSERT_TRUE(console.waitFor("Set fan to normal speedThis set the regulation of fan in normal mode"
                                 "Sending fan speed successfully done !"));
@@ -131,7 +140,8 @@ TEST(KtxMenuEndOfInputTest, EndOfInputLeavesTheBoardMenus)
     ServiceBoardStandIn board("127.0.3.163");
     for (const char* input : {"", "v", "e", "f", "fr", "d", "dm", "u"})
     {
-        const std::string command = "printf '" + std::string(input) + "' | timeout 20 " TOOLKIT_DRIVER
+        const std::string command = "printf '" + std::string(input) +
+                                    "' | timeout 20 " TOOLKIT_DRIVER
                                     " ktx 127.0.3.163 /nonexistent > /dev/null; echo $?";
         FILE* pipe = ::popen(command.c_str(), "r");
         char status[16] = {};

@@ -29,7 +29,11 @@ const std::string DemoScreen = screen(Clear + "Demo - Main Menu\n\n"
 
 struct DemoMenu : ::testing::Test
 {
-    DemoMenu() : console({Driver, "menu"}) { EXPECT_TRUE(console.waitFor("<Esc> Quit\r\n")); }
+    DemoMenu()
+        : console({Driver, "menu"})
+    {
+        EXPECT_TRUE(console.waitFor("<Esc> Quit\r\n"));
+    }
     ~DemoMenu() override
     {
         console.send("\x1b");
@@ -65,8 +69,11 @@ TEST_F(DemoMenu, BoundedReadStoresZeroForTextAndRefusesOutOfRange)
     {
         const char* typed;
         const char* result;
-    } rows[] = {{"x\n", "stored=1 value=0"}, {"2\n", "stored=0 value=42"}, {"1 trailing words\n", "stored=1 value=1"},
-                {"99999999999\n", "stored=0 value=42"}, {"-1\n", "stored=0 value=42"}};
+    } rows[] = {{"x\n", "stored=1 value=0"},
+                {"2\n", "stored=0 value=42"},
+                {"1 trailing words\n", "stored=1 value=1"},
+                {"99999999999\n", "stored=0 value=42"},
+                {"-1\n", "stored=0 value=42"}};
     for (const auto& row : rows)
     {
         console.send("i");

@@ -90,7 +90,8 @@ TEST(ReplyFuzzTest, ReadersSurviveRandomReplies)
         [] { KtxCmd::CmdGetFans(KtxCmd::aFanGet[0], KtxCmd::aFanGet[1]); },
         [] { KtxCmd::getVersion(); },
         [] { KtxCmd::getModulesVersion(); },
-        [] {
+        []
+        {
             try
             {
                 KtxCmd::CServiceRS232 port;

@@ -31,32 +31,41 @@ void demoMenu()
     menu.addItem('b', nullptr, [] {});
     menu.addItem('c', "No handler", nullptr);
     menu.addTxt("Readers:");
-    menu.addItem('i', "Read int", [] {
-        int value = 42;
-        std::cout << "Value: " << std::flush;
-        const bool stored = gui_readInt(value, 0, 1);
-        std::cout << "stored=" << stored << " value=" << value << std::endl;
-        gui_readKey();
-    });
-    menu.addItem('l', "Loop read", [] {
-        int value = 42;
-        const bool stored = gui_loopReadInt(value, 0, 5, "Count");
-        std::cout << "stored=" << stored << " value=" << value << std::endl;
-        gui_readKey();
-    });
-    menu.addItem('g', "Ip config", [] {
-        QorSwitchApi::IfIpConfig_t config;
-        const bool read = gui_readIpConfig(config, true);
-        std::cout << "read=" << read << " ip=" << config.Ip.Address << " mask=" << config.Mask.Address
-                  << " gateway=" << config.Gateway.Address << " set=" << config.__isset.Gateway << std::endl;
-        gui_readKey();
-    });
-    menu.addItem('s', "Sub menu", [] {
-        CMenu sub;
-        sub.setTitle("Demo - Sub Menu");
-        sub.addQuit('q', "Back", [] { std::cout << "leaving sub" << std::endl; });
-        sub.show();
-    });
+    menu.addItem('i', "Read int",
+                 []
+                 {
+                     int value = 42;
+                     std::cout << "Value: " << std::flush;
+                     const bool stored = gui_readInt(value, 0, 1);
+                     std::cout << "stored=" << stored << " value=" << value << std::endl;
+                     gui_readKey();
+                 });
+    menu.addItem('l', "Loop read",
+                 []
+                 {
+                     int value = 42;
+                     const bool stored = gui_loopReadInt(value, 0, 5, "Count");
+                     std::cout << "stored=" << stored << " value=" << value << std::endl;
+                     gui_readKey();
+                 });
+    menu.addItem('g', "Ip config",
+                 []
+                 {
+                     QorSwitchApi::IfIpConfig_t config;
+                     const bool read = gui_readIpConfig(config, true);
+                     std::cout << "read=" << read << " ip=" << config.Ip.Address << " mask=" << config.Mask.Address
+                               << " gateway=" << config.Gateway.Address << " set=" << config.__isset.Gateway
+                               << std::endl;
+                     gui_readKey();
+                 });
+    menu.addItem('s', "Sub menu",
+                 []
+                 {
+                     CMenu sub;
+                     sub.setTitle("Demo - Sub Menu");
+                     sub.addQuit('q', "Back", [] { std::cout << "leaving sub" << std::endl; });
+                     sub.show();
+                 });
     menu.addSeparator();
     menu.addQuit(27, "Esc", "Quit", nullptr);
     menu.show();
@@ -84,9 +93,10 @@ int signalDuringKeyRead()
     ::waitpid(child, &status, 0);
     termios after{};
     ::tcgetattr(STDIN_FILENO, &after);
-    std::cout << "raw-during=" << ((during.c_lflag & ICANON) == 0) << " signaled=" << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
-              << " canonical-after=" << ((after.c_lflag & ICANON) != 0) << " echo-after=" << ((after.c_lflag & ECHO) != 0)
-              << std::endl;
+    std::cout << "raw-during=" << ((during.c_lflag & ICANON) == 0)
+              << " signaled=" << (WIFSIGNALED(status) ? WTERMSIG(status) : 0)
+              << " canonical-after=" << ((after.c_lflag & ICANON) != 0)
+              << " echo-after=" << ((after.c_lflag & ECHO) != 0) << std::endl;
     return 0;
 }
 } // namespace

@@ -11,10 +11,12 @@
 #include <string>
 #include <vector>
 
-namespace ApplianceTest {
+namespace ApplianceTest
+{
 
 // A throw-away folder; everything below it is removed at the end.
-class TempDir {
+class TempDir
+{
 public:
     TempDir()
     {
@@ -26,8 +28,10 @@ public:
     ~TempDir()
     {
         std::error_code ignored;
-        for (auto const& entry : std::filesystem::recursive_directory_iterator(m_path, ignored)) {
-            if (entry.is_directory(ignored) && !entry.is_symlink(ignored)) ::chmod(entry.path().c_str(), 0755);
+        for (auto const& entry : std::filesystem::recursive_directory_iterator(m_path, ignored))
+        {
+            if (entry.is_directory(ignored) && !entry.is_symlink(ignored))
+                ::chmod(entry.path().c_str(), 0755);
         }
         std::filesystem::remove_all(m_path, ignored);
     }
@@ -58,12 +62,16 @@ inline std::string ReadFile(std::string const& path)
 // A program that appends its arguments to a record file, then runs the body
 // (for instance "echo text; exit 2"). Each call is one record; arguments are
 // kept whole, newlines included.
-class StandIn {
+class StandIn
+{
 public:
-    StandIn(std::string path, std::string const& body = "exit 0") : m_path(std::move(path)), m_record(m_path + ".calls")
+    StandIn(std::string path, std::string const& body = "exit 0")
+        : m_path(std::move(path)),
+          m_record(m_path + ".calls")
     {
         std::filesystem::remove(m_record);
-        WriteFile(m_path, "#!/bin/sh\n{ printf '%s\\0' \"$@\"; printf '\\036'; } >> '" + m_record + "'\n" + body + "\n");
+        WriteFile(m_path,
+                  "#!/bin/sh\n{ printf '%s\\0' \"$@\"; printf '\\036'; } >> '" + m_record + "'\n" + body + "\n");
         ::chmod(m_path.c_str(), 0755);
     }
     std::string const& Path() const { return m_path; }
@@ -74,10 +82,12 @@ public:
         std::vector<std::vector<std::string>> calls;
         std::string const text = ReadFile(m_record);
         std::size_t begin = 0;
-        for (std::size_t end; (end = text.find('\036', begin)) != std::string::npos; begin = end + 1) {
+        for (std::size_t end; (end = text.find('\036', begin)) != std::string::npos; begin = end + 1)
+        {
             std::vector<std::string> arguments;
             std::string const record = text.substr(begin, end - begin);
-            for (std::size_t from = 0, to; (to = record.find('\0', from)) != std::string::npos; from = to + 1) {
+            for (std::size_t from = 0, to; (to = record.find('\0', from)) != std::string::npos; from = to + 1)
+            {
                 arguments.push_back(record.substr(from, to - from));
             }
             calls.push_back(arguments);
@@ -90,7 +100,8 @@ private:
     std::string m_record;
 };
 
-struct ZipMember {
+struct ZipMember
+{
     std::string name;
     std::string data;
     std::uint32_t mode = 0100644; // 0120777 with the target as data: a symbolic link
@@ -99,37 +110,76 @@ struct ZipMember {
 // A zip file of stored members, made by hand so that any name or mode can be written.
 inline void WriteZip(std::string const& path, std::vector<ZipMember> const& members)
 {
-    auto crc32 = [](std::string const& data) {
+    auto crc32 = [](std::string const& data)
+    {
         std::uint32_t crc = 0xFFFFFFFFu;
-        for (unsigned char byte : data) {
+        for (unsigned char byte : data)
+        {
             crc ^= byte;
-            for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+            for (int bit = 0; bit < 8; ++bit)
+                crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
         }
         return ~crc;
     };
     std::string out;
     std::string directory;
-    auto u16 = [](std::string& s, std::uint32_t v) { s += static_cast<char>(v & 0xFF); s += static_cast<char>((v >> 8) & 0xFF); };
-    auto u32 = [&](std::string& s, std::uint32_t v) { u16(s, v & 0xFFFF); u16(s, v >> 16); };
-    for (auto const& member : members) {
+    auto u16 = [](std::string& s, std::uint32_t v)
+    {
+        s += static_cast<char>(v & 0xFF);
+        s += static_cast<char>((v >> 8) & 0xFF);
+    };
+    auto u32 = [&](std::string& s, std::uint32_t v)
+    {
+        u16(s, v & 0xFFFF);
+        u16(s, v >> 16);
+    };
+    for (auto const& member : members)
+    {
         std::uint32_t const offset = static_cast<std::uint32_t>(out.size());
         std::uint32_t const crc = crc32(member.data);
         auto const size = static_cast<std::uint32_t>(member.data.size());
         auto const nameLength = static_cast<std::uint32_t>(member.name.size());
-        u32(out, 0x04034b50); u16(out, 10); u16(out, 0); u16(out, 0); u16(out, 0); u16(out, 0x21);
-        u32(out, crc); u32(out, size); u32(out, size); u16(out, nameLength); u16(out, 0);
+        u32(out, 0x04034b50);
+        u16(out, 10);
+        u16(out, 0);
+        u16(out, 0);
+        u16(out, 0);
+        u16(out, 0x21);
+        u32(out, crc);
+        u32(out, size);
+        u32(out, size);
+        u16(out, nameLength);
+        u16(out, 0);
         out += member.name + member.data;
-        u32(directory, 0x02014b50); u16(directory, (3 << 8) | 30); u16(directory, 10); u16(directory, 0); u16(directory, 0);
-        u16(directory, 0); u16(directory, 0x21); u32(directory, crc); u32(directory, size); u32(directory, size);
-        u16(directory, nameLength); u16(directory, 0); u16(directory, 0); u16(directory, 0); u16(directory, 0);
-        u32(directory, member.mode << 16); u32(directory, offset);
+        u32(directory, 0x02014b50);
+        u16(directory, (3 << 8) | 30);
+        u16(directory, 10);
+        u16(directory, 0);
+        u16(directory, 0);
+        u16(directory, 0);
+        u16(directory, 0x21);
+        u32(directory, crc);
+        u32(directory, size);
+        u32(directory, size);
+        u16(directory, nameLength);
+        u16(directory, 0);
+        u16(directory, 0);
+        u16(directory, 0);
+        u16(directory, 0);
+        u32(directory, member.mode << 16);
+        u32(directory, offset);
         directory += member.name;
     }
     auto const directoryOffset = static_cast<std::uint32_t>(out.size());
     out += directory;
-    u32(out, 0x06054b50); u16(out, 0); u16(out, 0);
-    u16(out, static_cast<std::uint32_t>(members.size())); u16(out, static_cast<std::uint32_t>(members.size()));
-    u32(out, static_cast<std::uint32_t>(directory.size())); u32(out, directoryOffset); u16(out, 0);
+    u32(out, 0x06054b50);
+    u16(out, 0);
+    u16(out, 0);
+    u16(out, static_cast<std::uint32_t>(members.size()));
+    u16(out, static_cast<std::uint32_t>(members.size()));
+    u32(out, static_cast<std::uint32_t>(directory.size()));
+    u32(out, directoryOffset);
+    u16(out, 0);
     WriteFile(path, out);
 }
 

@@ -14,13 +14,15 @@ using namespace ApplianceTest;
 using namespace Qor::ZarnUboSwitch::Domain::Manager;
 using Qor::ZarnUboSwitch::Domain::Exception::DomainException;
 
-namespace {
+namespace
+{
 
 using Calls = std::vector<std::vector<std::string>>;
 
 constexpr char const SWITCH_APP[] = "/fake/app/QorSwitchApp";
 
-class BoardUpdateTest : public ::testing::Test {
+class BoardUpdateTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +55,8 @@ protected:
     std::string MakeImageArchive(std::string const& name, std::string const& scriptLine = "exit 0")
     {
         std::string const source = files / ("src-" + std::to_string(++sources));
-        WriteFile(source + "/UpdateFlash.sh", "#!/bin/sh\npwd > '" + (files / "script-ran-in") + "'\n" + scriptLine + "\n");
+        WriteFile(source + "/UpdateFlash.sh",
+                  "#!/bin/sh\npwd > '" + (files / "script-ran-in") + "'\n" + scriptLine + "\n");
         ::chmod((source + "/UpdateFlash.sh").c_str(), 0755);
         std::string const built = MakeTar("built-" + std::to_string(sources) + ".tar.gz", source, "UpdateFlash.sh");
         std::filesystem::rename(built, files / name);
@@ -66,9 +69,12 @@ protected:
     void Install(std::string const& path) { Create(path)->Update(); }
     std::string Failure(std::string const& path)
     {
-        try {
+        try
+        {
             Install(path);
-        } catch (DomainException const& e) {
+        }
+        catch (DomainException const& e)
+        {
             return e.what();
         }
         ADD_FAILURE() << "no DomainException for " << path;
@@ -90,22 +96,26 @@ protected:
 
 TEST_F(BoardUpdateTest, FactoryChoosesByTheEndOfTheName)
 {
-    struct Case {
+    struct Case
+    {
         std::string name;
         char kind; // f file, z zip, a image archive
     };
     for (auto const& c : {Case{"fw.bin", 'f'}, Case{"fw.img", 'f'}, Case{"p.zip", 'z'}, Case{"UpdateFlash.tar.gz", 'a'},
-                          Case{"OldUpdateFlash.tar.gz", 'a'}}) {
+                          Case{"OldUpdateFlash.tar.gz", 'a'}})
+    {
         auto const updater = Create(MakeFile(c.name));
         EXPECT_EQ(c.kind == 'f', dynamic_cast<BoardUpdaterFromFile*>(updater.get()) != nullptr) << c.name;
         EXPECT_EQ(c.kind == 'z', dynamic_cast<BoardUpdaterFromZip*>(updater.get()) != nullptr) << c.name;
         EXPECT_EQ(c.kind == 'a', dynamic_cast<BoardUpdaterFromImageArchive*>(updater.get()) != nullptr) << c.name;
     }
-    for (char const* name : {"fw.BIN", "fw.Img", "p.ZIP", "image.tar.gz"}) {
+    for (char const* name : {"fw.BIN", "fw.Img", "p.ZIP", "image.tar.gz"})
+    {
         std::string const path = MakeFile(name);
         EXPECT_EQ("Impossible to update the switch, unsupported file: " + path + ".", Failure(path));
     }
-    for (std::string const& path : {files / "missing.bin", files.Path(), std::string("/dev/null")}) {
+    for (std::string const& path : {files / "missing.bin", files.Path(), std::string("/dev/null")})
+    {
         EXPECT_EQ("Impossible to update the switch, file: " + path + " not found.", Failure(path));
     }
     EXPECT_EQ("Impossible to update the switch, invalid file name: -x.bin.", Failure("-x.bin"));
@@ -155,7 +165,8 @@ TEST_F(BoardUpdateTest, UpdaterResultIsTheUpdateResult)
 TEST_F(BoardUpdateTest, PathReachesTheUpdaterAsOneArgument)
 {
     for (std::string const name : {"with blank.bin", "quote'and\"double.bin", "$(touch injected).bin", "a;reboot;.bin",
-                                   "new\nline.bin", "-rf.bin", "back\\slash`tick`.bin"}) {
+                                   "new\nline.bin", "-rf.bin", "back\\slash`tick`.bin"})
+    {
         std::string const path = MakeFile(name);
         Install(path);
         ASSERT_FALSE(updater.Calls().empty());
@@ -247,7 +258,8 @@ TEST_F(BoardUpdateTest, PackageWithOnlyAnImageArchiveRunsItsScript)
 
 TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)
 {
-    struct Case {
+    struct Case
+    {
         std::vector<ZipMember> members;
         std::string refusal;
     };
@@ -257,10 +269,12 @@ TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)
         {{{"a/../../escape", "escaped"}}, "member outside the archive folder: a/../../escape"},
         {{{"..\\escape", "escaped"}}, "member outside the archive folder: ..\\escape"},
         {{{absolute, "absolute"}}, "member outside the archive folder: " + absolute},
-        {{{"wm7_update_package.bin", "/etc/passwd", 0120777}}, "member is not a plain file or folder: wm7_update_package.bin"},
+        {{{"wm7_update_package.bin", "/etc/passwd", 0120777}},
+         "member is not a plain file or folder: wm7_update_package.bin"},
         {{{"fifo", "", 010644}}, "member is not a plain file or folder: fifo"},
     };
-    for (auto const& c : cases) {
+    for (auto const& c : cases)
+    {
         std::string const package = files / "hostile.zip";
         WriteZip(package, c.members);
         EXPECT_EQ("Refused zip package " + package + ": " + c.refusal, Failure(package));

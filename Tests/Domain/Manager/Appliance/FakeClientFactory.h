@@ -21,24 +21,31 @@
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVirtualInterfacesClient.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchVlanClient.h"
 
-namespace ApplianceTest {
+namespace ApplianceTest
+{
 
 namespace Interfaces = Qor::ZarnUboSwitch::Domain::Interfaces;
 namespace Dto = Qor::ZarnUboSwitch::Domain::Dto;
 
 // A backend that records the board updates asked of it and accepts or refuses them.
-class FakeBackend {
+class FakeBackend
+{
 public:
     bool accepts = false;
     std::vector<std::string> boardUpdates;
 };
 
-class FakeGeneralPurposeClient : public Interfaces::IZarnUboSwitchGeneralPurposeClient {
+class FakeGeneralPurposeClient : public Interfaces::IZarnUboSwitchGeneralPurposeClient
+{
 public:
-    explicit FakeGeneralPurposeClient(FakeBackend& backend) : m_backend(backend) {}
+    explicit FakeGeneralPurposeClient(FakeBackend& backend)
+        : m_backend(backend)
+    {
+    }
     void Open() override
     {
-        if (!m_backend.accepts) throw Qor::ZarnUboSwitch::Domain::Exception::DomainException("backend unreachable");
+        if (!m_backend.accepts)
+            throw Qor::ZarnUboSwitch::Domain::Exception::DomainException("backend unreachable");
     }
     void Close() override {}
     std::string GetVersion(Dto::Header const&, Dto::ModuleVersion) override { return {}; }
@@ -55,17 +62,22 @@ private:
 };
 
 // Only the GeneralPurpose client exists.
-class FakeClientFactory : public Interfaces::IZarnUboSwitchClientFactory {
+class FakeClientFactory : public Interfaces::IZarnUboSwitchClientFactory
+{
 public:
-    explicit FakeClientFactory(FakeBackend& backend) : m_backend(backend) {}
-    std::unique_ptr<Interfaces::IZarnUboSwitchGeneralPurposeClient> CreateZarnUboSwitchGeneralPurposeProxyClient() override
+    explicit FakeClientFactory(FakeBackend& backend)
+        : m_backend(backend)
+    {
+    }
+    std::unique_ptr<Interfaces::IZarnUboSwitchGeneralPurposeClient>
+    CreateZarnUboSwitchGeneralPurposeProxyClient() override
     {
         return std::make_unique<FakeGeneralPurposeClient>(m_backend);
     }
-#define QOR_FAKE_ABSENT_CLIENT(Service)                                                                      \
-    std::unique_ptr<Interfaces::IZarnUboSwitch##Service##Client> CreateZarnUboSwitch##Service##ProxyClient() override \
-    {                                                                                                        \
-        return nullptr;                                                                                      \
+#define QOR_FAKE_ABSENT_CLIENT(Service)                                                                                \
+    std::unique_ptr<Interfaces::IZarnUboSwitch##Service##Client> CreateZarnUboSwitch##Service##ProxyClient() override  \
+    {                                                                                                                  \
+        return nullptr;                                                                                                \
     }
     QOR_FAKE_ABSENT_CLIENT(Config)
     QOR_FAKE_ABSENT_CLIENT(Ethernet)

@@ -17,7 +17,8 @@ using namespace Qor::ZarnUboSwitch::Domain;
 using Manager::LogExtractor;
 using Manager::LogExtractorSettings;
 
-namespace {
+namespace
+{
 
 std::vector<std::string> ArchiveMembers(std::string const& archive)
 {
@@ -25,19 +26,23 @@ std::vector<std::string> ArchiveMembers(std::string const& archive)
     EXPECT_TRUE(result.Succeeded()) << result.output;
     std::vector<std::string> members;
     std::istringstream lines(result.output);
-    for (std::string line; std::getline(lines, line);) members.push_back(line);
+    for (std::string line; std::getline(lines, line);)
+        members.push_back(line);
     std::sort(members.begin(), members.end());
     return members;
 }
 
 mode_t Mode(std::string const& path)
 {
-    struct stat status {};
+    struct stat status
+    {
+    };
     ::stat(path.c_str(), &status);
     return status.st_mode & 07777;
 }
 
-class LogExtractorTest : public ::testing::Test {
+class LogExtractorTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -69,9 +74,11 @@ protected:
     {
         TaskManager::TaskEntity entity(id);
         auto const limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < limit) {
+        while (std::chrono::steady_clock::now() < limit)
+        {
             entity = taskManager->GetTask(id);
-            if (TaskManager::IsEnded(entity.Status)) break;
+            if (TaskManager::IsEnded(entity.Status))
+                break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return entity;
@@ -120,9 +127,11 @@ TEST_F(LogExtractorTest, ExtractionBuildsTheArchiveAndEmptiesTheLogFolders)
     EXPECT_EQ(100, ended.Progress);
 
     std::vector<std::string> archives;
-    for (auto const& entry : std::filesystem::directory_iterator(Work())) {
+    for (auto const& entry : std::filesystem::directory_iterator(Work()))
+    {
         std::string const name = entry.path().filename();
-        if (name.rfind("zarnLogs_", 0) == 0) archives.push_back(entry.path());
+        if (name.rfind("zarnLogs_", 0) == 0)
+            archives.push_back(entry.path());
         EXPECT_EQ(0600u, Mode(entry.path())) << name;
     }
     ASSERT_EQ(1u, archives.size());
@@ -153,7 +162,8 @@ TEST_F(LogExtractorTest, UsbTargetCopiesTheArchiveToTheStick)
     auto const started = Extract(Dto::TargetLocation::UsbKey);
     ASSERT_EQ(TaskManager::TaskStatus::Finished, WaitEnded(started.TaskId).Status);
     std::vector<std::string> copied;
-    for (auto const& entry : std::filesystem::directory_iterator(settings.usbStickDirectory)) copied.push_back(entry.path());
+    for (auto const& entry : std::filesystem::directory_iterator(settings.usbStickDirectory))
+        copied.push_back(entry.path());
     ASSERT_EQ(1u, copied.size());
     EXPECT_EQ(5u, ArchiveMembers(copied[0]).size());
 }
@@ -193,10 +203,12 @@ TEST_F(LogExtractorTest, OnlyWhatWasArchivedIsDeleted)
 {
     // Real tar; after it has packed the logs, a log grows and a new one appears.
     StandIn tar(programs / "tar", "tar \"$@\"; status=$?\n"
-                                  "case \"$2\" in *Logs.tar.gz) echo more >> '" + (root / "data/Logs/app1.txt") +
-                                      "'; echo new > '" + (root / "data/Logs/sub/new.txt") + "';; esac\n"
-                                  "case \"$4\" in *Dumps.tar.gz) exit 1;; esac\n"
-                                  "exit $status");
+                                  "case \"$2\" in *Logs.tar.gz) echo more >> '" +
+                                      (root / "data/Logs/app1.txt") + "'; echo new > '" +
+                                      (root / "data/Logs/sub/new.txt") +
+                                      "';; esac\n"
+                                      "case \"$4\" in *Dumps.tar.gz) exit 1;; esac\n"
+                                      "exit $status");
     settings.tarProgram = tar.Path();
     auto const ended = WaitEnded(Extract().TaskId);
     ASSERT_EQ(TaskManager::TaskStatus::Finished, ended.Status) << ended.ErrorMessage; // status 1 is a warning

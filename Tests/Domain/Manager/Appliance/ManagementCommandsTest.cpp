@@ -18,9 +18,11 @@ using namespace Qor::ZarnUboSwitch::Domain;
 using namespace Qor::ZarnUboSwitch::Domain::Manager::Commands;
 using Qor::ZarnUboSwitch::Domain::Exception::DomainException;
 
-namespace {
+namespace
+{
 
-class ManagementCommandsTest : public ::testing::Test {
+class ManagementCommandsTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -63,10 +65,13 @@ TEST_F(ManagementCommandsTest, ResponseBeforeCompletionAndAbort)
 {
     DomainGetTaskIdsCommandParams params;
     DomainGetTaskIdsCommand command(taskManager, params, Count());
-    try {
+    try
+    {
         command.Response();
         FAIL() << "no exception";
-    } catch (DomainException const& e) {
+    }
+    catch (DomainException const& e)
+    {
         EXPECT_EQ(std::string("No response available yet"), e.what());
         EXPECT_EQ(Dto::ErrorCode::SystemError, e.Code());
     }
@@ -98,7 +103,8 @@ TEST_F(ManagementCommandsTest, TaskCommandsOnUnknownIds)
     EXPECT_EQ(Dto::TaskStatus::Unknown, task.Status);
     EXPECT_EQ(notFound, task.ErrorMessage.ThisRef());
 
-    for (auto action : {Dto::TaskAction::Cancel, Dto::TaskAction::Remove}) {
+    for (auto action : {Dto::TaskAction::Cancel, Dto::TaskAction::Remove})
+    {
         DomainSetTaskActionCommandParams params;
         params.TaskId = id;
         params.TaskAction = action;

@@ -15,14 +15,14 @@ using Qor::ZarnUboSwitch::Domain::Exception::DomainException;
 using Qor::ZarnUboSwitch::Domain::Manager::NetworkManagement;
 using Qor::ZarnUboSwitch::Domain::Manager::NetworkSettings;
 
-namespace {
+namespace
+{
 
-constexpr char const STATIC_ETH0[] =
-    "auto eth0\n"
-    "iface eth0 inet static\n"
-    "    address 192.168.1.10\n"
-    "    netmask 255.255.255.0\n"
-    "    gateway 192.168.1.1\n";
+constexpr char const STATIC_ETH0[] = "auto eth0\n"
+                                     "iface eth0 inet static\n"
+                                     "    address 192.168.1.10\n"
+                                     "    netmask 255.255.255.0\n"
+                                     "    gateway 192.168.1.1\n";
 
 constexpr char const HOSTS[] = "127.0.0.1\tlocalhost\n127.0.1.1\told\n";
 
@@ -34,7 +34,8 @@ IPAddress Address(std::string address, bool ipv6 = false)
     return result;
 }
 
-class NetworkManagementTest : public ::testing::Test {
+class NetworkManagementTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -52,9 +53,12 @@ protected:
     template <typename Call>
     std::string Failure(Call call)
     {
-        try {
+        try
+        {
             call();
-        } catch (DomainException const& e) {
+        }
+        catch (DomainException const& e)
+        {
             return e.what();
         }
         ADD_FAILURE() << "no DomainException";
@@ -74,12 +78,14 @@ protected:
 TEST_F(NetworkManagementTest, InvalidSettingsAreRefusedBeforeAnythingIsWritten)
 {
     NetworkManagement management(settings);
-    struct Case {
+    struct Case
+    {
         IPAddress request;
         std::string message;
     };
     std::vector<Case> cases;
-    for (char const* bad : {"10.0.0.300", "a.b.c.d", "10.0.0.5;reboot", "10.0.0.5\nreboot", "192.168.1", "fd00::10"}) {
+    for (char const* bad : {"10.0.0.300", "a.b.c.d", "10.0.0.5;reboot", "10.0.0.5\nreboot", "192.168.1", "fd00::10"})
+    {
         cases.push_back({Address(bad), std::string("Invalid IP Address: ") + bad});
     }
     cases.push_back({Address("fd00::10", true), "Invalid IP Address: fd00::10"});
@@ -90,7 +96,8 @@ TEST_F(NetworkManagementTest, InvalidSettingsAreRefusedBeforeAnythingIsWritten)
     badGateway.DefaultGateway = std::string("10.0.0.1 $(reboot)");
     cases.push_back({badGateway, "Invalid Default Gateway: 10.0.0.1 $(reboot)"});
 
-    for (auto const& c : cases) EXPECT_EQ(c.message, Failure([&] { management.SetIpAddress(c.request); }));
+    for (auto const& c : cases)
+        EXPECT_EQ(c.message, Failure([&] { management.SetIpAddress(c.request); }));
     EXPECT_EQ("Invalid Hostname: a", Failure([&] { management.SetHostname("a"); }));
     EXPECT_EQ("Invalid Hostname: sw;reboot", Failure([&] { management.SetHostname("sw;reboot"); }));
     EXPECT_EQ(STATIC_ETH0, ReadFile(Interfaces()));
@@ -116,7 +123,8 @@ TEST_F(NetworkManagementTest, NulBytesAndOverlongTextsAreRefused)
     EXPECT_EQ("Invalid Hostname: switch\\x00evil", Failure([&] { management.SetHostname(nulName); }));
     // 255 characters of one-letter labels: over the 253 a host name may have.
     std::string longName("a");
-    while (longName.size() < 255) longName += ".a";
+    while (longName.size() < 255)
+        longName += ".a";
     EXPECT_EQ("Invalid Hostname: " + longName, Failure([&] { management.SetHostname(longName); }));
     std::string const huge(5 * 1024 * 1024, 'a');
     EXPECT_EQ("Invalid Hostname: " + huge.substr(0, 4096) + "... (5242880 bytes)",
@@ -228,16 +236,22 @@ TEST_F(NetworkManagementTest, ReadOnlyRootFailsTheChange)
     ::chmod((root / "etc/network").c_str(), 0555);
     pid_t const child = fork();
     ASSERT_NE(-1, child);
-    if (child == 0) {
+    if (child == 0)
+    {
         // Root ignores permission bits: the change is tried without privileges.
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
+            _exit(3);
         int result = 0;
         for (auto change : {+[](NetworkManagement& m) { m.SetHostname("newname"); },
-                            +[](NetworkManagement& m) { m.SetIpAddress(Address("10.0.0.5")); }}) {
-            try {
+                            +[](NetworkManagement& m) { m.SetIpAddress(Address("10.0.0.5")); }})
+        {
+            try
+            {
                 NetworkManagement management(NetworkSettings{settings});
                 change(management);
-            } catch (DomainException const&) {
+            }
+            catch (DomainException const&)
+            {
                 ++result;
             }
         }

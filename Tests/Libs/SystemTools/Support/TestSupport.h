@@ -18,14 +18,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace QorTest {
+namespace QorTest
+{
 
-class TempDir {
+class TempDir
+{
 public:
     TempDir()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "qor-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
         m_path = pattern;
     }
     ~TempDir()
@@ -47,7 +50,8 @@ inline void WriteFile(std::string const& path, std::string const& content)
 {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << content;
-    if (!file) throw std::runtime_error("cannot write " + path);
+    if (!file)
+        throw std::runtime_error("cannot write " + path);
 }
 
 inline std::string ReadFile(std::string const& path)
@@ -70,7 +74,8 @@ inline std::string WriteScript(std::string const& path, std::string const& body)
     return path;
 }
 
-struct ChildOutcome {
+struct ChildOutcome
+{
     bool exited = false;
     int exitCode = -1;
     int signal = 0;
@@ -83,30 +88,41 @@ struct ChildOutcome {
 inline ChildOutcome RunInChild(std::function<int(int reportFd)> const& body)
 {
     int fds[2];
-    if (::pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    if (::pipe(fds) != 0)
+        throw std::runtime_error("pipe failed");
     pid_t const pid = ::fork();
-    if (pid < 0) throw std::runtime_error("fork failed");
-    if (pid == 0) {
+    if (pid < 0)
+        throw std::runtime_error("fork failed");
+    if (pid == 0)
+    {
         ::close(fds[0]);
         int code = 99;
-        try {
+        try
+        {
             code = body(fds[1]);
-        } catch (...) {
+        }
+        catch (...)
+        {
         }
         ::_exit(code);
     }
     ::close(fds[1]);
     ChildOutcome outcome;
     char buffer[4096];
-    for (;;) {
+    for (;;)
+    {
         ssize_t const n = ::read(fds[0], buffer, sizeof buffer);
-        if (n > 0) outcome.report.append(buffer, static_cast<std::size_t>(n));
-        else if (n < 0 && errno == EINTR) continue;
-        else break;
+        if (n > 0)
+            outcome.report.append(buffer, static_cast<std::size_t>(n));
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            break;
     }
     ::close(fds[0]);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR)
+    {
     }
     outcome.exited = WIFEXITED(status);
     outcome.exitCode = outcome.exited ? WEXITSTATUS(status) : -1;
@@ -117,9 +133,11 @@ inline ChildOutcome RunInChild(std::function<int(int reportFd)> const& body)
 inline void Report(int fd, std::string const& text)
 {
     std::size_t done = 0;
-    while (done < text.size()) {
+    while (done < text.size())
+    {
         ssize_t const n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) return;
+        if (n <= 0)
+            return;
         done += static_cast<std::size_t>(n);
     }
 }

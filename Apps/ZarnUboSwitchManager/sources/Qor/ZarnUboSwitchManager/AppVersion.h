@@ -6,11 +6,14 @@
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The manager's name, version and build stamp.
-class AppVersion : public ZarnUboSwitch::Domain::Interfaces::IAppVersion {
+class AppVersion : public ZarnUboSwitch::Domain::Interfaces::IAppVersion
+{
 public:
     static std::unique_ptr<AppVersion> CreateAppVersion();
 

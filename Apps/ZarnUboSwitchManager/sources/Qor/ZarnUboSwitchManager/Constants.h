@@ -1,8 +1,11 @@
 #pragma once
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
-namespace Constants {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
+namespace Constants
+{
 
 // The manager's command-line flags and keys; the parser and the usage text
 // both use these, so the two always agree.

@@ -3,10 +3,13 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
-namespace {
+namespace
+{
 constexpr char const ControlMember[] = "SwitchManagerControl";
 constexpr char const DebugLevelMember[] = "DebugLevel";
 } // namespace
@@ -21,29 +24,43 @@ DynamicParametersUpdater::DynamicParametersUpdater(std::shared_ptr<qor::logging:
 {
 }
 
-void DynamicParametersUpdater::Update(Json::Value const& document) { UpdateLoggerLevel(document); }
+void DynamicParametersUpdater::Update(Json::Value const& document)
+{
+    UpdateLoggerLevel(document);
+}
 
 DynamicParametersUpdater::Level DynamicParametersUpdater::RetrieveLoggerLevel(Json::Value const& document,
                                                                               Level current)
 {
-    if (!document.isObject()) return current;
+    if (!document.isObject())
+        return current;
     Json::Value const& control = document[ControlMember];
-    if (!control.isObject()) return current;
+    if (!control.isObject())
+        return current;
     Json::Value const& level = control[DebugLevelMember];
-    if (!level.isString()) return current;
+    if (!level.isString())
+        return current;
     return qor::logging::ILogger::FromString(level.asString());
 }
 
 std::string DynamicParametersUpdater::ToString(Level level)
 {
-    switch (level) {
-    case qor::logging::ILogger::Trace: return "Trace";
-    case qor::logging::ILogger::Debug: return "Debug";
-    case qor::logging::ILogger::Info: return "Info";
-    case qor::logging::ILogger::Warning: return "Warning";
-    case qor::logging::ILogger::Error: return "Error";
-    case qor::logging::ILogger::Fatal: return "Fatal";
-    case qor::logging::ILogger::NoLog: return "NoLog";
+    switch (level)
+    {
+    case qor::logging::ILogger::Trace:
+        return "Trace";
+    case qor::logging::ILogger::Debug:
+        return "Debug";
+    case qor::logging::ILogger::Info:
+        return "Info";
+    case qor::logging::ILogger::Warning:
+        return "Warning";
+    case qor::logging::ILogger::Error:
+        return "Error";
+    case qor::logging::ILogger::Fatal:
+        return "Fatal";
+    case qor::logging::ILogger::NoLog:
+        return "NoLog";
     }
     return "Unknown";
 }
@@ -53,11 +70,11 @@ void DynamicParametersUpdater::UpdateLoggerLevel(Json::Value const& document)
     auto* const loggers = Logging::Loader::Loggers::GetInstance();
     Level const oldLevel = loggers->GetLoggingLevel();
     Level const newLevel = RetrieveLoggerLevel(document, oldLevel);
-    if (newLevel == oldLevel) return;
+    if (newLevel == oldLevel)
+        return;
     // At Info for a moment, so that the transition line passes whatever the two levels are.
     loggers->SetLoggingLevel(qor::logging::ILogger::Info);
-    QOR_LOG_WARNING(m_logger,
-                    "Logging Level Transition from " << ToString(oldLevel) << " to " << ToString(newLevel));
+    QOR_LOG_WARNING(m_logger, "Logging Level Transition from " << ToString(oldLevel) << " to " << ToString(newLevel));
     loggers->SetLoggingLevel(newLevel);
 }
 

@@ -6,12 +6,15 @@
 #include "Qor/DynamicParameters/IDynamicParametersUpdater.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // Applies "SwitchManagerOptions.json": SwitchManagerControl.DebugLevel sets
 // the log level of the whole manager.
-class DynamicParametersUpdater : public DynamicParameters::IDynamicParametersUpdater {
+class DynamicParametersUpdater : public DynamicParameters::IDynamicParametersUpdater
+{
 public:
     using Level = qor::logging::ILogger::Level;
 

@@ -1,10 +1,13 @@
 #pragma once
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // Tells the appliance's network mode.
-class ISwitchModeRetriever {
+class ISwitchModeRetriever
+{
 public:
     virtual ~ISwitchModeRetriever() = default;
     virtual bool IsTalvonMode() = 0;

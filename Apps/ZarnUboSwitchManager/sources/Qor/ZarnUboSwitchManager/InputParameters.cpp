@@ -9,10 +9,13 @@
 
 #include "Qor/ZarnUboSwitchManager/InvalidInputParameterException.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
-namespace {
+namespace
+{
 
 using Parameters = InputParameters::Parameters;
 
@@ -23,7 +26,8 @@ using Parameters = InputParameters::Parameters;
 
 // One row of the option table: a flag (no value) or a key whose value is the
 // rest of the argument.
-struct Row {
+struct Row
+{
     char const* text;
     std::function<void(Parameters&, std::string const& value, std::string const& argument)> apply;
 };
@@ -48,46 +52,37 @@ std::vector<Row> const& OptionTable()
         {SHORT_HELP_ARG, [](Parameters& p, V, V) { p.help = true; }},
         {LOGGER_CONFIGURATIONS_PATH_ARG, [](Parameters& p, V v, V) { p.loggerConfigurationsPath = v; }},
         {REDIRECT_OUTPUT_ARG, [](Parameters& p, V v, V) { p.redirectOutput = v; }},
-        {REDIRECT_OUTPUT_SPLIT_PERIOD_ARG,
-         [](Parameters& p, V v, V) {
-             p.redirectOutputSplitPeriod = InputParameters::StringToInt(v, DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD);
-         }},
-        {REDIRECT_OUTPUT_FILE_SIZE_ARG,
-         [](Parameters& p, V v, V) {
-             p.redirectOutputFileSize = InputParameters::StringToInt(v, DEFAULT_REDIRECT_OUTPUT_FILE_SIZE);
-         }},
+        {REDIRECT_OUTPUT_SPLIT_PERIOD_ARG, [](Parameters& p, V v, V)
+         { p.redirectOutputSplitPeriod = InputParameters::StringToInt(v, DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD); }},
+        {REDIRECT_OUTPUT_FILE_SIZE_ARG, [](Parameters& p, V v, V)
+         { p.redirectOutputFileSize = InputParameters::StringToInt(v, DEFAULT_REDIRECT_OUTPUT_FILE_SIZE); }},
         {LOCAL_PORT_NUMBER_ARG, [](Parameters& p, V v, V a) { SetPort(p.localPortNumber, v, a); }},
         {LOCAL_SECOND_PORT_NUMBER_ARG, [](Parameters& p, V v, V a) { SetPort(p.localSecondPortNumber, v, a); }},
-        {LOCAL_MONITORING_PORT_NUMBER_ARG,
-         [](Parameters& p, V v, V a) { SetPort(p.localMonitoringPortNumber, v, a); }},
+        {LOCAL_MONITORING_PORT_NUMBER_ARG, [](Parameters& p, V v, V a) { SetPort(p.localMonitoringPortNumber, v, a); }},
         {REMOTE_IP_ADDRESS_ARG, [](Parameters& p, V v, V) { p.remoteIpAddress = v; }},
         {REMOTE_PORT_NUMBER_ARG, [](Parameters& p, V v, V a) { SetPort(p.remotePortNumber, v, a); }},
         {REMOTE_CONNECTION_TIMEOUT_IN_MILLISECOND_ARG,
-         [](Parameters& p, V v, V) {
+         [](Parameters& p, V v, V)
+         {
              p.remoteConnectionTimeoutInMillisecond =
                  InputParameters::StringToInt(v, DEFAULT_REMOTE_CONNECTION_TIMEOUT_IN_MILLISECOND);
          }},
         {REMOTE_RECEIVE_TIMEOUT_IN_MILLISECOND_ARG,
-         [](Parameters& p, V v, V) {
+         [](Parameters& p, V v, V)
+         {
              p.remoteReceiveTimeoutInMillisecond =
                  InputParameters::StringToInt(v, DEFAULT_REMOTE_RECEIVE_TIMEOUT_IN_MILLISECOND);
          }},
         {LOG_LEVEL_ARG, [](Parameters& p, V v, V) { p.logLevel = qor::logging::ILogger::FromString(v); }},
-        {RUNNING_MODE_ARG,
-         [](Parameters& p, V v, V) {
-             p.runningMode = RunningMode::IsConsoleMode(v) ? RunningMode::Console : RunningMode::Daemon;
-         }},
+        {RUNNING_MODE_ARG, [](Parameters& p, V v, V)
+         { p.runningMode = RunningMode::IsConsoleMode(v) ? RunningMode::Console : RunningMode::Daemon; }},
         {DATA_SETUP_FOLDER_ARG, [](Parameters& p, V v, V) { p.dataSetupFolder = v; }},
         {OPTIONS_FILENAME_ARG, [](Parameters& p, V v, V) { p.optionsFilename = v; }},
         {SWITCH_MONITORING_OPTIONS_FILENAME_ARG, [](Parameters& p, V v, V) { p.switchMonitoringOptionsFilename = v; }},
-        {INITIAL_THREAD_POOL_SIZE_ARG,
-         [](Parameters& p, V v, V) {
-             p.initialThreadPoolSize = InputParameters::StringToInt(v, DEFAULT_INITIAL_THREAD_POOL_SIZE);
-         }},
-        {MAXIMUM_THREAD_POOL_SIZE_ARG,
-         [](Parameters& p, V v, V) {
-             p.maximumThreadPoolSize = InputParameters::StringToInt(v, DEFAULT_MAXIMUM_THREAD_POOL_SIZE);
-         }},
+        {INITIAL_THREAD_POOL_SIZE_ARG, [](Parameters& p, V v, V)
+         { p.initialThreadPoolSize = InputParameters::StringToInt(v, DEFAULT_INITIAL_THREAD_POOL_SIZE); }},
+        {MAXIMUM_THREAD_POOL_SIZE_ARG, [](Parameters& p, V v, V)
+         { p.maximumThreadPoolSize = InputParameters::StringToInt(v, DEFAULT_MAXIMUM_THREAD_POOL_SIZE); }},
     };
     return table;
 }
@@ -99,7 +94,8 @@ bool ConvertDecimal(std::string const& text, long long minimum, long long maximu
     char* end = nullptr;
     errno = 0;
     long long const value = std::strtoll(begin, &end, 10);
-    if (end == begin || errno == ERANGE || value < minimum || value > maximum) return false;
+    if (end == begin || errno == ERANGE || value < minimum || value > maximum)
+        return false;
     result = value;
     return true;
 }
@@ -149,21 +145,26 @@ InputParameters::Parameters InputParameters::Parse(int argc, char const** argv) 
     parameters.initialThreadPoolSize = m_initialThreadPoolSize;
     parameters.maximumThreadPoolSize = m_maximumThreadPoolSize;
 
-    if (argc < 2) {
+    if (argc < 2)
+    {
         parameters.help = true;
         return parameters;
     }
-    for (int k = 1; k < argc; ++k) {
+    for (int k = 1; k < argc; ++k)
+    {
         std::string const argument = argv[k] ? argv[k] : "";
         bool matched = false;
-        for (auto const& row : OptionTable()) {
+        for (auto const& row : OptionTable())
+        {
             std::string const text = row.text;
-            if (!StartsWith(argument, text)) continue;
+            if (!StartsWith(argument, text))
+                continue;
             row.apply(parameters, argument.substr(text.size()), argument);
             matched = true;
             break;
         }
-        if (!matched) Refuse("InputParameters:Parse Invalid Input Parameter " + argument);
+        if (!matched)
+            Refuse("InputParameters:Parse Invalid Input Parameter " + argument);
     }
     return parameters;
 }
@@ -183,19 +184,24 @@ long InputParameters::StringToInt(std::string const& text, long fallback)
 short InputParameters::StringToInt(std::string const& text, short fallback)
 {
     long long value = 0;
-    if (!ConvertDecimal(text, INT32_MIN, INT32_MAX, value)) return fallback;
+    if (!ConvertDecimal(text, INT32_MIN, INT32_MAX, value))
+        return fallback;
     return static_cast<short>(static_cast<std::uint16_t>(static_cast<std::uint32_t>(value) & 0xFFFFu));
 }
 
 bool InputParameters::ToPortNumber(std::string const& text, int& port)
 {
-    if (text.empty() || text.size() > 5) return false;
+    if (text.empty() || text.size() > 5)
+        return false;
     int value = 0;
-    for (char const c : text) {
-        if (c < '0' || c > '9') return false;
+    for (char const c : text)
+    {
+        if (c < '0' || c > '9')
+            return false;
         value = value * 10 + (c - '0');
     }
-    if (value < Constants::MINIMUM_PORT_NUMBER || value > Constants::MAXIMUM_PORT_NUMBER) return false;
+    if (value < Constants::MINIMUM_PORT_NUMBER || value > Constants::MAXIMUM_PORT_NUMBER)
+        return false;
     port = value;
     return true;
 }

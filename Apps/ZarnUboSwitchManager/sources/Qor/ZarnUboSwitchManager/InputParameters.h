@@ -6,13 +6,17 @@
 #include "Qor/ZarnUboSwitchManager/RunningMode.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The option defaults and the parser of the key-and-value command line.
-class InputParameters {
+class InputParameters
+{
 public:
-    struct Parameters {
+    struct Parameters
+    {
         std::string loggerConfigurationsPath;
         std::string redirectOutput;
         int redirectOutputSplitPeriod = Constants::DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD;
@@ -37,12 +41,11 @@ public:
     };
 
     InputParameters(int redirectOutputSplitPeriod, long redirectOutputFileSize, int localPortNumber,
-                    int localSecondPortNumber, int localMonitoringPortNumber,
-                    int remoteConnectionTimeoutInMillisecond, int remoteReceiveTimeoutInMillisecond,
-                    std::string logLevel, RunningMode runningMode, std::string dataSetupFolder,
-                    std::string optionsFilename, std::string switchMonitoringOptionsFilename,
-                    short initialThreadPoolSize, short maximumThreadPoolSize,
-                    int remotePortNumber = Constants::DEFAULT_REMOTE_PORT_NUMBER);
+                    int localSecondPortNumber, int localMonitoringPortNumber, int remoteConnectionTimeoutInMillisecond,
+                    int remoteReceiveTimeoutInMillisecond, std::string logLevel, RunningMode runningMode,
+                    std::string dataSetupFolder, std::string optionsFilename,
+                    std::string switchMonitoringOptionsFilename, short initialThreadPoolSize,
+                    short maximumThreadPoolSize, int remotePortNumber = Constants::DEFAULT_REMOTE_PORT_NUMBER);
 
     // Reads argv[1] .. argv[argc-1]. Throws InvalidInputParameterException for
     // an argument that is no option and for a port outside 1 .. 65535.

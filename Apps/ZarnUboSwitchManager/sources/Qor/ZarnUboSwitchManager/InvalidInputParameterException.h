@@ -2,11 +2,14 @@
 
 #include "Qor/ZarnUboSwitchManager/ZarnUboSwitchManagerException.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // A command-line argument that the parser refuses.
-class InvalidInputParameterException : public ZarnUboSwitchManagerException {
+class InvalidInputParameterException : public ZarnUboSwitchManagerException
+{
 public:
     using ZarnUboSwitchManagerException::ZarnUboSwitchManagerException;
 };

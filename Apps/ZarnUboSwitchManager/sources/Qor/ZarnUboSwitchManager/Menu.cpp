@@ -7,14 +7,23 @@
 #include "Qor/RedirectOutput/OutputStream.h"
 #include "Qor/ZarnUboSwitchManager/PrintVersion.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
-namespace {
+namespace
+{
 
-std::ostream& Out() { return OutputStream::Instance().GetOutputStream(); }
+std::ostream& Out()
+{
+    return OutputStream::Instance().GetOutputStream();
+}
 
-void EndLine() { Out() << '\n' << std::flush; }
+void EndLine()
+{
+    Out() << '\n' << std::flush;
+}
 
 void WriteLine(char const* text)
 {
@@ -26,11 +35,16 @@ void WriteLine(char const* text)
 
 Menu::Menu(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion,
            std::function<void()> usagePrinter, std::istream& input)
-    : m_appVersion(std::move(appVersion)), m_usagePrinter(std::move(usagePrinter)), m_input(input)
+    : m_appVersion(std::move(appVersion)),
+      m_usagePrinter(std::move(usagePrinter)),
+      m_input(input)
 {
 }
 
-void Menu::Run() { MainMenu(); }
+void Menu::Run()
+{
+    MainMenu();
+}
 
 void Menu::ClearInput()
 {
@@ -43,15 +57,19 @@ char Menu::ReadKey()
     auto const key = m_input.get();
     bool const ended = key == std::char_traits<char>::eof();
     ClearInput();
-    if (ended) return 'X';
+    if (ended)
+        return 'X';
     return static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
 }
 
 void Menu::Guarded(std::function<void()> const& action)
 {
-    try {
+    try
+    {
         action();
-    } catch (std::runtime_error const& error) {
+    }
+    catch (std::runtime_error const& error)
+    {
         Out() << error.what();
         EndLine();
     }
@@ -60,33 +78,52 @@ void Menu::Guarded(std::function<void()> const& action)
 void Menu::MainMenu()
 {
     DisplayMainMenu();
-    for (;;) {
+    for (;;)
+    {
         DisplayMainMenuCommand();
         char const key = ReadKey();
-        if (key == 'X') return;
-        Guarded([&] {
-            switch (key) {
-            case 'S': SwitchMenu(); break;
-            case 'V': PrintVersion(m_appVersion).Print(); break;
-            case 'H': m_usagePrinter(); break;
-            case ' ':
-            case '\0': DisplayMainMenu(); break;
-            default: break;
-            }
-        });
+        if (key == 'X')
+            return;
+        Guarded(
+            [&]
+            {
+                switch (key)
+                {
+                case 'S':
+                    SwitchMenu();
+                    break;
+                case 'V':
+                    PrintVersion(m_appVersion).Print();
+                    break;
+                case 'H':
+                    m_usagePrinter();
+                    break;
+                case ' ':
+                case '\0':
+                    DisplayMainMenu();
+                    break;
+                default:
+                    break;
+                }
+            });
     }
 }
 
 void Menu::SwitchMenu()
 {
     DisplaySwitchMenu();
-    for (;;) {
+    for (;;)
+    {
         DisplaySwitchMenuCommand();
         char const key = ReadKey();
-        if (key == 'X') return;
-        Guarded([&] {
-            if (key == ' ' || key == '\0') DisplaySwitchMenu();
-        });
+        if (key == 'X')
+            return;
+        Guarded(
+            [&]
+            {
+                if (key == ' ' || key == '\0')
+                    DisplaySwitchMenu();
+            });
     }
 }
 
@@ -104,7 +141,10 @@ void Menu::DisplayMainMenuCommand()
     WriteLine("<X/x> To eXit From Application, <Space> To Display Menu: ");
 }
 
-void Menu::DisplaySwitchMenu() { EndLine(); }
+void Menu::DisplaySwitchMenu()
+{
+    EndLine();
+}
 
 void Menu::DisplaySwitchMenuCommand()
 {

@@ -6,15 +6,18 @@
 
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The console mode's text menu, one key per input line. The end of input
 // counts as "X", so a closed terminal leaves the menu.
-class Menu {
+class Menu
+{
 public:
-    Menu(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion,
-         std::function<void()> usagePrinter, std::istream& input = std::cin);
+    Menu(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion, std::function<void()> usagePrinter,
+         std::istream& input = std::cin);
     ~Menu() = default;
 
     // Returns when the operator leaves the main menu.

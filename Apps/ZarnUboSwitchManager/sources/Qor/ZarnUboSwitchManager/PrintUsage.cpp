@@ -5,12 +5,16 @@
 
 #include "Qor/ZarnUboSwitchManager/Constants.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
-namespace {
+namespace
+{
 
-struct Entry {
+struct Entry
+{
     char const* key;
     char const* example;
     char const* placeholder;
@@ -46,14 +50,21 @@ Entry const Entries[] = {
      "SwitchMonitoring dynamic parameters filename"},
     {Constants::INITIAL_THREAD_POOL_SIZE_ARG, "5", "<size>", 69, "initial thread pool size"},
     {Constants::MAXIMUM_THREAD_POOL_SIZE_ARG, "10", "<size>", 69, "maximum thread pool size"},
-    {Constants::RUNNING_MODE_ARG, "Daemon", "<running mode type>", 61, "running mode type (Daemon = default / Console)"},
+    {Constants::RUNNING_MODE_ARG, "Daemon", "<running mode type>", 61,
+     "running mode type (Daemon = default / Console)"},
 };
 
-void Line(std::ostream& out, std::string const& text) { out << text << std::endl; }
+void Line(std::ostream& out, std::string const& text)
+{
+    out << text << std::endl;
+}
 
 } // namespace
 
-void PrintUsage::Print() { Print(std::cout); }
+void PrintUsage::Print()
+{
+    Print(std::cout);
+}
 
 void PrintUsage::Print(std::ostream& out)
 {
@@ -61,19 +72,20 @@ void PrintUsage::Print(std::ostream& out)
     Line(out, " ZarnUboSwitchManager [OPTION] FILEPATH... [STDOUT REDIRECTION]");
     Line(out, "FILEPATH is a full filepath");
     std::string example = "Example: ZarnUboSwitchManager";
-    for (auto const& entry : Entries) example += std::string(" ") + entry.key + entry.example;
+    for (auto const& entry : Entries)
+        example += std::string(" ") + entry.key + entry.example;
     Line(out, example + " ");
     Line(out, "");
     Line(out, "Miscellaneous:");
     Line(out, std::string("  ") + Constants::SHORT_VERSION_ARG + ", " + Constants::LONG_VERSION_ARG +
                   std::string(80, ' ') + "display version information and exit");
-    Line(out, std::string("  ") + Constants::SHORT_HELP_ARG + ", " + Constants::LONG_HELP_ARG +
-                  std::string(83, ' ') + "display this help text and exit");
+    Line(out, std::string("  ") + Constants::SHORT_HELP_ARG + ", " + Constants::LONG_HELP_ARG + std::string(83, ' ') +
+                  "display this help text and exit");
     Line(out, "");
     Line(out, "Parameters:");
     for (auto const& entry : Entries)
-        Line(out, std::string("  ") + entry.key + entry.placeholder + std::string(entry.blanks, ' ') +
-                      entry.description);
+        Line(out,
+             std::string("  ") + entry.key + entry.placeholder + std::string(entry.blanks, ' ') + entry.description);
 }
 
 } // namespace ZarnUboSwitchManager

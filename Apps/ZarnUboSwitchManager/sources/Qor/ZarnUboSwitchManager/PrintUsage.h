@@ -2,11 +2,14 @@
 
 #include <ostream>
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The usage text of the manager's command line.
-class PrintUsage {
+class PrintUsage
+{
 public:
     PrintUsage() = delete;
 

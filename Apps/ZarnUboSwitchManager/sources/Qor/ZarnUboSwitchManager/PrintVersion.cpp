@@ -2,15 +2,20 @@
 
 #include <iostream>
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 PrintVersion::PrintVersion(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion)
     : m_appVersion(std::move(appVersion))
 {
 }
 
-void PrintVersion::Print() const { Print(std::cout); }
+void PrintVersion::Print() const
+{
+    Print(std::cout);
+}
 
 void PrintVersion::Print(std::ostream& out) const
 {

@@ -5,11 +5,14 @@
 
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IAppVersion.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The version line: "project name: <name> version: <version> <build stamp>".
-class PrintVersion {
+class PrintVersion
+{
 public:
     explicit PrintVersion(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion);
 

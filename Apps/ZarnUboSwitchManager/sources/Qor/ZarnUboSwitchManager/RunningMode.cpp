@@ -2,16 +2,21 @@
 
 #include <cctype>
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 bool RunningMode::IsConsoleMode(std::string const& text)
 {
     static std::string const console = "Console";
-    if (text.size() != console.size()) return false;
-    for (std::size_t k = 0; k < text.size(); ++k) {
+    if (text.size() != console.size())
+        return false;
+    for (std::size_t k = 0; k < text.size(); ++k)
+    {
         auto const upper = [](char c) { return std::toupper(static_cast<unsigned char>(c)); };
-        if (upper(text[k]) != upper(console[k])) return false;
+        if (upper(text[k]) != upper(console[k]))
+            return false;
     }
     return true;
 }

@@ -1,7 +1,9 @@
 #include "Qor/ZarnUboSwitchManager/SwitchModeRetriever.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 SwitchModeRetriever::SwitchModeRetriever(
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IManagementServerApplicationService> const& management)
@@ -9,9 +11,15 @@ SwitchModeRetriever::SwitchModeRetriever(
 {
 }
 
-bool SwitchModeRetriever::IsTalvonMode() { return m_management->GetIpAddress().Address == TalvonAddress; }
+bool SwitchModeRetriever::IsTalvonMode()
+{
+    return m_management->GetIpAddress().Address == TalvonAddress;
+}
 
-bool SwitchModeRetriever::IsOstrelMode() { return !IsTalvonMode(); }
+bool SwitchModeRetriever::IsOstrelMode()
+{
+    return !IsTalvonMode();
+}
 
 } // namespace ZarnUboSwitchManager
 } // namespace Qor

@@ -5,12 +5,15 @@
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IManagementServerApplicationService.h"
 #include "Qor/ZarnUboSwitchManager/ISwitchModeRetriever.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The Talvon mode is the management address 169.254.0.5; every call asks
 // the management interface again, and its failure passes to the caller.
-class SwitchModeRetriever : public ISwitchModeRetriever {
+class SwitchModeRetriever : public ISwitchModeRetriever
+{
 public:
     static constexpr char const TalvonAddress[] = "169.254.0.5";
 

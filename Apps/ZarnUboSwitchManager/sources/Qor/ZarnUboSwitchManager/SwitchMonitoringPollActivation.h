@@ -8,14 +8,17 @@
 #include "Qor/ZarnUboSwitchManager/ISwitchModeRetriever.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // Brings SwitchMonitoringControl.CollectMetrics of the monitoring daemon's
 // option file up to date: false in the Talvon mode, true otherwise. The file
 // is written only when it cannot be read, lacks the member or holds the
 // other value, so the monitoring daemon is not disturbed otherwise.
-class SwitchMonitoringPollActivation {
+class SwitchMonitoringPollActivation
+{
 public:
     // Takes the logger "SwitchMonitoringPollActivation" from the logger registry.
     SwitchMonitoringPollActivation(std::shared_ptr<ISwitchModeRetriever> retriever,

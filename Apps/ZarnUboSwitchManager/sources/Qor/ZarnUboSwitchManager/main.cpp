@@ -34,7 +34,8 @@
 #include "Qor/ZarnUboSwitchService/ZarnUboSwitchThreadPoolServerFactory.h"
 #include "qor/logging/LogMacros.h"
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitchManager;
 using Qor::ZarnUboSwitch::ApplicationServices::Business::ApplicationServices;
@@ -49,7 +50,10 @@ using LoggerPtr = std::shared_ptr<qor::logging::ILogger>;
 using Watcher = std::unique_ptr<Qor::DynamicParameters::DynamicParametersWorker>;
 
 // The client factory carries the port in 16 bits and reads them back unsigned.
-std::int16_t PortBits(int port) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(port)); }
+std::int16_t PortBits(int port)
+{
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(port));
+}
 
 // Start-up steps 10 to 17 and shutdown steps 1 to 4. The option-file watcher
 // goes to the caller, which stops it only after the closing line.
@@ -69,7 +73,8 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
         std::make_shared<Qor::ZarnUboSwitch::Domain::Manager::BoardUpdaterFactoryAdapter>());
 
     // The bundle is a temporary, so that the reset below is the facade's last reference.
-    auto const threadPoolServer = [&](int port) {
+    auto const threadPoolServer = [&](int port)
+    {
         return ZarnUboSwitchThreadPoolServerFactory::CreateZarnUboSwitchMultiplexedServer(
             port, parameters.initialThreadPoolSize, parameters.maximumThreadPoolSize,
             ServerApplicationServices::FromFacade(facade));
@@ -88,9 +93,12 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
         .Update();
 
     int exitCode = 0;
-    if (parameters.runningMode == RunningMode::Console) {
+    if (parameters.runningMode == RunningMode::Console)
+    {
         Menu(appVersion, [] { PrintUsage::Print(); }).Run();
-    } else {
+    }
+    else
+    {
         // The wait set stays blocked through the restore, so a SIGTERM that
         // arrived during start-up is pending here and taken at once.
         signalDetector.RestorePreviousSignals();
@@ -128,12 +136,12 @@ int main(int argc, char const** argv)
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     mallopt(M_ARENA_MAX, 2);
     using namespace Constants;
-    InputParameters const defaults(DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD, DEFAULT_REDIRECT_OUTPUT_FILE_SIZE,
-                                   DEFAULT_LOCAL_PORT_NUMBER, DEFAULT_LOCAL_SECOND_PORT_NUMBER,
-                                   DEFAULT_LOCAL_MONITORING_PORT_NUMBER, DEFAULT_REMOTE_CONNECTION_TIMEOUT_IN_MILLISECOND,
-                                   DEFAULT_REMOTE_RECEIVE_TIMEOUT_IN_MILLISECOND, "Warning", RunningMode::Daemon, "/data",
-                                   "SwitchManagerOptions.json", "SwitchMonitoringOptions.json",
-                                   DEFAULT_INITIAL_THREAD_POOL_SIZE, DEFAULT_MAXIMUM_THREAD_POOL_SIZE);
+    InputParameters const defaults(
+        DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD, DEFAULT_REDIRECT_OUTPUT_FILE_SIZE, DEFAULT_LOCAL_PORT_NUMBER,
+        DEFAULT_LOCAL_SECOND_PORT_NUMBER, DEFAULT_LOCAL_MONITORING_PORT_NUMBER,
+        DEFAULT_REMOTE_CONNECTION_TIMEOUT_IN_MILLISECOND, DEFAULT_REMOTE_RECEIVE_TIMEOUT_IN_MILLISECOND, "Warning",
+        RunningMode::Daemon, "/data", "SwitchManagerOptions.json", "SwitchMonitoringOptions.json",
+        DEFAULT_INITIAL_THREAD_POOL_SIZE, DEFAULT_MAXIMUM_THREAD_POOL_SIZE);
     // Declared before the detector so that they are destroyed after it, in the
     // shutdown order: detector, watcher, logger, redirection, defaults.
     std::unique_ptr<Qor::Worker::IWorker> redirection;
@@ -143,9 +151,11 @@ int main(int argc, char const** argv)
     Qor::Signal::SignalDetector signalDetector;
 
     int exitCode = 0;
-    try {
+    try
+    {
         auto const parameters = defaults.Parse(argc, argv);
-        if (parameters.runningMode != RunningMode::Console) signalDetector.BlockAllSignalsForBackgroundThread();
+        if (parameters.runningMode != RunningMode::Console)
+            signalDetector.BlockAllSignalsForBackgroundThread();
 
         std::shared_ptr<IAppVersion> const appVersion(AppVersion::CreateAppVersion());
         redirection = Qor::RedirectOutput::RedirectOutputWorkerFactory::CreateAndRun(
@@ -162,10 +172,14 @@ int main(int argc, char const** argv)
             PrintUsage::Print();
         else
             exitCode = RunManager(parameters, appVersion, signalDetector, watcher);
-    } catch (ZarnUboSwitchManagerException const& error) {
+    }
+    catch (ZarnUboSwitchManagerException const& error)
+    {
         Report(logger, error.what());
         exitCode = -1;
-    } catch (...) {
+    }
+    catch (...)
+    {
         Report(logger, "Something caught !");
         exitCode = -1;
     }

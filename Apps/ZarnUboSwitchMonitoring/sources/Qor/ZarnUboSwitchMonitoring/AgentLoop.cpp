@@ -11,9 +11,11 @@
 #include "Qor/Snmp/SnmpSubAgent.h"
 #endif
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-namespace {
+namespace
+{
 
 sigset_t TerminationSignals()
 {
@@ -27,11 +29,16 @@ sigset_t TerminationSignals()
 #ifdef QOR_MONITORING_WITH_SNMP_SUBAGENT
 volatile sig_atomic_t earlyStop = 0;
 
-extern "C" void RecordEarlyStop(int) { earlyStop = 1; }
+extern "C" void RecordEarlyStop(int)
+{
+    earlyStop = 1;
+}
 
 bool SubAgentHandlesTermination()
 {
-    struct sigaction current {};
+    struct sigaction current
+    {
+    };
     sigaction(SIGTERM, nullptr, &current);
     return current.sa_handler == stop_server;
 }
@@ -54,15 +61,19 @@ void RunAgentLoop(const std::string& logFilePath)
     // A signal that arrived during start-up, or arrives before the sub-agent
     // has installed its own handlers, is recorded here and sent again once
     // those handlers are in place; otherwise it would be lost or kill the daemon.
-    struct sigaction early {};
+    struct sigaction early
+    {
+    };
     early.sa_handler = RecordEarlyStop;
     sigemptyset(&early.sa_mask);
     sigaction(SIGTERM, &early, nullptr);
     sigaction(SIGINT, &early, nullptr);
     std::atomic<bool> agentDone{false};
     std::thread resend([&agentDone] { // created while the signals are blocked
-        while (!agentDone) {
-            if (earlyStop != 0 && SubAgentHandlesTermination()) {
+        while (!agentDone)
+        {
+            if (earlyStop != 0 && SubAgentHandlesTermination())
+            {
                 kill(getpid(), SIGTERM);
                 return;
             }

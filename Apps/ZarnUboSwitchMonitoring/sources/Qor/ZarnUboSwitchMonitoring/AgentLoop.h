@@ -2,7 +2,8 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 // Blocks SIGTERM and SIGINT for this thread and every thread created after
 // it, and ignores SIGPIPE; called first thing in main.

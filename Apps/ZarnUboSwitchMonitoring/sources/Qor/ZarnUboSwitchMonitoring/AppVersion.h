@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-class AppVersion : public ZarnUboSwitch::Domain::Interfaces::IAppVersion {
+class AppVersion : public ZarnUboSwitch::Domain::Interfaces::IAppVersion
+{
 public:
     static std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> CreateAppVersion();
     AppVersion();

@@ -1,6 +1,7 @@
 #pragma once
 
-namespace Qor::ZarnUboSwitchMonitoring::Constants {
+namespace Qor::ZarnUboSwitchMonitoring::Constants
+{
 
 inline constexpr char LONG_HELP_ARG[] = "--help";
 inline constexpr char SHORT_HELP_ARG[] = "-h";

@@ -5,9 +5,11 @@
 
 #include <json/value.h>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-namespace {
+namespace
+{
 
 constexpr char ControlMember[] = "SwitchMonitoringControl";
 
@@ -16,17 +18,22 @@ constexpr char ControlMember[] = "SwitchMonitoringControl";
 const Json::Value& ControlValue(const Json::Value& document, const char* member)
 {
     static const Json::Value absent;
-    if (!document.isObject()) {
+    if (!document.isObject())
+    {
         return absent;
     }
     const Json::Value& control = document[ControlMember];
-    if (!control.isObject()) {
+    if (!control.isObject())
+    {
         return absent;
     }
     return control[member];
 }
 
-const char* Text(bool value) { return value ? "True" : "False"; }
+const char* Text(bool value)
+{
+    return value ? "True" : "False";
+}
 
 } // namespace
 
@@ -65,14 +72,22 @@ int DynamicParametersUpdater::RetrieveCollectMetricsPeriod(const Json::Value& do
 
 std::string DynamicParametersUpdater::ToString(Level level)
 {
-    switch (level) {
-    case qor::logging::ILogger::Trace: return "Trace";
-    case qor::logging::ILogger::Debug: return "Debug";
-    case qor::logging::ILogger::Info: return "Info";
-    case qor::logging::ILogger::Warning: return "Warning";
-    case qor::logging::ILogger::Error: return "Error";
-    case qor::logging::ILogger::Fatal: return "Fatal";
-    case qor::logging::ILogger::NoLog: return "NoLog";
+    switch (level)
+    {
+    case qor::logging::ILogger::Trace:
+        return "Trace";
+    case qor::logging::ILogger::Debug:
+        return "Debug";
+    case qor::logging::ILogger::Info:
+        return "Info";
+    case qor::logging::ILogger::Warning:
+        return "Warning";
+    case qor::logging::ILogger::Error:
+        return "Error";
+    case qor::logging::ILogger::Fatal:
+        return "Fatal";
+    case qor::logging::ILogger::NoLog:
+        return "NoLog";
     }
     return "Unknown";
 }
@@ -82,7 +97,8 @@ void DynamicParametersUpdater::UpdateLoggerLevel(const Json::Value& document)
     auto* const loggers = Logging::Loader::Loggers::GetInstance();
     const Level current = loggers->GetLoggingLevel();
     const Level wanted = RetrieveLoggerLevel(document, current);
-    if (wanted == current) {
+    if (wanted == current)
+    {
         return;
     }
     // At Info for a moment, so that the transition line passes whatever the two levels are.
@@ -95,7 +111,8 @@ void DynamicParametersUpdater::UpdateCollectMetrics(const Json::Value& document)
 {
     const bool current = m_configurator->IsCollectMetrics();
     const bool wanted = RetrieveCollectMetrics(document, current);
-    if (wanted == current) {
+    if (wanted == current)
+    {
         return;
     }
     QOR_LOG_WARNING(m_logger, "Collect Metrics Transition from " << Text(current) << " to " << Text(wanted));
@@ -106,7 +123,8 @@ void DynamicParametersUpdater::UpdateCollectMetricsPeriod(const Json::Value& doc
 {
     const int current = m_configurator->GetCollectMetricsPeriod();
     const int wanted = RetrieveCollectMetricsPeriod(document, current);
-    if (wanted == current) {
+    if (wanted == current)
+    {
         return;
     }
     QOR_LOG_WARNING(m_logger, "Collect Metrics Period Transition from " << current << " to " << wanted);

@@ -7,12 +7,14 @@
 #include <memory>
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 // Applies the "SwitchMonitoringControl" object of the options file: log level,
 // collection on or off, collection period. A root or control member that is
 // not an object counts as absent.
-class DynamicParametersUpdater : public Qor::DynamicParameters::IDynamicParametersUpdater {
+class DynamicParametersUpdater : public Qor::DynamicParameters::IDynamicParametersUpdater
+{
 public:
     using Level = qor::logging::ILogger::Level;
 

@@ -6,12 +6,15 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 // The option defaults and the parser of the key-and-value command line.
-class InputParameters {
+class InputParameters
+{
 public:
-    struct Parameters {
+    struct Parameters
+    {
         std::string loggerConfigurationsPath;
         std::string redirectOutput;
         int redirectOutputSplitPeriod = Constants::DEFAULT_REDIRECT_OUTPUT_SPLIT_PERIOD;

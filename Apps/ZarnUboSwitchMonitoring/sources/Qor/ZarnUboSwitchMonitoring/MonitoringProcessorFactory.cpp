@@ -5,7 +5,8 @@
 #include "Qor/Monitoring/ThriftMonitoringCollector.h"
 #include "Qor/ZarnUboSwitchService/Client/ZarnUboSwitchMonitoringClientFactory.h"
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 using Qor::Monitoring::IMonitoringProcessorConfigurator;
 using Qor::Monitoring::MonitoringProcessor;
@@ -14,13 +15,16 @@ std::shared_ptr<IMonitoringProcessorConfigurator>
 MonitoringProcessorFactory::CreateThriftMonitoringProcessor(int collectMetricsPeriod, const std::string& host, int port,
                                                             int connectionTimeoutMs, int receiveTimeoutMs)
 {
-    auto clientFactory = Qor::ZarnUboSwitchService::Client::ZarnUboSwitchMonitoringClientFactory::CreateSimpleClientFactory(
-        host, port, connectionTimeoutMs, receiveTimeoutMs);
+    auto clientFactory =
+        Qor::ZarnUboSwitchService::Client::ZarnUboSwitchMonitoringClientFactory::CreateSimpleClientFactory(
+            host, port, connectionTimeoutMs, receiveTimeoutMs);
     return std::make_shared<MonitoringProcessor>(
-        true, collectMetricsPeriod, std::make_unique<Qor::Monitoring::ThriftMonitoringCollector>(std::move(clientFactory)));
+        true, collectMetricsPeriod,
+        std::make_unique<Qor::Monitoring::ThriftMonitoringCollector>(std::move(clientFactory)));
 }
 
-std::shared_ptr<IMonitoringProcessorConfigurator> MonitoringProcessorFactory::CreateFakeMonitoringProcessor(int collectMetricsPeriod)
+std::shared_ptr<IMonitoringProcessorConfigurator>
+MonitoringProcessorFactory::CreateFakeMonitoringProcessor(int collectMetricsPeriod)
 {
     return std::make_shared<MonitoringProcessor>(true, collectMetricsPeriod,
                                                  std::make_unique<Qor::Monitoring::FakeMonitoringCollector>());

@@ -5,11 +5,13 @@
 #include <memory>
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 // Builds the daemon's monitoring processor, collection on, around the
 // collector that the mode asks for. The collect thread runs on return.
-class MonitoringProcessorFactory {
+class MonitoringProcessorFactory
+{
 public:
     static std::shared_ptr<Qor::Monitoring::IMonitoringProcessorConfigurator>
     CreateThriftMonitoringProcessor(int collectMetricsPeriod, const std::string& host, int port,

@@ -2,9 +2,14 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-enum class MonitoringProcessorMode { Thrift = 0, Fake = 1 };
+enum class MonitoringProcessorMode
+{
+    Thrift = 0,
+    Fake = 1
+};
 
 // "Fake" in any letter case.
 bool IsFakeMode(const std::string& text);

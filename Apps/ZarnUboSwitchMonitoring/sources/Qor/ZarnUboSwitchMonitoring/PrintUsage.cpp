@@ -4,11 +4,14 @@
 
 #include <iostream>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-namespace {
+namespace
+{
 
-struct UsageRow {
+struct UsageRow
+{
     const char* key;
     const char* example;
     const char* placeholder;
@@ -51,22 +54,39 @@ std::string PrintUsage::Text()
                        " ZarnUboSwitchMonitoring [OPTION] FILEPATH... [STDOUT REDIRECTION]\n"
                        "FILEPATH is a full filepath\n"
                        "Example: ZarnUboSwitchMonitoring";
-    for (const auto& row : usageRows) {
+    for (const auto& row : usageRows)
+    {
         text.append(" ").append(row.key).append(row.example);
     }
     text.append(" \n\nMiscellaneous:\n");
-    text.append("  ").append(SHORT_VERSION_ARG).append(", ").append(LONG_VERSION_ARG).append(80, ' ')
+    text.append("  ")
+        .append(SHORT_VERSION_ARG)
+        .append(", ")
+        .append(LONG_VERSION_ARG)
+        .append(80, ' ')
         .append("display version information and exit\n");
-    text.append("  ").append(SHORT_HELP_ARG).append(", ").append(LONG_HELP_ARG).append(83, ' ')
+    text.append("  ")
+        .append(SHORT_HELP_ARG)
+        .append(", ")
+        .append(LONG_HELP_ARG)
+        .append(83, ' ')
         .append("display this help text and exit\n");
     text.append("\nParameters:\n");
-    for (const auto& row : usageRows) {
-        text.append("  ").append(row.key).append(row.placeholder).append(row.blanks, ' ').append(row.description)
+    for (const auto& row : usageRows)
+    {
+        text.append("  ")
+            .append(row.key)
+            .append(row.placeholder)
+            .append(row.blanks, ' ')
+            .append(row.description)
             .append("\n");
     }
     return text;
 }
 
-void PrintUsage::Print() { std::cout << Text() << std::flush; }
+void PrintUsage::Print()
+{
+    std::cout << Text() << std::flush;
+}
 
 } // namespace Qor::ZarnUboSwitchMonitoring

@@ -2,9 +2,11 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
-class PrintUsage {
+class PrintUsage
+{
 public:
     static std::string Text();
     static void Print();

@@ -2,7 +2,8 @@
 
 #include <iostream>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 PrintVersion::PrintVersion(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion)
     : m_appVersion(std::move(appVersion))
@@ -15,6 +16,9 @@ std::string PrintVersion::Text() const
            m_appVersion->DateTime() + "\n";
 }
 
-void PrintVersion::Print() const { std::cout << Text() << std::flush; }
+void PrintVersion::Print() const
+{
+    std::cout << Text() << std::flush;
+}
 
 } // namespace Qor::ZarnUboSwitchMonitoring

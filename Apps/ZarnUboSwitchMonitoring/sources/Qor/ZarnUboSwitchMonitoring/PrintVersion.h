@@ -5,10 +5,12 @@
 #include <memory>
 #include <string>
 
-namespace Qor::ZarnUboSwitchMonitoring {
+namespace Qor::ZarnUboSwitchMonitoring
+{
 
 // One line: project name, version, build date and time.
-class PrintVersion {
+class PrintVersion
+{
 public:
     explicit PrintVersion(std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IAppVersion> appVersion);
     std::string Text() const;

@@ -21,7 +21,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 using namespace Qor::ZarnUboSwitchMonitoring;
 using LoggerPtr = std::shared_ptr<qor::logging::ILogger>;
@@ -47,7 +48,8 @@ int main(int argc, const char** argv)
     std::unique_ptr<Qor::DynamicParameters::DynamicParametersWorker> watcher;
 
     int exitCode = 0;
-    try {
+    try
+    {
         const auto parameters = defaults.Parse(argc, argv);
         // First use of the logger registry: the logging libraries are bound here.
         auto appVersion = AppVersion::CreateAppVersion();
@@ -58,28 +60,38 @@ int main(int argc, const char** argv)
         logger = Qor::Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchMonitoring");
         Qor::LogBanner::LogInputParameters(logger, appVersion->Version(), argc, argv);
 
-        if (parameters.version) {
+        if (parameters.version)
+        {
             PrintVersion(appVersion).Print();
-        } else if (parameters.help) {
+        }
+        else if (parameters.help)
+        {
             PrintUsage::Print();
-        } else {
+        }
+        else
+        {
             PrintVersion(appVersion).Print();
-            auto processor = parameters.monitoringProcessorMode == MonitoringProcessorMode::Fake
-                                 ? MonitoringProcessorFactory::CreateFakeMonitoringProcessor(parameters.collectMetricsPeriod)
-                                 : MonitoringProcessorFactory::CreateThriftMonitoringProcessor(
-                                       parameters.collectMetricsPeriod, parameters.remoteIpAddress,
-                                       parameters.remotePortNumber, parameters.remoteConnectionTimeoutInMillisecond,
-                                       parameters.remoteReceiveTimeoutInMillisecond);
+            auto processor =
+                parameters.monitoringProcessorMode == MonitoringProcessorMode::Fake
+                    ? MonitoringProcessorFactory::CreateFakeMonitoringProcessor(parameters.collectMetricsPeriod)
+                    : MonitoringProcessorFactory::CreateThriftMonitoringProcessor(
+                          parameters.collectMetricsPeriod, parameters.remoteIpAddress, parameters.remotePortNumber,
+                          parameters.remoteConnectionTimeoutInMillisecond,
+                          parameters.remoteReceiveTimeoutInMillisecond);
             watcher = Qor::DynamicParameters::DynamicParametersWorkerFactory::CreateWorkerAndRun(
                 std::make_shared<DynamicParametersUpdater>(processor), parameters.dataSetupFolder,
                 parameters.optionsFilename);
             RunAgentLoop(parameters.redirectOutput);
             // Without a watcher this is the last reference: the processor stops here.
         }
-    } catch (const ZarnUboSwitchMonitoringException& error) {
+    }
+    catch (const ZarnUboSwitchMonitoringException& error)
+    {
         Report(logger, error.what());
         exitCode = -1;
-    } catch (...) {
+    }
+    catch (...)
+    {
         Report(logger, "Something caught !");
         exitCode = -1;
     }

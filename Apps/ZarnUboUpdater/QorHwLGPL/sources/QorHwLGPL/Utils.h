@@ -6,11 +6,13 @@
 #include <cstdint>
 
 // Lists, mutexes, time arithmetic and descriptor closing of the support library.
-namespace QorHwLGPL {
+namespace QorHwLGPL
+{
 
-struct ListEntry {
-  ListEntry* next;
-  ListEntry* prev;
+struct ListEntry
+{
+    ListEntry* next;
+    ListEntry* prev;
 };
 
 void ListInitHead(ListEntry* head);
@@ -24,9 +26,10 @@ int ListRemoveItem(ListEntry* entry);
 
 // Lock-free LIFO: the head pairs the top with a sequence changed by every
 // push and pop, swapped together by one 16-byte compare-and-swap.
-struct alignas(16) SListEntry {
-  SListEntry* next;
-  uint64_t sequence;
+struct alignas(16) SListEntry
+{
+    SListEntry* next;
+    uint64_t sequence;
 };
 
 void SListInitHead(SListEntry* head);
@@ -51,4 +54,4 @@ uint32_t timespec_microseconds(const timespec* ts);
 // Closes every open descriptor numbered fd or above.
 void closefrom(int fd);
 
-}  // namespace QorHwLGPL
+} // namespace QorHwLGPL

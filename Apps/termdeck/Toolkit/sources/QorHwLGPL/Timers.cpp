@@ -39,7 +39,13 @@ long timespec_to_ns(const timespec* value)
     return static_cast<long>(value->tv_sec) * NanosecondsPerSecond + value->tv_nsec;
 }
 
-CTimers::CTimers(int clock) : start{}, stop{}, last{}, clockId(clock) {}
+CTimers::CTimers(int clock)
+    : start{},
+      stop{},
+      last{},
+      clockId(clock)
+{
+}
 
 void CTimers::Start()
 {

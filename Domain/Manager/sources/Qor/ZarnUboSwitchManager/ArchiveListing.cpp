@@ -9,9 +9,11 @@
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
-namespace {
+namespace
+{
 
 constexpr std::uint32_t END_OF_DIRECTORY_SIGNATURE = 0x06054b50;
 constexpr std::uint32_t DIRECTORY_ENTRY_SIGNATURE = 0x02014b50;
@@ -24,17 +26,23 @@ std::vector<std::string> Lines(std::string const& text)
 {
     std::vector<std::string> lines;
     std::size_t begin = 0;
-    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
+    {
         lines.push_back(text.substr(begin, end - begin));
     }
-    if (begin < text.size()) lines.push_back(text.substr(begin));
+    if (begin < text.size())
+        lines.push_back(text.substr(begin));
     return lines;
 }
 
 // Little-endian fields of a byte buffer, always read within its bounds.
-class Bytes {
+class Bytes
+{
 public:
-    explicit Bytes(std::string data) : m_data(std::move(data)) {}
+    explicit Bytes(std::string data)
+        : m_data(std::move(data))
+    {
+    }
     std::size_t Size() const { return m_data.size(); }
     bool Has(std::size_t offset, std::size_t length) const
     {
@@ -59,29 +67,44 @@ bool ReadAt(std::ifstream& file, std::uint64_t offset, std::size_t length, std::
 char ZipEntryType(std::uint32_t externalAttributes, std::string const& name)
 {
     auto const mode = static_cast<mode_t>(externalAttributes >> 16);
-    switch (mode & S_IFMT) {
-    case 0: return !name.empty() && name.back() == '/' ? 'd' : '-';
-    case S_IFREG: return '-';
-    case S_IFDIR: return 'd';
-    case S_IFLNK: return 'l';
-    case S_IFCHR: return 'c';
-    case S_IFBLK: return 'b';
-    case S_IFIFO: return 'p';
-    case S_IFSOCK: return 's';
-    default: return '?';
+    switch (mode & S_IFMT)
+    {
+    case 0:
+        return !name.empty() && name.back() == '/' ? 'd' : '-';
+    case S_IFREG:
+        return '-';
+    case S_IFDIR:
+        return 'd';
+    case S_IFLNK:
+        return 'l';
+    case S_IFCHR:
+        return 'c';
+    case S_IFBLK:
+        return 'b';
+    case S_IFIFO:
+        return 'p';
+    case S_IFSOCK:
+        return 's';
+    default:
+        return '?';
     }
 }
 
 // unzip also takes a backslash as a folder separator.
 bool LeavesTheFolder(std::string const& name)
 {
-    if (name.empty()) return false;
-    if (name.front() == '/' || name.front() == '\\') return true;
+    if (name.empty())
+        return false;
+    if (name.front() == '/' || name.front() == '\\')
+        return true;
     std::size_t begin = 0;
-    while (begin <= name.size()) {
+    while (begin <= name.size())
+    {
         std::size_t end = name.find_first_of("/\\", begin);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(begin, end - begin, "..") == 0 && end - begin == 2) return true;
+        if (end == std::string::npos)
+            end = name.size();
+        if (name.compare(begin, end - begin, "..") == 0 && end - begin == 2)
+            return true;
         begin = end + 1;
     }
     return false;
@@ -90,23 +113,28 @@ bool LeavesTheFolder(std::string const& name)
 } // namespace
 
 std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger, std::string const& tarProgram,
-                                                           std::string const& archive, std::chrono::milliseconds deadline)
+                                                           std::string const& archive,
+                                                           std::chrono::milliseconds deadline)
 {
     SystemTools::ProcessOptions options;
     options.deadline = deadline;
     options.mergeStandardError = false;
     // One line per member either way: names escaped, the verbose form led by the member's type.
-    auto list = [&](char const* mode) {
+    auto list = [&](char const* mode)
+    {
         std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape"};
         auto const result = SystemTools::ProcessRunner::Run(argv, options);
-        if (!result.Succeeded()) ErrorReport::Throw(logger, CommandRunner::FailureText(argv, result));
+        if (!result.Succeeded())
+            ErrorReport::Throw(logger, CommandRunner::FailureText(argv, result));
         return Lines(result.output);
     };
     auto const names = list("-tzf");
     auto const details = list("-tvzf");
-    if (names.size() != details.size()) ErrorReport::Throw(logger, "Unreadable archive listing: " + archive);
+    if (names.size() != details.size())
+        ErrorReport::Throw(logger, "Unreadable archive listing: " + archive);
     std::vector<Entry> entries;
-    for (std::size_t i = 0; i < names.size(); ++i) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+    {
         entries.push_back({names[i], details[i].empty() ? '?' : details[i].front()});
     }
     return entries;
@@ -114,52 +142,66 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
 
 std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger, std::string const& archive)
 {
-    auto malformed = [&](char const* why) { ErrorReport::Throw(logger, "Unsupported zip file " + archive + ": " + why); };
+    auto malformed = [&](char const* why)
+    { ErrorReport::Throw(logger, "Unsupported zip file " + archive + ": " + why); };
     std::ifstream file(archive, std::ios::binary);
-    if (!file) malformed("cannot be read");
+    if (!file)
+        malformed("cannot be read");
     file.seekg(0, std::ios::end);
     auto const fileSize = static_cast<std::uint64_t>(file.tellg());
-    std::size_t const tailSize = static_cast<std::size_t>(
-        std::min<std::uint64_t>(fileSize, END_OF_DIRECTORY_SIZE + MAXIMUM_COMMENT));
+    std::size_t const tailSize =
+        static_cast<std::size_t>(std::min<std::uint64_t>(fileSize, END_OF_DIRECTORY_SIZE + MAXIMUM_COMMENT));
     std::string tailData;
-    if (tailSize < END_OF_DIRECTORY_SIZE || !ReadAt(file, fileSize - tailSize, tailSize, tailData)) malformed("too short");
+    if (tailSize < END_OF_DIRECTORY_SIZE || !ReadAt(file, fileSize - tailSize, tailSize, tailData))
+        malformed("too short");
     Bytes const tail(std::move(tailData));
 
     // The end record is the one whose comment reaches exactly to the end of the file.
     std::size_t end = tailSize - END_OF_DIRECTORY_SIZE + 1;
     bool found = false;
-    while (end-- > 0) {
-        if (tail.U32(end) == END_OF_DIRECTORY_SIGNATURE && end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) == tailSize) {
+    while (end-- > 0)
+    {
+        if (tail.U32(end) == END_OF_DIRECTORY_SIGNATURE && end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) == tailSize)
+        {
             found = true;
             break;
         }
     }
-    if (!found) malformed("no end of central directory");
+    if (!found)
+        malformed("no end of central directory");
     std::uint32_t const count = tail.U16(end + 10);
     std::uint32_t const directorySize = tail.U32(end + 12);
     std::uint32_t const directoryOffset = tail.U32(end + 16);
-    if (tail.U16(end + 4) != 0 || tail.U16(end + 6) != 0 || tail.U16(end + 8) != count) malformed("spans several disks");
-    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) malformed("zip64 is not supported");
+    if (tail.U16(end + 4) != 0 || tail.U16(end + 6) != 0 || tail.U16(end + 8) != count)
+        malformed("spans several disks");
+    if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
+        malformed("zip64 is not supported");
     std::uint64_t const endOffset = fileSize - tailSize + end;
-    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize > endOffset) {
+    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize > endOffset)
+    {
         malformed("central directory out of bounds");
     }
     std::string directoryData;
-    if (!ReadAt(file, directoryOffset, directorySize, directoryData)) malformed("central directory cannot be read");
+    if (!ReadAt(file, directoryOffset, directorySize, directoryData))
+        malformed("central directory cannot be read");
     Bytes const directory(std::move(directoryData));
 
     std::vector<Entry> entries;
     std::size_t offset = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!directory.Has(offset, DIRECTORY_ENTRY_SIZE) || directory.U32(offset) != DIRECTORY_ENTRY_SIGNATURE) {
+    for (std::uint32_t i = 0; i < count; ++i)
+    {
+        if (!directory.Has(offset, DIRECTORY_ENTRY_SIZE) || directory.U32(offset) != DIRECTORY_ENTRY_SIGNATURE)
+        {
             malformed("damaged central directory");
         }
         std::size_t const nameLength = directory.U16(offset + 28);
         std::size_t const entryLength =
             DIRECTORY_ENTRY_SIZE + nameLength + directory.U16(offset + 30) + directory.U16(offset + 32);
-        if (!directory.Has(offset, entryLength)) malformed("damaged central directory");
+        if (!directory.Has(offset, entryLength))
+            malformed("damaged central directory");
         std::string name = directory.Text(offset + DIRECTORY_ENTRY_SIZE, nameLength);
-        if (name.find('\0') != std::string::npos) malformed("member name holds a zero byte");
+        if (name.find('\0') != std::string::npos)
+            malformed("member name holds a zero byte");
         char const type = ZipEntryType(directory.U32(offset + 38), name);
         entries.push_back({std::move(name), type});
         offset += entryLength;
@@ -169,18 +211,21 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
 
 std::string ArchiveListing::Refusal(std::vector<Entry> const& entries)
 {
-    for (auto const& entry : entries) {
-        if (LeavesTheFolder(entry.name)) return "member outside the archive folder: " + entry.name;
-        if (entry.type != '-' && entry.type != 'd') return "member is not a plain file or folder: " + entry.name;
+    for (auto const& entry : entries)
+    {
+        if (LeavesTheFolder(entry.name))
+            return "member outside the archive folder: " + entry.name;
+        if (entry.type != '-' && entry.type != 'd')
+            return "member is not a plain file or folder: " + entry.name;
     }
     return {};
 }
 
 bool ArchiveListing::HoldsFile(std::vector<Entry> const& entries, std::string const& name)
 {
-    return std::any_of(entries.begin(), entries.end(), [&](Entry const& entry) {
-        return entry.type == '-' && (entry.name == name || entry.name == "./" + name);
-    });
+    return std::any_of(entries.begin(), entries.end(),
+                       [&](Entry const& entry)
+                       { return entry.type == '-' && (entry.name == name || entry.name == "./" + name); });
 }
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager

@@ -7,12 +7,15 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // The members of an archive, read before anything is unpacked.
-class ArchiveListing {
+class ArchiveListing
+{
 public:
-    struct Entry {
+    struct Entry
+    {
         std::string name;
         // '-' file, 'd' folder, 'l' symbolic link, 'h' hard link, 'c' 'b' 'p' 's' special files, '?' other
         char type;

@@ -3,10 +3,12 @@
 #include <chrono>
 #include <string>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Programs, paths and time limits of board update.
-struct BoardUpdateSettings {
+struct BoardUpdateSettings
+{
     std::string updaterPath = "/root/app/qor/ZarnUboUpdater";
     // The backend's line in the process list begins with this text.
     std::string switchAppPath = "/root/app/qor/QorSwitchApp";

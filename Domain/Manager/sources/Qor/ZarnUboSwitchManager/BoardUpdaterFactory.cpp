@@ -12,15 +12,18 @@
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFromZip.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
-namespace {
+namespace
+{
 
 // The absolute path without links; empty when the file does not exist.
 std::string Resolve(std::string const& path)
 {
     char* resolved = ::realpath(path.c_str(), nullptr);
-    if (resolved == nullptr) return {};
+    if (resolved == nullptr)
+        return {};
     std::string result(resolved);
     std::free(resolved);
     return result;
@@ -43,25 +46,34 @@ std::unique_ptr<IBoardUpdater> BoardUpdaterFactory::Create()
 {
     // A NUL byte would make the system calls see another, shorter path.
     if ((!m_updateFilePath.empty() && m_updateFilePath.front() == '-') ||
-        m_updateFilePath.find('\0') != std::string::npos || m_updateFilePath.size() > PATH_MAX) {
+        m_updateFilePath.find('\0') != std::string::npos || m_updateFilePath.size() > PATH_MAX)
+    {
         ErrorReport::Throw(m_logger, "Impossible to update the switch, invalid file name: " +
                                          Dto::TextForm::Cut(m_updateFilePath) + ".");
     }
     std::string const resolved = Resolve(m_updateFilePath);
-    struct stat status {};
-    if (resolved.empty() || ::stat(resolved.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        ErrorReport::Throw(m_logger, "Impossible to update the switch, file: " + Dto::TextForm::Cut(m_updateFilePath) + " not found.");
+    struct stat status
+    {
+    };
+    if (resolved.empty() || ::stat(resolved.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ErrorReport::Throw(m_logger, "Impossible to update the switch, file: " + Dto::TextForm::Cut(m_updateFilePath) +
+                                         " not found.");
     }
-    if (EndsWith(m_updateFilePath, ".zip")) {
+    if (EndsWith(m_updateFilePath, ".zip"))
+    {
         return std::make_unique<BoardUpdaterFromZip>(m_clientFactory, m_header, resolved, m_settings);
     }
-    if (EndsWith(m_updateFilePath, ".bin") || EndsWith(m_updateFilePath, ".img")) {
+    if (EndsWith(m_updateFilePath, ".bin") || EndsWith(m_updateFilePath, ".img"))
+    {
         return std::make_unique<BoardUpdaterFromFile>(m_clientFactory, m_header, resolved, m_settings);
     }
-    if (EndsWith(m_updateFilePath, BoardUpdaterFromImageArchive::ARCHIVE_NAME)) {
+    if (EndsWith(m_updateFilePath, BoardUpdaterFromImageArchive::ARCHIVE_NAME))
+    {
         return std::make_unique<BoardUpdaterFromImageArchive>(m_header, resolved, m_settings);
     }
-    ErrorReport::Throw(m_logger, "Impossible to update the switch, unsupported file: " + Dto::TextForm::Cut(m_updateFilePath) + ".");
+    ErrorReport::Throw(
+        m_logger, "Impossible to update the switch, unsupported file: " + Dto::TextForm::Cut(m_updateFilePath) + ".");
 }
 
 bool BoardUpdaterFactory::EndsWith(std::string const& text, std::string const& suffix)

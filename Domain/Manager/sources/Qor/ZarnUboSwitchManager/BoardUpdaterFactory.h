@@ -9,13 +9,16 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/IBoardUpdater.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Chooses the updater of one update file by the end of its name.
-class BoardUpdaterFactory {
+class BoardUpdaterFactory
+{
 public:
     BoardUpdaterFactory(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,
-                        Dto::Header const& header, std::string const& updateFilePath, BoardUpdateSettings settings = {});
+                        Dto::Header const& header, std::string const& updateFilePath,
+                        BoardUpdateSettings settings = {});
 
     // The updater gets the file's resolved path; a missing, special or
     // unsupported file, or a name that begins with "-", is refused.

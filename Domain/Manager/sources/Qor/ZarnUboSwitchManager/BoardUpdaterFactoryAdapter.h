@@ -3,11 +3,13 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/IBoardUpdaterFactory.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdateSettings.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // BoardUpdaterFactory as the board-update domain command finds it through
 // ApplianceServices.
-class BoardUpdaterFactoryAdapter : public IBoardUpdaterFactory {
+class BoardUpdaterFactoryAdapter : public IBoardUpdaterFactory
+{
 public:
     explicit BoardUpdaterFactoryAdapter(BoardUpdateSettings settings = {});
     std::unique_ptr<IBoardUpdater> Create(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,

@@ -11,7 +11,8 @@
 #include "qor/logging/LogMacros.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 BoardUpdaterFromFile::BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,
                                            Dto::Header const& header, std::string const& updateFilePath,
@@ -26,21 +27,27 @@ BoardUpdaterFromFile::BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboS
 
 void BoardUpdaterFromFile::Update()
 {
-    if (UpdateFromApi()) return;
+    if (UpdateFromApi())
+        return;
     UpdateFromTool();
 }
 
 bool BoardUpdaterFromFile::UpdateFromApi()
 {
-    if (!m_clientFactory) return false;
-    try {
+    if (!m_clientFactory)
+        return false;
+    try
+    {
         auto client = m_clientFactory->CreateZarnUboSwitchGeneralPurposeProxyClient();
-        if (!client) return false;
+        if (!client)
+            return false;
         client->Open();
         client->BoardUpdater(m_header, m_updateFilePath);
         client->Close();
         return true;
-    } catch (Exception::DomainException const& e) {
+    }
+    catch (Exception::DomainException const& e)
+    {
         QOR_LOG_ERROR(m_logger, "Error: " << e.what());
         return false;
     }
@@ -48,20 +55,29 @@ bool BoardUpdaterFromFile::UpdateFromApi()
 
 void BoardUpdaterFromFile::UpdateFromTool()
 {
-    struct stat status {};
-    if (::stat(m_settings.updaterPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+    struct stat status
+    {
+    };
+    if (::stat(m_settings.updaterPath.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
         ErrorReport::Throw(m_logger, "Impossible to update the switch according to the file: " + m_updateFilePath +
                                          " No " + m_settings.updaterPath + " present.");
     }
-    for (int check = 0; check < m_settings.switchAppChecks; ++check) {
-        switch (RetrieveSwitchAppStatus()) {
-        case SwitchAppStatus::Running: return RunUpdaterTool({"--updatefile"});
-        case SwitchAppStatus::RunningInRecoveryMode: return RunUpdaterTool({"--hwproto", "--updatefile"});
-        case SwitchAppStatus::NotRunning: std::this_thread::sleep_for(m_settings.switchAppCheckPause); break;
+    for (int check = 0; check < m_settings.switchAppChecks; ++check)
+    {
+        switch (RetrieveSwitchAppStatus())
+        {
+        case SwitchAppStatus::Running:
+            return RunUpdaterTool({"--updatefile"});
+        case SwitchAppStatus::RunningInRecoveryMode:
+            return RunUpdaterTool({"--hwproto", "--updatefile"});
+        case SwitchAppStatus::NotRunning:
+            std::this_thread::sleep_for(m_settings.switchAppCheckPause);
+            break;
         }
     }
-    ErrorReport::Throw(m_logger,
-                       "Impossible to update the switch, the SwitchApp is not running. Try later or reboot the switch.");
+    ErrorReport::Throw(
+        m_logger, "Impossible to update the switch, the SwitchApp is not running. Try later or reboot the switch.");
 }
 
 void BoardUpdaterFromFile::RunUpdaterTool(std::vector<std::string> const& options)
@@ -87,10 +103,13 @@ SwitchAppStatus BoardUpdaterFromFile::RetrieveSwitchAppStatus(std::string const&
 {
     // Only lines ended by a line feed are looked at; the first backend line decides.
     std::size_t begin = 0;
-    for (std::size_t end; (end = processList.find('\n', begin)) != std::string::npos; begin = end + 1) {
+    for (std::size_t end; (end = processList.find('\n', begin)) != std::string::npos; begin = end + 1)
+    {
         std::string const line = processList.substr(begin, end - begin);
-        if (!StarsWith(line, m_settings.switchAppPath)) continue;
-        if (line.find(m_settings.recoveryArgument) != std::string::npos) {
+        if (!StarsWith(line, m_settings.switchAppPath))
+            continue;
+        if (line.find(m_settings.recoveryArgument) != std::string::npos)
+        {
             QOR_LOG_INFO(m_logger, "The SwitchApp is running in recovery mode: " << line);
             return SwitchAppStatus::RunningInRecoveryMode;
         }

@@ -11,14 +11,17 @@
 #include "Qor/ZarnUboSwitchManager/SwitchAppStatus.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Installs one image file: asks the backend first, else runs the updater
 // program with the protocol that the backend's process state calls for.
-class BoardUpdaterFromFile : public IBoardUpdater {
+class BoardUpdaterFromFile : public IBoardUpdater
+{
 public:
-    BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory, Dto::Header const& header,
-                         std::string const& updateFilePath, BoardUpdateSettings settings = {});
+    BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,
+                         Dto::Header const& header, std::string const& updateFilePath,
+                         BoardUpdateSettings settings = {});
 
     void Update() override;
     bool UpdateFromApi();

@@ -12,7 +12,8 @@
 #include "Qor/ZarnUboSwitchManager/PrivateFolder.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 BoardUpdaterFromImageArchive::BoardUpdaterFromImageArchive(Dto::Header const& header, std::string const& updateFilePath,
                                                            BoardUpdateSettings settings)
@@ -26,17 +27,19 @@ BoardUpdaterFromImageArchive::BoardUpdaterFromImageArchive(Dto::Header const& he
 void BoardUpdaterFromImageArchive::Update()
 {
     PrivateFolder folder(m_settings.temporaryFolder, "UpdateFlash");
-    if (!folder.Created()) {
+    if (!folder.Created())
+    {
         ErrorReport::Throw(m_logger, "Fail to create a private folder in " + m_settings.temporaryFolder + ": " +
                                          FileOperations::ErrorText(folder.Error()));
     }
     // The copy cannot change between its listing and its unpacking.
     std::string const archive = CopyFile(m_updateFilePath, folder.Path());
-    auto const entries =
-        ArchiveListing::ListTar(m_logger, m_settings.tarProgram, archive, m_settings.listingDeadline);
+    auto const entries = ArchiveListing::ListTar(m_logger, m_settings.tarProgram, archive, m_settings.listingDeadline);
     std::string const refusal = ArchiveListing::Refusal(entries);
-    if (!refusal.empty()) ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": " + refusal);
-    if (!ArchiveListing::HoldsFile(entries, SCRIPT_NAME)) {
+    if (!refusal.empty())
+        ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": " + refusal);
+    if (!ArchiveListing::HoldsFile(entries, SCRIPT_NAME))
+    {
         ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": it holds no " + SCRIPT_NAME);
     }
     UnTar(archive, folder.Path());
@@ -46,9 +49,11 @@ void BoardUpdaterFromImageArchive::Update()
 std::string BoardUpdaterFromImageArchive::CopyFile(std::string const& source, std::string const& folder)
 {
     std::string const target = folder + "/" + ARCHIVE_NAME;
-    if (FileOperations::SameFile(source, target)) return target;
+    if (FileOperations::SameFile(source, target))
+        return target;
     QOR_LOG_INFO(m_logger, "Copy file: " << source << " to: " << target);
-    if (!FileOperations::CopyFile(source, target, 0600)) {
+    if (!FileOperations::CopyFile(source, target, 0600))
+    {
         ErrorReport::Throw(m_logger, "Fail to copy file: " + source + " to: " + target);
     }
     QOR_LOG_INFO(m_logger, "Succeed: " << target);
@@ -66,10 +71,13 @@ void BoardUpdaterFromImageArchive::RunScript(std::string const& folder)
 {
     // Only the script that this archive brought is run.
     std::string const script = folder + "/" + SCRIPT_NAME;
-    struct stat status {};
-    if (::lstat(script.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": " + SCRIPT_NAME +
-                                         " is not a plain file");
+    struct stat status
+    {
+    };
+    if (::lstat(script.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+    {
+        ErrorReport::Throw(m_logger,
+                           "Refused image archive " + m_updateFilePath + ": " + SCRIPT_NAME + " is not a plain file");
     }
     SystemTools::ProcessOptions options;
     options.deadline = m_settings.updateDeadline;

@@ -8,12 +8,14 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/IBoardUpdater.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Installs an "UpdateFlash.tar.gz" image archive: a copy of it is listed,
 // unpacked in a private folder and its own "UpdateFlash.sh" is run there;
 // the folder is removed afterwards.
-class BoardUpdaterFromImageArchive : public IBoardUpdater {
+class BoardUpdaterFromImageArchive : public IBoardUpdater
+{
 public:
     static constexpr char const ARCHIVE_NAME[] = "UpdateFlash.tar.gz";
     static constexpr char const SCRIPT_NAME[] = "UpdateFlash.sh";

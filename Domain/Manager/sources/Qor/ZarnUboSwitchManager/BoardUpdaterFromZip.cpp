@@ -13,9 +13,11 @@
 #include "Qor/ZarnUboSwitchManager/PrivateFolder.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
-namespace {
+namespace
+{
 constexpr char const FIRST_CANDIDATE[] = "wm7_update_package.bin";
 constexpr char const SECOND_CANDIDATE[] = "UpdateFlash.img";
 } // namespace
@@ -34,23 +36,28 @@ BoardUpdaterFromZip::BoardUpdaterFromZip(std::shared_ptr<Interfaces::IZarnUboSwi
 void BoardUpdaterFromZip::Update()
 {
     PrivateFolder folder(m_settings.temporaryFolder, "UpdatePackage");
-    if (!folder.Created()) {
+    if (!folder.Created())
+    {
         ErrorReport::Throw(m_logger, "Fail to create a private folder in " + m_settings.temporaryFolder + ": " +
                                          FileOperations::ErrorText(folder.Error()));
     }
     // The copy cannot change between its listing and its unpacking.
     std::string const package = folder.Path() + "/package.zip";
-    if (!FileOperations::CopyFile(m_updateFilePath, package, 0600)) {
+    if (!FileOperations::CopyFile(m_updateFilePath, package, 0600))
+    {
         ErrorReport::Throw(m_logger, "Fail to copy file: " + m_updateFilePath + " to: " + package);
     }
     std::string const refusal = ArchiveListing::Refusal(ArchiveListing::ListZip(m_logger, package));
-    if (!refusal.empty()) ErrorReport::Throw(m_logger, "Refused zip package " + m_updateFilePath + ": " + refusal);
+    if (!refusal.empty())
+        ErrorReport::Throw(m_logger, "Refused zip package " + m_updateFilePath + ": " + refusal);
     std::string const content = folder.Path() + "/content";
-    if (::mkdir(content.c_str(), 0700) != 0) {
+    if (::mkdir(content.c_str(), 0700) != 0)
+    {
         ErrorReport::Throw(m_logger, "Fail to create " + content + ": " + FileOperations::ErrorText(errno));
     }
     Unzip(package, content);
-    if (UpdateFromFile(content)) return;
+    if (UpdateFromFile(content))
+        return;
     UpdateFromImageArchive(content);
 }
 
@@ -68,10 +75,13 @@ void BoardUpdaterFromZip::Install(std::string const& path)
 
 bool BoardUpdaterFromZip::UpdateFromFile(std::string const& folder, std::string const& name)
 {
-    try {
+    try
+    {
         Install(folder + "/" + name);
         return true;
-    } catch (Exception::DomainException const& e) {
+    }
+    catch (Exception::DomainException const& e)
+    {
         QOR_LOG_ERROR(m_logger, "Error: " << e.what());
         return false;
     }

@@ -9,15 +9,18 @@
 #include "Qor/ZarnUboSwitch/Domain/Manager/IBoardUpdater.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Installs a zip package: a copy of it is listed and unpacked in a private
 // folder, then the first of its candidate files whose installation succeeds
 // is installed; the folder is removed afterwards.
-class BoardUpdaterFromZip : public IBoardUpdater {
+class BoardUpdaterFromZip : public IBoardUpdater
+{
 public:
-    BoardUpdaterFromZip(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory, Dto::Header const& header,
-                        std::string const& updateFilePath, BoardUpdateSettings settings = {});
+    BoardUpdaterFromZip(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,
+                        Dto::Header const& header, std::string const& updateFilePath,
+                        BoardUpdateSettings settings = {});
 
     void Update() override;
     void Unzip(std::string const& zipFile, std::string const& folder);

@@ -7,11 +7,13 @@
 #include "Qor/SystemTools/ProcessRunner.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Runs a program from an argument vector (never through a shell) in the
 // logging pattern of the management services.
-class CommandRunner {
+class CommandRunner
+{
 public:
     using Logger = std::shared_ptr<qor::logging::ILogger>;
 

@@ -4,7 +4,8 @@
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 void ErrorReport::Throw(std::shared_ptr<qor::logging::ILogger> const& logger, std::string const& message)
 {

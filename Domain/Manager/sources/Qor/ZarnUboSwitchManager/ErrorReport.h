@@ -5,11 +5,13 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // The common error step of the management services: log "Error: " and the
 // message through the caller's logger, then throw DomainException (SystemError).
-class ErrorReport {
+class ErrorReport
+{
 public:
     [[noreturn]] static void Throw(std::shared_ptr<qor::logging::ILogger> const& logger, std::string const& message);
 };

@@ -11,19 +11,26 @@
 
 #include "Qor/FileSystem/FileSystem.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
-namespace {
+namespace
+{
 
 using Qor::FileSystem::FileSystem;
 
 // Closes on scope exit and keeps errno.
-class Fd {
+class Fd
+{
 public:
-    explicit Fd(int fd) : m_fd(fd) {}
+    explicit Fd(int fd)
+        : m_fd(fd)
+    {
+    }
     ~Fd()
     {
-        if (m_fd < 0) return;
+        if (m_fd < 0)
+            return;
         int const error = errno;
         ::close(m_fd);
         errno = error;
@@ -46,8 +53,12 @@ private:
 
 bool FileOperations::SameFile(std::string const& first, std::string const& second)
 {
-    struct stat a {};
-    struct stat b {};
+    struct stat a
+    {
+    };
+    struct stat b
+    {
+    };
     return ::stat(first.c_str(), &a) == 0 && ::stat(second.c_str(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }
@@ -55,18 +66,25 @@ bool FileOperations::SameFile(std::string const& first, std::string const& secon
 bool FileOperations::CopyFile(std::string const& source, std::string const& target, mode_t mode)
 {
     Fd in(::open(source.c_str(), O_RDONLY | O_CLOEXEC));
-    if (in.Get() < 0) return false;
+    if (in.Get() < 0)
+        return false;
     Fd out(::open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, mode));
-    if (out.Get() < 0 || ::fchmod(out.Get(), mode) != 0) return false;
+    if (out.Get() < 0 || ::fchmod(out.Get(), mode) != 0)
+        return false;
     std::vector<char> buffer(1 << 16);
-    for (;;) {
+    for (;;)
+    {
         ssize_t const read = ::read(in.Get(), buffer.data(), buffer.size());
-        if (read < 0) {
-            if (errno == EINTR) continue;
+        if (read < 0)
+        {
+            if (errno == EINTR)
+                continue;
             return false;
         }
-        if (read == 0) break;
-        if (!FileSystem::WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(read))) return false;
+        if (read == 0)
+            break;
+        if (!FileSystem::WriteAll(out.Get(), buffer.data(), static_cast<std::size_t>(read)))
+            return false;
     }
     return out.Close();
 }
@@ -75,15 +93,22 @@ bool FileOperations::CreateDirectories(std::string const& path, mode_t mode)
 {
     std::string prefix;
     std::size_t position = 0;
-    while (position < path.size()) {
+    while (position < path.size())
+    {
         std::size_t const next = path.find('/', position + 1);
         prefix = path.substr(0, next);
         position = next == std::string::npos ? path.size() : next;
-        if (prefix.empty() || prefix == "/") continue;
-        if (::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST) return false;
-        struct stat status {};
-        if (::stat(prefix.c_str(), &status) != 0) return false;
-        if (!S_ISDIR(status.st_mode)) {
+        if (prefix.empty() || prefix == "/")
+            continue;
+        if (::mkdir(prefix.c_str(), mode) != 0 && errno != EEXIST)
+            return false;
+        struct stat status
+        {
+        };
+        if (::stat(prefix.c_str(), &status) != 0)
+            return false;
+        if (!S_ISDIR(status.st_mode))
+        {
             errno = ENOTDIR;
             return false;
         }
@@ -95,13 +120,16 @@ bool FileOperations::DeleteAllFiles(std::string const& folder)
 {
     std::error_code error;
     std::filesystem::directory_iterator entries(folder, error);
-    if (error) {
+    if (error)
+    {
         errno = error.value();
         return false;
     }
-    for (auto const& entry : entries) {
+    for (auto const& entry : entries)
+    {
         std::filesystem::remove_all(entry.path(), error);
-        if (error) {
+        if (error)
+        {
             errno = error.value();
             return false;
         }
@@ -109,6 +137,9 @@ bool FileOperations::DeleteAllFiles(std::string const& folder)
     return true;
 }
 
-std::string FileOperations::ErrorText(int error) { return std::strerror(error); }
+std::string FileOperations::ErrorText(int error)
+{
+    return std::strerror(error);
+}
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager

@@ -4,10 +4,12 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // File helpers that report every failure (errno is left as the failing call set it).
-class FileOperations {
+class FileOperations
+{
 public:
     // True when both paths name the same file (device and inode).
     static bool SameFile(std::string const& first, std::string const& second);

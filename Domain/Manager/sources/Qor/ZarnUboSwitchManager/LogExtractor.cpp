@@ -10,7 +10,8 @@
 #include "Qor/ZarnUboSwitchTaskManager/TaskEntityConverter.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 using TaskManager::TaskStatus;
 
@@ -25,9 +26,11 @@ LogExtractor::LogExtractor(std::shared_ptr<TaskManager::ITaskManager> taskManage
 
 bool LogExtractor::ExtractionUnderWay() const
 {
-    for (auto const& id : m_taskManager->GetTaskIds()) {
+    for (auto const& id : m_taskManager->GetTaskIds())
+    {
         auto const task = m_taskManager->GetTask(id);
-        if (task.Name == TASK_NAME && (task.Status == TaskStatus::Scheduled || task.Status == TaskStatus::InProgress)) {
+        if (task.Name == TASK_NAME && (task.Status == TaskStatus::Scheduled || task.Status == TaskStatus::InProgress))
+        {
             return true;
         }
     }
@@ -38,9 +41,11 @@ Dto::Task LogExtractor::ExtractLog()
 {
     QOR_LOG_INFO(m_logger, "LogExtractor::ExtractLog()");
     Dto::Task result;
-    try {
+    try
+    {
         // Two extractions would share, and empty, the one working folder.
-        if (ExtractionUnderWay()) throw Exception::DomainException("A log extraction is already scheduled or running");
+        if (ExtractionUnderWay())
+            throw Exception::DomainException("A log extraction is already scheduled or running");
         auto context = std::make_shared<LogExtractTaskContext>();
         context->targetExtractLogDirectory = m_settings.targetExtractLogDirectory;
         context->linuxMessagesFileName = m_settings.linuxMessagesFileName;
@@ -71,14 +76,18 @@ Dto::Task LogExtractor::ExtractLog()
             std::make_shared<ClearOldLogsFilesSubTask>(),
             std::make_shared<ClearOldCrashDumpFilesSubTask>(),
         };
-        if (m_targetLocation == Dto::TargetLocation::UsbKey) {
-            if (!UsbKeyIsMounted(m_settings)) throw Exception::DomainException("No mounted usb stick");
+        if (m_targetLocation == Dto::TargetLocation::UsbKey)
+        {
+            if (!UsbKeyIsMounted(m_settings))
+                throw Exception::DomainException("No mounted usb stick");
             steps.push_back(std::make_shared<CopyExtractLogsArchiveFileToUsbStickSubTask>());
         }
         auto const entity = m_taskManager->AddTask(TASK_NAME, context, steps);
         result = TaskManager::TaskEntityConverter::FromEntity(entity);
         m_taskManager->StartTask(entity.TaskId);
-    } catch (std::exception const& e) {
+    }
+    catch (std::exception const& e)
+    {
         result.Status = Dto::TaskStatus::Failed;
         result.ErrorMessage = std::string(e.what());
         QOR_LOG_ERROR(m_logger, "LogExtractor::ExtractLog() Error: " << e.what());
@@ -88,7 +97,8 @@ Dto::Task LogExtractor::ExtractLog()
 
 std::string LogExtractor::AddTrailingSlash(std::string const& path)
 {
-    if (path.empty() || path.back() == '/') return path;
+    if (path.empty() || path.back() == '/')
+        return path;
     return path + "/";
 }
 
@@ -96,8 +106,10 @@ bool LogExtractor::UsbKeyIsMounted(LogExtractorSettings const& settings)
 {
     std::ifstream mounts(settings.mountsFile);
     std::string line;
-    while (std::getline(mounts, line)) {
-        if (line.find(settings.usbStickDirectory) != std::string::npos) return true;
+    while (std::getline(mounts, line))
+    {
+        if (line.find(settings.usbStickDirectory) != std::string::npos)
+            return true;
     }
     return false;
 }
@@ -105,10 +117,10 @@ bool LogExtractor::UsbKeyIsMounted(LogExtractorSettings const& settings)
 std::string LogExtractor::SetDateTime(std::string const& name)
 {
     static char const PLACEHOLDER[] = "DateTime";
-    if (name.find(PLACEHOLDER) == std::string::npos) return name;
-    auto const seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                             std::chrono::system_clock::now().time_since_epoch())
-                             .count();
+    if (name.find(PLACEHOLDER) == std::string::npos)
+        return name;
+    auto const seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     std::string const now = Common::DateTimeHelper::ToLocalDateString(seconds, "%Y-%m-%dT%H-%M-%S");
     return std::regex_replace(name, std::regex(PLACEHOLDER), now);
 }

@@ -14,23 +14,29 @@
 #include "Qor/ZarnUboSwitchTaskManager/TaskContext.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Turns a log-extraction request into a background task that gathers the
 // logs into one archive, empties the log and crash-dump folders of what was
 // archived, and for the USB target copies the archive to the stick.
-class LogExtractor {
+class LogExtractor
+{
 public:
     static constexpr char const TASK_NAME[] = "ExtractLog";
 
     // A file as it was when it was archived.
-    struct FileStamp {
+    struct FileStamp
+    {
         std::string path;
         bool directory = false;
-        struct stat status {};
+        struct stat status
+        {
+        };
     };
 
-    class LogExtractTaskContext : public TaskManager::TaskContext {
+    class LogExtractTaskContext : public TaskManager::TaskContext
+    {
     public:
         std::string targetExtractLogDirectory;
         std::string linuxMessagesFileName;
@@ -55,7 +61,8 @@ public:
 
     // One step: logs its start, runs its action and turns any exception into
     // the context's failure.
-    class SubTask : public TaskManager::ISubTask {
+    class SubTask : public TaskManager::ISubTask
+    {
     public:
         explicit SubTask(char const* className);
         void Run(std::shared_ptr<TaskManager::TaskContext> context) override;
@@ -69,13 +76,17 @@ public:
         std::string m_loggerName;
     };
 
-#define QOR_LOG_EXTRACTOR_SUB_TASK(Name)                                       \
-    class Name : public SubTask {                                              \
-    public:                                                                    \
-        Name() : SubTask(#Name) {}                                             \
-                                                                               \
-    protected:                                                                 \
-        std::string Action(LogExtractTaskContext& context) override;           \
+#define QOR_LOG_EXTRACTOR_SUB_TASK(Name)                                                                               \
+    class Name : public SubTask                                                                                        \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        Name()                                                                                                         \
+            : SubTask(#Name)                                                                                           \
+        {                                                                                                              \
+        }                                                                                                              \
+                                                                                                                       \
+    protected:                                                                                                         \
+        std::string Action(LogExtractTaskContext& context) override;                                                   \
     }
     QOR_LOG_EXTRACTOR_SUB_TASK(CreateTargetExtractLogDirectorySubTask);
     QOR_LOG_EXTRACTOR_SUB_TASK(ClearTargetExtractLogDirectorySubTask);
@@ -89,9 +100,13 @@ public:
     QOR_LOG_EXTRACTOR_SUB_TASK(ClearOldCrashDumpFilesSubTask);
 #undef QOR_LOG_EXTRACTOR_SUB_TASK
 
-    class CopyExtractLogsArchiveFileToUsbStickSubTask : public SubTask {
+    class CopyExtractLogsArchiveFileToUsbStickSubTask : public SubTask
+    {
     public:
-        CopyExtractLogsArchiveFileToUsbStickSubTask() : SubTask("CopyExtractLogsArchiveFileToUsbStickSubTask") {}
+        CopyExtractLogsArchiveFileToUsbStickSubTask()
+            : SubTask("CopyExtractLogsArchiveFileToUsbStickSubTask")
+        {
+        }
         // Copies sourceDirectory + fileName to targetDirectory + fileName; throws on failure.
         static std::string CopyFile(std::string const& sourceDirectory, std::string const& targetDirectory,
                                     std::string const& fileName);

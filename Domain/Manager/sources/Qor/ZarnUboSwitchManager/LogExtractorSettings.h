@@ -3,10 +3,12 @@
 #include <chrono>
 #include <string>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Folders, files and programs of log extraction.
-struct LogExtractorSettings {
+struct LogExtractorSettings
+{
     std::string targetExtractLogDirectory = "/data/tmp/ExtractLogs/";
     std::string linuxMessagesFileName = "messages";
     std::string displayMessageFileName = "dmesg";

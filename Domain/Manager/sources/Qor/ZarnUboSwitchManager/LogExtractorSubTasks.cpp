@@ -16,9 +16,11 @@
 #include "Qor/ZarnUboSwitchManager/LogExtractor.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
-namespace {
+namespace
+{
 
 using Context = LogExtractor::LogExtractTaskContext;
 using Exception::DomainException;
@@ -28,15 +30,25 @@ constexpr mode_t PRIVATE_FILE = 0600;
 // tar's status when a file changed while it was read: the archive is made all the same.
 constexpr int TAR_FILE_CHANGED = 1;
 
-[[noreturn]] void Fail(std::string const& message) { throw DomainException(message); }
+[[noreturn]] void Fail(std::string const& message)
+{
+    throw DomainException(message);
+}
 
-std::string ErrnoText() { return FileOperations::ErrorText(errno); }
+std::string ErrnoText()
+{
+    return FileOperations::ErrorText(errno);
+}
 
-std::string Slashed(std::string const& folder) { return LogExtractor::AddTrailingSlash(folder); }
+std::string Slashed(std::string const& folder)
+{
+    return LogExtractor::AddTrailingSlash(folder);
+}
 
 void Copy(std::string const& source, std::string const& destination)
 {
-    if (!FileOperations::CopyFile(source, destination, PRIVATE_FILE)) {
+    if (!FileOperations::CopyFile(source, destination, PRIVATE_FILE))
+    {
         Fail("Fail to copy <" + source + "> to <" + destination + "> - Error: " + ErrnoText());
     }
 }
@@ -50,9 +62,11 @@ std::string CopySucceeded(std::string const& source, std::string const& destinat
 void CreatePrivateFile(std::string const& path)
 {
     int const fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, PRIVATE_FILE);
-    if (fd < 0 || ::fchmod(fd, PRIVATE_FILE) != 0) {
+    if (fd < 0 || ::fchmod(fd, PRIVATE_FILE) != 0)
+    {
         std::string const error = ErrnoText();
-        if (fd >= 0) ::close(fd);
+        if (fd >= 0)
+            ::close(fd);
         Fail("Fail to create <" + path + "> - Error: " + error);
     }
     ::close(fd);
@@ -68,8 +82,10 @@ std::string RunTar(std::shared_ptr<qor::logging::ILogger> const& logger, Context
     SystemTools::ProcessOptions options;
     options.deadline = context.commandDeadline;
     auto const result = CommandRunner::Run(logger, argv, options);
-    if (result.Succeeded()) return "Succeed: " + result.output;
-    if (result.started && !result.timedOut && result.signal == 0 && result.exitCode == TAR_FILE_CHANGED) {
+    if (result.Succeeded())
+        return "Succeed: " + result.output;
+    if (result.started && !result.timedOut && result.signal == 0 && result.exitCode == TAR_FILE_CHANGED)
+    {
         QOR_LOG_WARNING(logger, "Warning: " << result.output);
         return "Succeed: " + result.output;
     }
@@ -81,10 +97,12 @@ std::vector<LogExtractor::FileStamp> Snapshot(std::string const& folder)
 {
     std::vector<LogExtractor::FileStamp> stamps;
     std::error_code error;
-    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    for (std::filesystem::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    {
         LogExtractor::FileStamp stamp;
         stamp.path = it->path().string();
-        if (::lstat(stamp.path.c_str(), &stamp.status) != 0) continue;
+        if (::lstat(stamp.path.c_str(), &stamp.status) != 0)
+            continue;
         stamp.directory = S_ISDIR(stamp.status.st_mode);
         stamps.push_back(std::move(stamp));
     }
@@ -102,22 +120,28 @@ bool Unchanged(struct stat const& before, struct stat const& now)
 // folders that this left empty; files written since stay for the next extraction.
 std::string DeleteArchived(std::string const& folder, std::vector<LogExtractor::FileStamp> const& archived)
 {
-    auto failed = [&] {
-        Fail("Fail to delete all files from <" + folder + "> Directory - Error: " + ErrnoText());
-    };
+    auto failed = [&] { Fail("Fail to delete all files from <" + folder + "> Directory - Error: " + ErrnoText()); };
     std::vector<std::string> folders;
-    for (auto const& stamp : archived) {
-        if (stamp.directory) {
+    for (auto const& stamp : archived)
+    {
+        if (stamp.directory)
+        {
             folders.push_back(stamp.path);
             continue;
         }
-        struct stat now {};
-        if (::lstat(stamp.path.c_str(), &now) != 0 || !Unchanged(stamp.status, now)) continue;
-        if (::unlink(stamp.path.c_str()) != 0 && errno != ENOENT) failed();
+        struct stat now
+        {
+        };
+        if (::lstat(stamp.path.c_str(), &now) != 0 || !Unchanged(stamp.status, now))
+            continue;
+        if (::unlink(stamp.path.c_str()) != 0 && errno != ENOENT)
+            failed();
     }
     std::sort(folders.begin(), folders.end(), [](auto const& a, auto const& b) { return a.size() > b.size(); });
-    for (auto const& path : folders) {
-        if (::rmdir(path.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT) failed();
+    for (auto const& path : folders)
+    {
+        if (::rmdir(path.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST && errno != ENOENT)
+            failed();
     }
     return "Succeed to delete all files from  <" + folder + "> Directory";
 }
@@ -127,8 +151,10 @@ std::vector<std::string> Expand(std::string const& pattern)
     // As the shell would: a pattern without matches stays as it is.
     std::vector<std::string> paths;
     glob_t matches{};
-    if (::glob(pattern.c_str(), GLOB_NOCHECK, nullptr, &matches) == 0) {
-        for (std::size_t i = 0; i < matches.gl_pathc; ++i) paths.emplace_back(matches.gl_pathv[i]);
+    if (::glob(pattern.c_str(), GLOB_NOCHECK, nullptr, &matches) == 0)
+    {
+        for (std::size_t i = 0; i < matches.gl_pathc; ++i)
+            paths.emplace_back(matches.gl_pathv[i]);
     }
     ::globfree(&matches);
     return paths;
@@ -145,11 +171,14 @@ LogExtractor::SubTask::SubTask(char const* className)
 void LogExtractor::SubTask::Run(std::shared_ptr<TaskManager::TaskContext> context)
 {
     QOR_LOG_INFO(m_logger, m_loggerName << "::Run()");
-    try {
+    try
+    {
         auto& extractContext = dynamic_cast<LogExtractTaskContext&>(*context);
         std::string const success = Action(extractContext);
         QOR_LOG_INFO(m_logger, success);
-    } catch (std::exception const& e) {
+    }
+    catch (std::exception const& e)
+    {
         context->Status = TaskManager::TaskContext::FAILED;
         context->Message = e.what();
         QOR_LOG_ERROR(m_logger, m_loggerName << "::Run() - Error: " << context->Message);
@@ -159,7 +188,8 @@ void LogExtractor::SubTask::Run(std::shared_ptr<TaskManager::TaskContext> contex
 std::string LogExtractor::CreateTargetExtractLogDirectorySubTask::Action(LogExtractTaskContext& context)
 {
     std::string const& folder = context.targetExtractLogDirectory;
-    if (!FileOperations::CreateDirectories(folder, PRIVATE_FOLDER) || ::chmod(folder.c_str(), PRIVATE_FOLDER) != 0) {
+    if (!FileOperations::CreateDirectories(folder, PRIVATE_FOLDER) || ::chmod(folder.c_str(), PRIVATE_FOLDER) != 0)
+    {
         Fail("Fail to create <" + folder + "> Directory - Error: " + ErrnoText());
     }
     return "Succeed to create <" + folder + "> Directory";
@@ -168,7 +198,8 @@ std::string LogExtractor::CreateTargetExtractLogDirectorySubTask::Action(LogExtr
 std::string LogExtractor::ClearTargetExtractLogDirectorySubTask::Action(LogExtractTaskContext& context)
 {
     std::string const& folder = context.targetExtractLogDirectory;
-    if (!FileOperations::DeleteAllFiles(folder)) {
+    if (!FileOperations::DeleteAllFiles(folder))
+    {
         Fail("Fail to delete all files from <" + folder + "> Directory - Error: " + ErrnoText());
     }
     return "Succeed to delete all files from  <" + folder + "> Directory";
@@ -191,13 +222,15 @@ std::string LogExtractor::GenerateDisplayMessageFileSubTask::Action(LogExtractTa
     options.deadline = context.commandDeadline;
     options.mergeStandardError = false;
     auto result = SystemTools::ProcessRunner::Run(argv, options);
-    if (!result.Succeeded()) {
+    if (!result.Succeeded())
+    {
         result.output.clear(); // the kernel log is the file's content, not a message
         Fail(CommandRunner::FailureText(argv, result));
     }
     CreatePrivateFile(destination);
     std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-    if (!(file << result.output) || !file.flush()) Fail("Fail to write <" + destination + ">");
+    if (!(file << result.output) || !file.flush())
+        Fail("Fail to write <" + destination + ">");
     return "Succeed: ";
 }
 
@@ -206,7 +239,8 @@ std::string LogExtractor::ArchiveLogsFilesSubTask::Action(LogExtractTaskContext&
     std::string const archive = Slashed(context.targetExtractLogDirectory) + context.logsArchiveFileName;
     context.archivedLogsFiles = Snapshot(context.logsFilesDirectory);
     std::vector<std::string> arguments{"-zcvf", archive, context.logsFilesDirectory};
-    for (auto& path : Expand(Slashed(context.linuxLogDirectory) + context.linuxLogFilesPattern)) {
+    for (auto& path : Expand(Slashed(context.linuxLogDirectory) + context.linuxLogFilesPattern))
+    {
         arguments.push_back(std::move(path));
     }
     return RunTar(m_logger, context, arguments, archive);
@@ -248,8 +282,8 @@ std::string LogExtractor::ClearOldCrashDumpFilesSubTask::Action(LogExtractTaskCo
 }
 
 std::string LogExtractor::CopyExtractLogsArchiveFileToUsbStickSubTask::CopyFile(std::string const& sourceDirectory,
-                                                                                 std::string const& targetDirectory,
-                                                                                 std::string const& fileName)
+                                                                                std::string const& targetDirectory,
+                                                                                std::string const& fileName)
 {
     std::string const source = sourceDirectory + fileName;
     std::string const destination = targetDirectory + fileName;

@@ -9,14 +9,19 @@
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 using NetApi::NetworkInterface;
 using NetApi::NetworkTools;
 
-namespace {
+namespace
+{
 
-char const* Family(bool ipv6) { return ipv6 ? "inet6" : "inet"; }
+char const* Family(bool ipv6)
+{
+    return ipv6 ? "inet6" : "inet";
+}
 
 // The longest host name DNS allows.
 constexpr std::size_t MaxHostnameLength = 253;
@@ -45,11 +50,15 @@ std::string Canonical(std::string const& text)
 } // namespace
 
 NetworkManagement::NetworkManagement(NetworkSettings settings)
-    : m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger("NetworkManagement")), m_settings(std::move(settings))
+    : m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger("NetworkManagement")),
+      m_settings(std::move(settings))
 {
 }
 
-void NetworkManagement::ThrowError(std::string const& message) const { ErrorReport::Throw(m_logger, message); }
+void NetworkManagement::ThrowError(std::string const& message) const
+{
+    ErrorReport::Throw(m_logger, message);
+}
 
 Dto::IPAddress NetworkManagement::GetIpAddress(NetworkSettings const& settings)
 {
@@ -67,11 +76,13 @@ std::string NetworkManagement::GetHostname(NetworkSettings const& settings)
 {
     NetworkTools tools(settings.augeasRoot.c_str());
     char const* name = tools.GetHostname();
-    if (name == nullptr) throw std::logic_error("No host name is stored");
+    if (name == nullptr)
+        throw std::logic_error("No host name is stored");
     return name;
 }
 
-NetworkInterface NetworkManagement::PrepareNewInterface(NetworkInterface const& current, Dto::IPAddress const& requested)
+NetworkInterface NetworkManagement::PrepareNewInterface(NetworkInterface const& current,
+                                                        Dto::IPAddress const& requested)
 {
     NetworkInterface stanza;
     stanza.name = current.name;
@@ -88,42 +99,53 @@ void NetworkManagement::SetIpAddress(Dto::IPAddress const& requested)
     // Only canonical dotted quads reach the file.
     Dto::IPAddress canonical = requested;
     canonical.Address = Canonical(requested.Address);
-    if (canonical.Address.empty()) ThrowError("Invalid IP Address: " + Shown(requested.Address));
-    if (requested.SubNetMask.IsSet()) {
+    if (canonical.Address.empty())
+        ThrowError("Invalid IP Address: " + Shown(requested.Address));
+    if (requested.SubNetMask.IsSet())
+    {
         auto const& mask = requested.SubNetMask.ThisRef();
-        if (!Acceptable(mask, MaxIpTextLength) || !NetworkTools::ValidateNetMask(mask.c_str())) {
+        if (!Acceptable(mask, MaxIpTextLength) || !NetworkTools::ValidateNetMask(mask.c_str()))
+        {
             ThrowError("Invalid Subnet Mask: " + Shown(mask));
         }
         canonical.SubNetMask = NetworkTools::CanonicalIpAddress(mask.c_str());
     }
-    if (requested.DefaultGateway.IsSet() && !requested.DefaultGateway.ThisRef().empty()) {
+    if (requested.DefaultGateway.IsSet() && !requested.DefaultGateway.ThisRef().empty())
+    {
         auto const& gateway = requested.DefaultGateway.ThisRef();
         canonical.DefaultGateway = Canonical(gateway);
-        if (canonical.DefaultGateway.ThisRef().empty()) ThrowError("Invalid Default Gateway: " + Shown(gateway));
+        if (canonical.DefaultGateway.ThisRef().empty())
+            ThrowError("Invalid Default Gateway: " + Shown(gateway));
     }
 
     NetworkTools tools(m_settings.augeasRoot.c_str());
     char const* name = m_settings.interfaceName.c_str();
     char const* family = Family(requested.bIpv6);
     auto const current = tools.GetInterface(name, family);
-    if (current.name.empty()) ThrowError("Fail to set the IP address: no " + m_settings.interfaceName + " interface");
+    if (current.name.empty())
+        ThrowError("Fail to set the IP address: no " + m_settings.interfaceName + " interface");
     auto stanza = PrepareNewInterface(current, canonical);
     // SetInterface also answers false when there was no gateway line to
     // remove; the stanza as written then tells whether the edit happened.
-    if (!tools.SetInterface(name, family, stanza) && tools.GetInterface(name, family) != stanza) {
+    if (!tools.SetInterface(name, family, stanza) && tools.GetInterface(name, family) != stanza)
+    {
         ThrowError("Fail to set the IP address of " + m_settings.interfaceName);
     }
-    if (!tools.Save()) ThrowError("Fail to save the IP address of " + m_settings.interfaceName);
+    if (!tools.Save())
+        ThrowError("Fail to save the IP address of " + m_settings.interfaceName);
 }
 
 void NetworkManagement::SetHostname(std::string const& name)
 {
-    if (!Acceptable(name, MaxHostnameLength) || !NetworkTools::ValidateHostname(name.c_str())) {
+    if (!Acceptable(name, MaxHostnameLength) || !NetworkTools::ValidateHostname(name.c_str()))
+    {
         ThrowError("Invalid Hostname: " + Shown(name));
     }
     NetworkTools tools(m_settings.augeasRoot.c_str());
-    if (!tools.SetHostname(name.c_str())) ThrowError("Fail to set the host name");
-    if (!tools.Save()) ThrowError("Fail to save the host name");
+    if (!tools.SetHostname(name.c_str()))
+        ThrowError("Fail to set the host name");
+    if (!tools.Save())
+        ThrowError("Fail to save the host name");
 }
 
 void NetworkManagement::RestartNetworkService()
@@ -133,11 +155,15 @@ void NetworkManagement::RestartNetworkService()
     // ifup runs even when ifdown failed, so the interfaces come back up.
     auto const down = CommandRunner::Run(m_logger, m_settings.ifdownCommand, options);
     auto const up = CommandRunner::Run(m_logger, m_settings.ifupCommand, options);
-    if (down.Succeeded() && up.Succeeded()) return;
+    if (down.Succeeded() && up.Succeeded())
+        return;
     std::string message;
-    if (!down.Succeeded()) message = CommandRunner::FailureText(m_settings.ifdownCommand, down);
-    if (!up.Succeeded()) {
-        if (!message.empty() && message.back() != '\n') message += '\n';
+    if (!down.Succeeded())
+        message = CommandRunner::FailureText(m_settings.ifdownCommand, down);
+    if (!up.Succeeded())
+    {
+        if (!message.empty() && message.back() != '\n')
+            message += '\n';
         message += CommandRunner::FailureText(m_settings.ifupCommand, up);
     }
     ThrowError(message);

@@ -8,13 +8,15 @@
 #include "Qor/ZarnUboSwitchManager/NetworkSettings.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // The management computer's own settings: IP settings of the managed
 // interface, host name, network restart and reboot. Every operation reads
 // the files afresh, so edits made by other programs are kept, and a failed
 // edit is dropped with its Augeas tree.
-class NetworkManagement {
+class NetworkManagement
+{
 public:
     explicit NetworkManagement(NetworkSettings settings = {});
 

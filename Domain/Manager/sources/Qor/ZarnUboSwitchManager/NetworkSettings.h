@@ -4,10 +4,12 @@
 #include <string>
 #include <vector>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // Where NetworkManagement finds the network files and its programs.
-struct NetworkSettings {
+struct NetworkSettings
+{
     std::string augeasRoot = "/";
     std::string interfaceName = "eth0";
     std::vector<std::string> ifdownCommand{"ifdown", "-a"};

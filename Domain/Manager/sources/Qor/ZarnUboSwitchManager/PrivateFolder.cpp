@@ -5,14 +5,16 @@
 #include <filesystem>
 #include <vector>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 PrivateFolder::PrivateFolder(std::string const& parent, std::string const& prefix)
 {
     std::string pattern = parent + (parent.empty() || parent.back() != '/' ? "/" : "") + prefix + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
-    if (::mkdtemp(buffer.data()) == nullptr) {
+    if (::mkdtemp(buffer.data()) == nullptr)
+    {
         m_error = errno;
         return;
     }
@@ -21,7 +23,8 @@ PrivateFolder::PrivateFolder(std::string const& parent, std::string const& prefi
 
 PrivateFolder::~PrivateFolder()
 {
-    if (m_path.empty()) return;
+    if (m_path.empty())
+        return;
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }

@@ -2,11 +2,13 @@
 
 #include <string>
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // A fresh folder that only this process can use (mode 0700, from mkdtemp),
 // removed with everything in it at the end of its scope.
-class PrivateFolder {
+class PrivateFolder
+{
 public:
     PrivateFolder(std::string const& parent, std::string const& prefix);
     ~PrivateFolder();

@@ -1,9 +1,11 @@
 #pragma once
 
-namespace Qor::ZarnUboSwitch::Domain::Manager {
+namespace Qor::ZarnUboSwitch::Domain::Manager
+{
 
 // What the process list says about the backend switch daemon.
-enum class SwitchAppStatus {
+enum class SwitchAppStatus
+{
     Running = 0,
     RunningInRecoveryMode = 1,
     NotRunning = 2,

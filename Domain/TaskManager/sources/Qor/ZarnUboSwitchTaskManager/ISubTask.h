@@ -4,10 +4,12 @@
 
 #include "Qor/ZarnUboSwitchTaskManager/TaskContext.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // One step of a task. Run must not throw: failures go into the context.
-class ISubTask {
+class ISubTask
+{
 public:
     virtual ~ISubTask() = default;
     virtual void Run(std::shared_ptr<TaskContext> context) = 0;

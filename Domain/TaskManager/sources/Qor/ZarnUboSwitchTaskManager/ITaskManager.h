@@ -9,10 +9,12 @@
 #include "Qor/ZarnUboSwitchTaskManager/TaskContext.h"
 #include "Qor/ZarnUboSwitchTaskManager/TaskEntity.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // The task engine: every operation is serialised by the engine's own lock.
-class ITaskManager {
+class ITaskManager
+{
 public:
     virtual ~ITaskManager() = default;
     // Moves the steps out of the caller's vector; the task is not started.

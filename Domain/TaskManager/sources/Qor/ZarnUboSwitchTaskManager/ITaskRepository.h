@@ -6,9 +6,11 @@
 
 #include "Qor/ZarnUboSwitchTaskManager/TaskEntity.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
-class ITaskRepository {
+class ITaskRepository
+{
 public:
     virtual ~ITaskRepository() = default;
     virtual TaskEntity Create(std::string const& name) = 0;

@@ -8,10 +8,12 @@
 #include "Qor/ZarnUboSwitchTaskManager/ITaskRepository.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // Task records in memory, ordered by id; one mutex guards every operation.
-class InMemoryTaskDataSet : public ITaskRepository {
+class InMemoryTaskDataSet : public ITaskRepository
+{
 public:
     InMemoryTaskDataSet();
     ~InMemoryTaskDataSet() override = default;

@@ -1,6 +1,7 @@
 #include "Qor/ZarnUboSwitchTaskManager/RunnableTask.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 RunnableTask::RunnableTask(Common::Guid const& id, std::shared_ptr<TaskContext>&& context,
                            std::vector<std::shared_ptr<ISubTask>>& steps, ProgressCallback&& onProgress,
@@ -18,18 +19,22 @@ RunnableTask::RunnableTask(Common::Guid const& id, std::shared_ptr<TaskContext>&
 
 RunnableTask::~RunnableTask()
 {
-    if (!m_finished.exchange(true)) StoppableWorker::Stop();
-    if (m_thread && m_thread->joinable()) m_thread->join();
+    if (!m_finished.exchange(true))
+        StoppableWorker::Stop();
+    if (m_thread && m_thread->joinable())
+        m_thread->join();
 }
 
 void RunnableTask::Run()
 {
-    if (!m_thread) m_thread = std::make_unique<std::thread>([this] { Execute(); });
+    if (!m_thread)
+        m_thread = std::make_unique<std::thread>([this] { Execute(); });
 }
 
 void RunnableTask::Stop()
 {
-    if (m_finished.exchange(true)) return;
+    if (m_finished.exchange(true))
+        return;
     StoppableWorker::Stop();
 }
 
@@ -38,18 +43,27 @@ void RunnableTask::Execute()
     auto const total = m_steps.size();
     std::size_t done = 0;
     OnProgressNotification(0);
-    for (auto const& step : m_steps) {
-        if (StopRequested()) break;
+    for (auto const& step : m_steps)
+    {
+        if (StopRequested())
+            break;
         step->Run(m_context);
-        if (m_context->Status == TaskContext::FAILED) break;
+        if (m_context->Status == TaskContext::FAILED)
+            break;
         ++done;
-        OnProgressNotification(static_cast<std::int8_t>(static_cast<double>(done) / static_cast<double>(total) * 100.0));
+        OnProgressNotification(
+            static_cast<std::int8_t>(static_cast<double>(done) / static_cast<double>(total) * 100.0));
     }
-    if (m_context->Status == TaskContext::FAILED) {
+    if (m_context->Status == TaskContext::FAILED)
+    {
         OnErrorNotification(std::string(m_context->Message));
-    } else if (StopRequested()) {
+    }
+    else if (StopRequested())
+    {
         OnCancelNotification();
-    } else {
+    }
+    else
+    {
         OnCompletedNotification();
     }
     m_finished = true;
@@ -57,22 +71,26 @@ void RunnableTask::Execute()
 
 void RunnableTask::OnProgressNotification(std::int8_t progress)
 {
-    if (m_onProgress) m_onProgress(m_id, progress);
+    if (m_onProgress)
+        m_onProgress(m_id, progress);
 }
 
 void RunnableTask::OnErrorNotification(std::string const& message)
 {
-    if (m_onError) m_onError(m_id, message);
+    if (m_onError)
+        m_onError(m_id, message);
 }
 
 void RunnableTask::OnCancelNotification()
 {
-    if (m_onCancel) m_onCancel(m_id);
+    if (m_onCancel)
+        m_onCancel(m_id);
 }
 
 void RunnableTask::OnCompletedNotification()
 {
-    if (m_onCompleted) m_onCompleted(m_id);
+    if (m_onCompleted)
+        m_onCompleted(m_id);
 }
 
 } // namespace Qor::ZarnUboSwitch::Domain::TaskManager

@@ -13,19 +13,21 @@
 #include "Qor/ZarnUboSwitchTaskManager/ISubTask.h"
 #include "Qor/ZarnUboSwitchTaskManager/TaskContext.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // Runs the steps of one task, once, on a thread of its own; a stop request
 // is seen between two steps.
-class RunnableTask : public Qor::Worker::StoppableWorker {
+class RunnableTask : public Qor::Worker::StoppableWorker
+{
 public:
     using ProgressCallback = std::function<void(Common::Guid const&, std::int8_t)>;
     using ErrorCallback = std::function<void(Common::Guid const&, std::string const&)>;
     using EndCallback = std::function<void(Common::Guid const&)>;
 
     RunnableTask(Common::Guid const& id, std::shared_ptr<TaskContext>&& context,
-                 std::vector<std::shared_ptr<ISubTask>>& steps, ProgressCallback&& onProgress,
-                 ErrorCallback&& onError, EndCallback&& onCancel, EndCallback&& onCompleted);
+                 std::vector<std::shared_ptr<ISubTask>>& steps, ProgressCallback&& onProgress, ErrorCallback&& onError,
+                 EndCallback&& onCancel, EndCallback&& onCompleted);
     ~RunnableTask() override;
 
     void Run() override;

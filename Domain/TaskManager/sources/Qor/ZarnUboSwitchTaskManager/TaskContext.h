@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <string>
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // State shared by the steps of one task; a step reports failure by setting
 // Status to FAILED and Message to the error text.
-class TaskContext {
+class TaskContext
+{
 public:
     static constexpr std::int32_t FAILED = 1;
 

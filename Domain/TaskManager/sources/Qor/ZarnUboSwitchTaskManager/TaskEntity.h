@@ -6,13 +6,18 @@
 #include "Qor/ZarnUboSwitch/Domain/Common/Guid.h"
 #include "Qor/ZarnUboSwitchTaskManager/TaskStatus.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // The stored record of one task; times are whole seconds since the epoch.
-class TaskEntity {
+class TaskEntity
+{
 public:
     TaskEntity() = default;
-    explicit TaskEntity(Common::Guid const& id) : TaskId(id) {}
+    explicit TaskEntity(Common::Guid const& id)
+        : TaskId(id)
+    {
+    }
 
     Common::Guid TaskId;
     std::string Name;

@@ -9,11 +9,13 @@
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 using Common::Guid;
 
-namespace {
+namespace
+{
 
 constexpr auto SLEEP_SLICE = std::chrono::milliseconds(100);
 constexpr int SLICES_PER_SECOND = 10;
@@ -37,12 +39,16 @@ TaskManager::TaskManager(std::shared_ptr<ITaskRepository>&& repository, std::int
 
 TaskManager::~TaskManager()
 {
-    try {
+    try
+    {
         StoppableWorker::Stop();
-    } catch (std::future_error const&) {
+    }
+    catch (std::future_error const&)
+    {
         // already stopped
     }
-    if (m_thread && m_thread->joinable()) m_thread->join();
+    if (m_thread && m_thread->joinable())
+        m_thread->join();
     // Runners end here, while the repository their callbacks use still exists.
     std::map<Guid, std::shared_ptr<RunnableTask>> runners;
     {
@@ -54,15 +60,19 @@ TaskManager::~TaskManager()
 
 void TaskManager::Run()
 {
-    if (!m_thread) m_thread = std::make_unique<std::thread>([this] { ManagementLoop(); });
+    if (!m_thread)
+        m_thread = std::make_unique<std::thread>([this] { ManagementLoop(); });
 }
 
 void TaskManager::ManagementLoop()
 {
-    for (;;) {
+    for (;;)
+    {
         // The stop request is seen within a slice of a second.
-        for (int slice = 0; slice < m_period * SLICES_PER_SECOND; ++slice) {
-            if (StopRequested()) return;
+        for (int slice = 0; slice < m_period * SLICES_PER_SECOND; ++slice)
+        {
+            if (StopRequested())
+                return;
             std::this_thread::sleep_for(SLEEP_SLICE);
         }
         TaskManagement();
@@ -72,10 +82,12 @@ void TaskManager::ManagementLoop()
 void TaskManager::TaskManagement()
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto const& id : m_repository->GetCompleted()) {
-        if (m_runners.erase(id) != 0) {
+    for (auto const& id : m_repository->GetCompleted())
+    {
+        if (m_runners.erase(id) != 0)
+        {
             QOR_LOG_INFO(m_logger, "TaskManager::TaskManagement() - The task with the id (" << id.ToString()
-                                                                                          << ") has been removed");
+                                                                                            << ") has been removed");
         }
     }
     TrimEndedTasks();
@@ -84,14 +96,18 @@ void TaskManager::TaskManagement()
 void TaskManager::TrimEndedTasks()
 {
     auto const ended = m_repository->GetCompleted();
-    if (ended.size() <= m_endedTasksKept) return;
+    if (ended.size() <= m_endedTasksKept)
+        return;
     std::vector<std::tuple<std::int64_t, std::int64_t, Guid>> byAge;
-    for (auto const& id : ended) {
+    for (auto const& id : ended)
+    {
         TaskEntity entity(id);
-        if (m_repository->Get(entity)) byAge.emplace_back(entity.CompletedTime, entity.CreationTime, id);
+        if (m_repository->Get(entity))
+            byAge.emplace_back(entity.CompletedTime, entity.CreationTime, id);
     }
     std::sort(byAge.begin(), byAge.end());
-    for (std::size_t i = 0; i + m_endedTasksKept < byAge.size(); ++i) {
+    for (std::size_t i = 0; i + m_endedTasksKept < byAge.size(); ++i)
+    {
         auto const& id = std::get<2>(byAge[i]);
         m_runners.erase(id);
         m_repository->Delete(id);
@@ -110,7 +126,7 @@ TaskEntity TaskManager::AddTask(std::string const& name, std::shared_ptr<TaskCon
         [this](Guid const& id) { OnCancel(id); }, [this](Guid const& id) { OnCompleted(id); });
     m_runners.emplace(entity.TaskId, std::move(runner));
     QOR_LOG_INFO(m_logger, "TaskManager::AddTask() - The task with the id (" << entity.TaskId.ToString()
-                                                                           << ") has been added successfully");
+                                                                             << ") has been added successfully");
     TrimEndedTasks();
     return entity;
 }
@@ -125,7 +141,8 @@ void TaskManager::StartTask(Guid const& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     auto const runner = FindRunner(id);
-    if (!runner) ThrowNotFound(id);
+    if (!runner)
+        ThrowNotFound(id);
     runner->Run();
     QOR_LOG_INFO(m_logger, "TaskManager::StartTask() - The task with the id (" << id.ToString() << ") is starting");
 }
@@ -147,17 +164,19 @@ std::vector<Guid> TaskManager::GetTaskIds()
 void TaskManager::StopRunner(Guid const& id, char const* operation)
 {
     auto const runner = FindRunner(id);
-    if (!runner) ThrowNotFound(id);
+    if (!runner)
+        ThrowNotFound(id);
     runner->Stop();
-    QOR_LOG_INFO(m_logger, "TaskManager::" << operation << "() - The task with the id (" << id.ToString()
-                                           << ") is canceling");
+    QOR_LOG_INFO(m_logger,
+                 "TaskManager::" << operation << "() - The task with the id (" << id.ToString() << ") is canceling");
 }
 
 TaskEntity TaskManager::CancelTask(Guid const& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     TaskEntity entity(id);
-    if (!m_repository->Get(entity) || IsEnded(entity.Status)) return entity;
+    if (!m_repository->Get(entity) || IsEnded(entity.Status))
+        return entity;
     StopRunner(id, "CancelTask");
     std::this_thread::sleep_for(SETTLE_TIME);
     m_repository->Get(entity);
@@ -168,15 +187,19 @@ TaskEntity TaskManager::RemoveTask(Guid const& id)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     TaskEntity entity(id);
-    if (!m_repository->Get(entity)) return entity;
-    if (!IsEnded(entity.Status)) {
+    if (!m_repository->Get(entity))
+        return entity;
+    if (!IsEnded(entity.Status))
+    {
         StopRunner(id, "RemoveTask");
         // Dropping the runner waits for the step it is running.
         m_runners.erase(id);
-        QOR_LOG_INFO(m_logger, "TaskManager::RemoveTask() - The task with the id (" << id.ToString()
-                                                                                  << ") has been removed");
+        QOR_LOG_INFO(m_logger,
+                     "TaskManager::RemoveTask() - The task with the id (" << id.ToString() << ") has been removed");
         std::this_thread::sleep_for(SETTLE_TIME);
-    } else {
+    }
+    else
+    {
         // An ended task's runner would otherwise stay, since no later pass finds its record.
         m_runners.erase(id);
     }
@@ -191,12 +214,24 @@ std::uint64_t TaskManager::RegisteredTasks()
     return m_runners.size();
 }
 
-void TaskManager::OnProgress(Guid const& id, std::int8_t progress) { m_repository->SetProgress(id, progress); }
+void TaskManager::OnProgress(Guid const& id, std::int8_t progress)
+{
+    m_repository->SetProgress(id, progress);
+}
 
-void TaskManager::OnError(Guid const& id, std::string const& message) { m_repository->SetError(id, message); }
+void TaskManager::OnError(Guid const& id, std::string const& message)
+{
+    m_repository->SetError(id, message);
+}
 
-void TaskManager::OnCancel(Guid const& id) { m_repository->SetCancel(id); }
+void TaskManager::OnCancel(Guid const& id)
+{
+    m_repository->SetCancel(id);
+}
 
-void TaskManager::OnCompleted(Guid const& id) { m_repository->SetCompleted(id); }
+void TaskManager::OnCompleted(Guid const& id)
+{
+    m_repository->SetCompleted(id);
+}
 
 } // namespace Qor::ZarnUboSwitch::Domain::TaskManager

@@ -13,11 +13,13 @@
 #include "Qor/ZarnUboSwitchTaskManager/RunnableTask.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // Runs each task on its own runner and every `period` seconds drops the
 // runners of ended tasks. Lock order: this mutex, then the repository's.
-class TaskManager : public Qor::Worker::StoppableWorker, public ITaskManager {
+class TaskManager : public Qor::Worker::StoppableWorker, public ITaskManager
+{
 public:
     // Ended records beyond this number are deleted, oldest first.
     static constexpr std::size_t DEFAULT_ENDED_TASKS_KEPT = 256;

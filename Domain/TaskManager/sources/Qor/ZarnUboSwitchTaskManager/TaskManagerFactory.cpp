@@ -3,9 +3,11 @@
 #include "Qor/ZarnUboSwitchTaskManager/TaskManager.h"
 #include "Qor/ZarnUboSwitchTaskManager/TaskRepositoryFactory.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
-namespace {
+namespace
+{
 constexpr std::int32_t MANAGEMENT_PERIOD_SECONDS = 5;
 }
 

@@ -4,9 +4,11 @@
 
 #include "Qor/ZarnUboSwitchTaskManager/ITaskManager.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
-class TaskManagerFactory {
+class TaskManagerFactory
+{
 public:
     // An in-memory repository and a management pass every five seconds.
     static std::shared_ptr<ITaskManager> CreateTaskManager();

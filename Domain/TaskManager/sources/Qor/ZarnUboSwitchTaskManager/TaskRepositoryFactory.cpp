@@ -2,7 +2,8 @@
 
 #include "Qor/ZarnUboSwitchTaskManager/InMemoryTaskDataSet.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 std::shared_ptr<ITaskRepository> TaskRepositoryFactory::CreateTaskRepository()
 {

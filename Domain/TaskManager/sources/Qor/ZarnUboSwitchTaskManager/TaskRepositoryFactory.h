@@ -4,9 +4,11 @@
 
 #include "Qor/ZarnUboSwitchTaskManager/ITaskRepository.h"
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
-class TaskRepositoryFactory {
+class TaskRepositoryFactory
+{
 public:
     static std::shared_ptr<ITaskRepository> CreateTaskRepository();
 };

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 
-namespace Qor::ZarnUboSwitch::Domain::TaskManager {
+namespace Qor::ZarnUboSwitch::Domain::TaskManager
+{
 
 // Same numbers as the domain's and the management API's task status.
-enum class TaskStatus : std::int32_t {
+enum class TaskStatus : std::int32_t
+{
     Unknown = -1,
     Scheduled = 0,
     InProgress = 1,

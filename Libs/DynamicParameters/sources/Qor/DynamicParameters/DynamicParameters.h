@@ -6,11 +6,14 @@
 #include "Qor/DynamicParameters/IDynamicParametersUpdater.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
 // Joins an option file to the updater that applies it.
-class DynamicParameters {
+class DynamicParameters
+{
 public:
     // Takes the logger "DynamicParameters" from the logger registry.
     DynamicParameters(std::shared_ptr<IDynamicParametersUpdater> updater,

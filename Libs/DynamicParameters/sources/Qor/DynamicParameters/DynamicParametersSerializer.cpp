@@ -7,8 +7,10 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
 DynamicParametersSerializer::DynamicParametersSerializer(std::string path)
     : DynamicParametersSerializer(std::move(path),
@@ -18,7 +20,8 @@ DynamicParametersSerializer::DynamicParametersSerializer(std::string path)
 
 DynamicParametersSerializer::DynamicParametersSerializer(std::string path,
                                                          std::shared_ptr<qor::logging::ILogger> logger)
-    : m_path(std::move(path)), m_logger(std::move(logger))
+    : m_path(std::move(path)),
+      m_logger(std::move(logger))
 {
 }
 
@@ -26,7 +29,8 @@ bool DynamicParametersSerializer::Read(Json::Value& document)
 {
     QOR_LOG_INFO(m_logger, "Read Options file:  " << m_path);
     std::ifstream file(m_path, std::ios::binary);
-    if (!file.is_open()) {
+    if (!file.is_open())
+    {
         QOR_LOG_INFO(m_logger, "No file:  " << m_path);
         return false;
     }
@@ -36,19 +40,24 @@ bool DynamicParametersSerializer::Read(Json::Value& document)
 
     Json::Value parsed;
     bool valid = content.size() <= MaximumFileSize && !file.bad();
-    if (valid) {
+    if (valid)
+    {
         Json::CharReaderBuilder builder;
         builder["collectComments"] = true;
         builder["allowComments"] = true;
         std::string errors;
-        try {
+        try
+        {
             std::unique_ptr<Json::CharReader> const reader(builder.newCharReader());
             valid = reader->parse(content.data(), content.data() + content.size(), &parsed, &errors);
-        } catch (std::exception const&) {
+        }
+        catch (std::exception const&)
+        {
             valid = false; // nesting beyond the reader's limit
         }
     }
-    if (!valid) {
+    if (!valid)
+    {
         QOR_LOG_WARNING(m_logger, "Invalid file:  " << m_path);
         return false;
     }
@@ -63,7 +72,8 @@ void DynamicParametersSerializer::Write(Json::Value const& document)
     std::ofstream file(m_path, std::ios::binary | std::ios::trunc);
     file << text;
     file.close();
-    if (file.fail()) QOR_LOG_ERROR(m_logger, "Unable to write Options file:  " << m_path);
+    if (file.fail())
+        QOR_LOG_ERROR(m_logger, "Unable to write Options file:  " << m_path);
 }
 
 } // namespace DynamicParameters

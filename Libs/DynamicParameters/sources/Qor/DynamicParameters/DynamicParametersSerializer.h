@@ -7,10 +7,13 @@
 #include "Qor/DynamicParameters/IDynamicParametersSerializer.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
-class DynamicParametersSerializer : public IDynamicParametersSerializer {
+class DynamicParametersSerializer : public IDynamicParametersSerializer
+{
 public:
     // Option files are small; a larger file is taken as invalid.
     static constexpr std::size_t MaximumFileSize = 1024 * 1024;

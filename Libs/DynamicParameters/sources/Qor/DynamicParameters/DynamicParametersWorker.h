@@ -9,17 +9,20 @@
 #include "Qor/Worker/StoppableWorker.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
 // Applies an option file once at Run and again each time a writer closes it
 // after writing. Owns the inotify descriptor and its watch on the folder.
-class DynamicParametersWorker : public Worker::StoppableWorker {
+class DynamicParametersWorker : public Worker::StoppableWorker
+{
 public:
     // Throws std::system_error (after closing the descriptors handed in)
     // when its stop event cannot be created.
-    DynamicParametersWorker(std::shared_ptr<DynamicParameters> parameters, int inotifyDescriptor,
-                            int watchDescriptor, std::string fileName);
+    DynamicParametersWorker(std::shared_ptr<DynamicParameters> parameters, int inotifyDescriptor, int watchDescriptor,
+                            std::string fileName);
     // Stops and joins the thread, then removes the watch and closes.
     ~DynamicParametersWorker() override;
 

@@ -8,10 +8,13 @@
 #include "Qor/DynamicParameters/IDynamicParametersSerializer.h"
 #include "Qor/DynamicParameters/IDynamicParametersUpdater.h"
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
-class DynamicParametersWorkerFactory {
+class DynamicParametersWorkerFactory
+{
 public:
     DynamicParametersWorkerFactory() = delete;
 
@@ -22,17 +25,17 @@ public:
     static std::shared_ptr<IDynamicParametersSerializer> CreateSerializer(std::string const& path);
     static std::shared_ptr<IDynamicParametersSerializer> CreateSerializer(std::string const& folder,
                                                                           std::string const& fileName);
-    static std::shared_ptr<DynamicParameters> CreateDynamicParameters(
-        std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
-        std::string const& fileName);
+    static std::shared_ptr<DynamicParameters>
+    CreateDynamicParameters(std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
+                            std::string const& fileName);
     // The watcher of folder/fileName, or none when watching cannot be set up
     // (logged at Error).
-    static std::unique_ptr<DynamicParametersWorker> CreateWorker(
-        std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
-        std::string const& fileName);
-    static std::unique_ptr<DynamicParametersWorker> CreateWorkerAndRun(
-        std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
-        std::string const& fileName);
+    static std::unique_ptr<DynamicParametersWorker>
+    CreateWorker(std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
+                 std::string const& fileName);
+    static std::unique_ptr<DynamicParametersWorker>
+    CreateWorkerAndRun(std::shared_ptr<IDynamicParametersUpdater> const& updater, std::string const& folder,
+                       std::string const& fileName);
 };
 
 } // namespace DynamicParameters

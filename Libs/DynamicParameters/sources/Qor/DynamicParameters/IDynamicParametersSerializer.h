@@ -2,11 +2,14 @@
 
 #include <json/value.h>
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
 // Reads and writes one JSON file.
-class IDynamicParametersSerializer {
+class IDynamicParametersSerializer
+{
 public:
     virtual ~IDynamicParametersSerializer() = default;
     virtual bool Read(Json::Value& document) = 0;

@@ -2,11 +2,14 @@
 
 #include <json/value.h>
 
-namespace Qor {
-namespace DynamicParameters {
+namespace Qor
+{
+namespace DynamicParameters
+{
 
 // Applies a parsed option document.
-class IDynamicParametersUpdater {
+class IDynamicParametersUpdater
+{
 public:
     virtual ~IDynamicParametersUpdater() = default;
     virtual void Update(Json::Value const& document) = 0;

@@ -2,13 +2,16 @@
 
 #include <cstddef>
 
-namespace Qor {
-namespace FileSystem {
+namespace Qor
+{
+namespace FileSystem
+{
 
 // File-system operations on plain paths. All static; nothing logs, nothing
 // throws for a failing system call: false is answered and errno stays as the
 // failing call left it. Deleting operations never follow symbolic links.
-class FileSystem {
+class FileSystem
+{
 public:
     FileSystem() = delete;
 

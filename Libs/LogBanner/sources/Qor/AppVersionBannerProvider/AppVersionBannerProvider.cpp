@@ -5,10 +5,15 @@
 
 #include "Qor/LogBanner/UtcTimeText.h"
 
-namespace Qor {
-namespace AppVersionBannerProvider {
+namespace Qor
+{
+namespace AppVersionBannerProvider
+{
 
-AppVersionBannerProvider::AppVersionBannerProvider(std::string version) : m_version(std::move(version)) {}
+AppVersionBannerProvider::AppVersionBannerProvider(std::string version)
+    : m_version(std::move(version))
+{
+}
 
 std::string AppVersionBannerProvider::GetBanner()
 {

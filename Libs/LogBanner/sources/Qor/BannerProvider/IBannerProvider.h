@@ -2,11 +2,14 @@
 
 #include <string>
 
-namespace Qor {
-namespace BannerProvider {
+namespace Qor
+{
+namespace BannerProvider
+{
 
 // The source of one banner line.
-class IBannerProvider {
+class IBannerProvider
+{
 public:
     virtual ~IBannerProvider() = default;
     virtual std::string GetBanner() = 0;

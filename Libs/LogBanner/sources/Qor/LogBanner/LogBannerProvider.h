@@ -6,11 +6,14 @@
 #include "Qor/BannerProvider/IBannerProvider.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace LogBanner {
+namespace Qor
+{
+namespace LogBanner
+{
 
 // The line that names the global log level of the registry.
-class LogBannerProvider : public BannerProvider::IBannerProvider {
+class LogBannerProvider : public BannerProvider::IBannerProvider
+{
 public:
     explicit LogBannerProvider(std::shared_ptr<qor::logging::ILogger> const& logger);
     std::string GetBanner() override;

@@ -9,13 +9,16 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor {
-namespace LogBanner {
+namespace Qor
+{
+namespace LogBanner
+{
 
 void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger, std::string const& version, int argc,
                         char const** argv, std::string const& applicationName)
 {
-    if (!logger) return;
+    if (!logger)
+        return;
     std::vector<std::shared_ptr<BannerProvider::IBannerProvider>> const providers = {
         std::make_shared<AppVersionBannerProvider::AppVersionBannerProvider>(version),
         std::make_shared<LogBannerProvider>(logger)};
@@ -25,7 +28,8 @@ void LogInputParameters(std::shared_ptr<qor::logging::ILogger> const& logger, st
     QOR_LOG_INFO(logger, "*");
     QOR_LOG_INFO(logger, "* " << applicationName << " started, argc: " << argc << " **********");
     QOR_LOG_INFO(logger, "*");
-    for (int k = 0; k < argc; ++k) QOR_LOG_INFO(logger, "argv[" << k << "]: " << (argv[k] ? argv[k] : ""));
+    for (int k = 0; k < argc; ++k)
+        QOR_LOG_INFO(logger, "argv[" << k << "]: " << (argv[k] ? argv[k] : ""));
 }
 
 void InitializeLoggers(qor::logging::ILogger::Level level)

@@ -5,8 +5,10 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace LogBanner {
+namespace Qor
+{
+namespace LogBanner
+{
 
 // Logs the start-up block: the version and level banners, the start line
 // with the argument count, and every argument, whatever the logger's level.

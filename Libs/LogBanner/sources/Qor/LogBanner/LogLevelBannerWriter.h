@@ -6,12 +6,15 @@
 #include "Qor/BannerProvider/IBannerProvider.h"
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace LogBanner {
+namespace Qor
+{
+namespace LogBanner
+{
 
 // Logs a block of banners at Info, between two dash lines, whatever level
 // the logger has.
-class LogLevelBannerWriter {
+class LogLevelBannerWriter
+{
 public:
     LogLevelBannerWriter(std::shared_ptr<qor::logging::ILogger> const& logger,
                          std::vector<std::shared_ptr<BannerProvider::IBannerProvider>> const& providers);

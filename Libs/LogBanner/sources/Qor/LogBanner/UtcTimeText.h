@@ -3,8 +3,10 @@
 #include <ctime>
 #include <string>
 
-namespace Qor {
-namespace LogBanner {
+namespace Qor
+{
+namespace LogBanner
+{
 
 // The time as UTC in the C library's asctime form, without its newline
 // ("Sun Sep 16 01:03:52 1973", 24 characters).

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <string>
 
-namespace qor {
-namespace logging {
+namespace qor
+{
+namespace logging
+{
 
-class ILogger {
+class ILogger
+{
 public:
-    enum Level : std::int32_t {
+    enum Level : std::int32_t
+    {
         Trace = 10,
         Debug = 20,
         Info = 30,
@@ -30,12 +34,18 @@ public:
 // Inline so that the logging libraries, which do not link the registry, have it too.
 inline ILogger::Level ILogger::FromString(std::string const& word)
 {
-    if (word == "Trace") return Trace;
-    if (word == "Debug") return Debug;
-    if (word == "Info") return Info;
-    if (word == "Warning") return Warning;
-    if (word == "Error") return Error;
-    if (word == "Fatal") return Fatal;
+    if (word == "Trace")
+        return Trace;
+    if (word == "Debug")
+        return Debug;
+    if (word == "Info")
+        return Info;
+    if (word == "Warning")
+        return Warning;
+    if (word == "Error")
+        return Error;
+    if (word == "Fatal")
+        return Fatal;
     return NoLog;
 }
 

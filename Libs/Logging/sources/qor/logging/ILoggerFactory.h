@@ -6,10 +6,13 @@
 #include "qor/logging/ILogger.h"
 #include "qor/logging/INestedDiagnosticContext.h"
 
-namespace qor {
-namespace logging {
+namespace qor
+{
+namespace logging
+{
 
-class ILoggerFactory {
+class ILoggerFactory
+{
 public:
     virtual ~ILoggerFactory() = default;
     virtual std::shared_ptr<ILogger> Create(std::string const& name) = 0;

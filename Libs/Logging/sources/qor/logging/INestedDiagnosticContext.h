@@ -3,10 +3,13 @@
 #include <deque>
 #include <string>
 
-namespace qor {
-namespace logging {
+namespace qor
+{
+namespace logging
+{
 
-class INestedDiagnosticContext {
+class INestedDiagnosticContext
+{
 public:
     virtual ~INestedDiagnosticContext() = default;
     virtual void Push(std::string const& context) = 0;

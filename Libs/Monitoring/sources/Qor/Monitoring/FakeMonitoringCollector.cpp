@@ -12,37 +12,53 @@
 #include <exception>
 #include <syslog.h>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using namespace Qor::Monitoring::MetricConverter;
 
-namespace {
+namespace
+{
 
 constexpr int FrontPorts = 48;
 constexpr int LagMembers = 6;
 
-int Draw(int min, int max) { return RandomNumberGenerator::GetRandomValue(min, max); }
+int Draw(int min, int max)
+{
+    return RandomNumberGenerator::GetRandomValue(min, max);
+}
 
-std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
+std::string Bytes(std::initializer_list<unsigned char> bytes)
+{
+    return std::string(bytes.begin(), bytes.end());
+}
 
 std::string RandomBytes(int count)
 {
     std::string bytes;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count; ++index)
+    {
         bytes.push_back(static_cast<char>(Draw(0, 255)));
     }
     return bytes;
 }
 
-std::string LagName(int group) { return "lag" + std::to_string(group); }
-std::string PrsName(int pair) { return "prs" + std::to_string(pair); }
+std::string LagName(int group)
+{
+    return "lag" + std::to_string(group);
+}
+std::string PrsName(int pair)
+{
+    return "prs" + std::to_string(pair);
+}
 
 // Member ports of LAG group g (from 1).
 FakeMonitoringCollector::Names LagMembersOf(int group, int e, int p, int l)
 {
     const int before = LagMembers * (group - 1);
-    return FakeMonitoringCollector::GenerateEthNamesForLagInterface(e + 2 * p + before, std::min(l - before, LagMembers));
+    return FakeMonitoringCollector::GenerateEthNamesForLagInterface(e + 2 * p + before,
+                                                                    std::min(l - before, LagMembers));
 }
 
 // The per-interface layout of counters and bandwidths: plain ports one random
@@ -52,10 +68,12 @@ template <typename Record, typename Random>
 std::map<std::string, std::vector<Record>> PerInterface(int e, int p, int a, int l, Random random)
 {
     std::map<std::string, std::vector<Record>> map;
-    for (int port = 1; port <= e; ++port) {
+    for (int port = 1; port <= e; ++port)
+    {
         map[FakeMonitoringCollector::PortName(port)] = {random(FakeMonitoringCollector::PortName(port))};
     }
-    for (int pair = 1; pair <= p; ++pair) {
+    for (int pair = 1; pair <= p; ++pair)
+    {
         Record first = random(FakeMonitoringCollector::PortName(e + 2 * pair - 1));
         Record second = random(FakeMonitoringCollector::PortName(e + 2 * pair));
         Record& idle = pair % 2 == 1 ? first : second;
@@ -64,9 +82,11 @@ std::map<std::string, std::vector<Record>> PerInterface(int e, int p, int a, int
         idle.EthName = name;
         map[PrsName(pair)] = {first, second};
     }
-    for (int group = 1; group <= a; ++group) {
+    for (int group = 1; group <= a; ++group)
+    {
         auto& list = map[LagName(group)];
-        for (const auto& member : LagMembersOf(group, e, p, l)) {
+        for (const auto& member : LagMembersOf(group, e, p, l))
+        {
             list.push_back(random(member));
         }
     }
@@ -99,18 +119,21 @@ std::map<std::int8_t, std::string> RandomNeighbourTlvs(bool vendorDescription)
 void FakeMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s* values)
 {
     SnmpLog(LOG_INFO, "FakeMonitoringCollector::Collect(), called.\n");
-    try {
+    try
+    {
         const int e = Draw(0, FrontPorts);
         const int p = Draw(0, (FrontPorts - e) / 2);
         const int l = Draw(0, FrontPorts - e - 2 * p);
         CollectInventory(values, e, p, l, Draw(0, 5));
-    } catch (const std::exception& exception) {
+    }
+    catch (const std::exception& exception)
+    {
         SnmpLog(LOG_ERR, "Error: %s\n", exception.what());
     }
 }
 
-void FakeMonitoringCollector::CollectInventory(Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s* values,
-                                               int e, int p, int l, int ptpCount)
+void FakeMonitoringCollector::CollectInventory(
+    Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s* values, int e, int p, int l, int ptpCount)
 {
     const int a = (l + LagMembers - 1) / LagMembers;
     const auto names = GetInterfaceNames(e, p, a);
@@ -136,37 +159,50 @@ void FakeMonitoringCollector::CollectInventory(Qor::ZarnUboSwitch::Domain::Monit
     ConfigMetricConverter::ToMetric(currentConfig, &values->currentConfigMetric);
 }
 
-std::string FakeMonitoringCollector::PortName(int portNumber) { return "eth" + std::to_string(portNumber) + "/1"; }
+std::string FakeMonitoringCollector::PortName(int portNumber)
+{
+    return "eth" + std::to_string(portNumber) + "/1";
+}
 
 FakeMonitoringCollector::Names FakeMonitoringCollector::GetInterfaceNames(int e, int p, int a)
 {
     Names names;
-    for (int port = 1; port <= e; ++port) {
+    for (int port = 1; port <= e; ++port)
+    {
         names.push_back(PortName(port));
     }
-    for (int pair = 1; pair <= p; ++pair) {
+    for (int pair = 1; pair <= p; ++pair)
+    {
         names.push_back(PrsName(pair));
     }
-    for (int group = 1; group <= a; ++group) {
+    for (int group = 1; group <= a; ++group)
+    {
         names.push_back(LagName(group));
     }
     return names;
 }
 
-FakeMonitoringCollector::Infos FakeMonitoringCollector::GetInterfacesInformation(const Names& names, int e, int p, int l)
+FakeMonitoringCollector::Infos FakeMonitoringCollector::GetInterfacesInformation(const Names& names, int e, int p,
+                                                                                 int l)
 {
     Infos infos;
     int pair = 0;
     int group = 0;
-    for (std::size_t index = 0; index < names.size(); ++index) {
+    for (std::size_t index = 0; index < names.size(); ++index)
+    {
         const std::string& name = names[index];
-        if (static_cast<int>(index) < e) {
+        if (static_cast<int>(index) < e)
+        {
             infos[name] = GenerateRandomInterfaceInfo(Dto::IfType::Ethernet, {name});
-        } else if (static_cast<int>(index) < e + p) {
+        }
+        else if (static_cast<int>(index) < e + p)
+        {
             ++pair;
             infos[name] = GenerateRandomInterfaceInfo(Dto::IfType::BasicPrs,
                                                       {PortName(e + 2 * pair - 1), PortName(e + 2 * pair)});
-        } else {
+        }
+        else
+        {
             ++group;
             infos[name] = GenerateRandomInterfaceInfo(Dto::IfType::BasicLag, LagMembersOf(group, e, p, l));
         }
@@ -177,13 +213,17 @@ FakeMonitoringCollector::Infos FakeMonitoringCollector::GetInterfacesInformation
 std::vector<Dto::EthInfo> FakeMonitoringCollector::GetEthernetInformation(int e, int p, int l)
 {
     std::vector<Dto::EthInfo> infos;
-    for (int port = 1; port <= e + 2 * p + l; ++port) {
+    for (int port = 1; port <= e + 2 * p + l; ++port)
+    {
         const bool secondOfPair = port > e && port <= e + 2 * p && (port - e) % 2 == 0;
-        if (secondOfPair) {
+        if (secondOfPair)
+        {
             Dto::EthInfo copy = infos.back();
             copy.EthName = PortName(port);
             infos.push_back(copy);
-        } else {
+        }
+        else
+        {
             infos.push_back(GenerateRandomEthernetInfo(PortName(port)));
         }
     }
@@ -200,7 +240,10 @@ FakeMonitoringCollector::Stats FakeMonitoringCollector::GetEthernetBandwidths(co
     return PerInterface<Dto::EthStat>(e, p, a, l, &GenerateRandomInterfaceStats);
 }
 
-std::string FakeMonitoringCollector::GetMainMacAddress() { return "Main Mac Address"; }
+std::string FakeMonitoringCollector::GetMainMacAddress()
+{
+    return "Main Mac Address";
+}
 
 Dto::LldpConfig FakeMonitoringCollector::GetLLDPConfiguration()
 {
@@ -216,25 +259,33 @@ Dto::LldpConfig FakeMonitoringCollector::GetLLDPConfiguration()
 std::vector<Dto::LldpInfo> FakeMonitoringCollector::GetTopology(int e, int p, int a)
 {
     std::vector<Dto::LldpInfo> topology;
-    for (int port = 1; port <= e; ++port) {
-        if (port == 1) {
+    for (int port = 1; port <= e; ++port)
+    {
+        if (port == 1)
+        {
             topology.push_back(NeighbourOf(PortName(port), {{1, GenerateFirstRealTlvChassisIdMacAddress()},
                                                             {2, GenerateFirstRealTlvPortIdMacAddress()},
                                                             {3, GenerateFirstRealTlvTimeToLive()},
                                                             {5, GenerateFirstRealTlvSystemName()},
                                                             {6, GenerateFirstRealTlvSystemDescription()}}));
-        } else if (port == 2) {
+        }
+        else if (port == 2)
+        {
             topology.push_back(NeighbourOf(PortName(port), {{1, GenerateSecondRealTlvChassisIdMacAddress()},
                                                             {2, GenerateSecondRealTlvPortIdMacAddress()},
                                                             {3, GenerateFirstRealTlvTimeToLive()}}));
-        } else {
+        }
+        else
+        {
             topology.push_back(NeighbourOf(PortName(port), RandomNeighbourTlvs(port % 2 == 1)));
         }
     }
-    for (int pair = 1; pair <= p; ++pair) {
+    for (int pair = 1; pair <= p; ++pair)
+    {
         topology.push_back(NeighbourOf(PrsName(pair) + "/1", RandomNeighbourTlvs(false)));
     }
-    for (int group = 1; group <= a; ++group) {
+    for (int group = 1; group <= a; ++group)
+    {
         topology.push_back(NeighbourOf(LagName(group) + "/1", RandomNeighbourTlvs(false)));
     }
     return topology;
@@ -243,12 +294,14 @@ std::vector<Dto::LldpInfo> FakeMonitoringCollector::GetTopology(int e, int p, in
 std::vector<Dto::PTPConfig> FakeMonitoringCollector::GetPTPConfigurations(int count)
 {
     std::vector<Dto::PTPConfig> configs;
-    for (int index = 0; index < count; ++index) {
+    for (int index = 0; index < count; ++index)
+    {
         Dto::PTPConfig config;
         config.Domain = static_cast<std::int8_t>(Draw(0, 5));
         config.PacketType = static_cast<Dto::PTPPacketType>(Draw(-1, 2));
         config.ClockMode = static_cast<Dto::PTPClockMode>(Draw(-1, 3));
-        for (int port = 1; port <= index; ++port) {
+        for (int port = 1; port <= index; ++port)
+        {
             config.IfList.push_back(PortName(port));
         }
         configs.push_back(config);
@@ -325,7 +378,8 @@ FakeMonitoringCollector::Names FakeMonitoringCollector::GenerateEthNamesForLagIn
                                                                                         int memberCount)
 {
     Names names;
-    for (int port = firstPortMinusOne + 1; port <= firstPortMinusOne + memberCount; ++port) {
+    for (int port = firstPortMinusOne + 1; port <= firstPortMinusOne + memberCount; ++port)
+    {
         names.push_back(PortName(port));
     }
     return names;
@@ -370,9 +424,15 @@ std::string FakeMonitoringCollector::GenerateSecondRealTlvPortIdMacAddress()
     return GenerateTlvFrame(2, 3, Bytes({0x3C, 0xFD, 0xFE, 0xAC, 0x13, 0x70}));
 }
 
-std::string FakeMonitoringCollector::GenerateFirstRealTlvTimeToLive() { return GenerateTlvFrame(3, Bytes({0x00, 0x70})); }
+std::string FakeMonitoringCollector::GenerateFirstRealTlvTimeToLive()
+{
+    return GenerateTlvFrame(3, Bytes({0x00, 0x70}));
+}
 
-std::string FakeMonitoringCollector::GenerateFirstRealTlvSystemName() { return GenerateTlvFrame(5, "99"); }
+std::string FakeMonitoringCollector::GenerateFirstRealTlvSystemName()
+{
+    return GenerateTlvFrame(5, "99");
+}
 
 std::string FakeMonitoringCollector::GenerateFirstRealTlvSystemDescription()
 {
@@ -384,15 +444,30 @@ std::string FakeMonitoringCollector::GenerateMellanoxTlvDeviceTypeSerialNumberAn
     return GenerateTlvFrame(6, "MSN2010,Onyx,SWv3.10.3220");
 }
 
-std::string FakeMonitoringCollector::GenerateRandomTlvChassisId() { return GenerateTlvFrame(1, 4, RandomBytes(6)); }
+std::string FakeMonitoringCollector::GenerateRandomTlvChassisId()
+{
+    return GenerateTlvFrame(1, 4, RandomBytes(6));
+}
 
-std::string FakeMonitoringCollector::GenerateRandomMacAddress() { return RandomBytes(6); }
+std::string FakeMonitoringCollector::GenerateRandomMacAddress()
+{
+    return RandomBytes(6);
+}
 
-std::string FakeMonitoringCollector::GenerateRandomTlvMacAddress() { return GenerateTlvFrame(2, 3, GenerateRandomMacAddress()); }
+std::string FakeMonitoringCollector::GenerateRandomTlvMacAddress()
+{
+    return GenerateTlvFrame(2, 3, GenerateRandomMacAddress());
+}
 
-std::string FakeMonitoringCollector::GenerateRandomTlvTimeToLive() { return GenerateTlvFrame(3, RandomBytes(2)); }
+std::string FakeMonitoringCollector::GenerateRandomTlvTimeToLive()
+{
+    return GenerateTlvFrame(3, RandomBytes(2));
+}
 
-std::string FakeMonitoringCollector::GenerateRandomTlvInterfaceName() { return GenerateTlvFrame(4, "Ostrel"); }
+std::string FakeMonitoringCollector::GenerateRandomTlvInterfaceName()
+{
+    return GenerateTlvFrame(4, "Ostrel");
+}
 
 std::string FakeMonitoringCollector::GenerateRandomTlvDeviceName()
 {
@@ -402,7 +477,8 @@ std::string FakeMonitoringCollector::GenerateRandomTlvDeviceName()
 std::string FakeMonitoringCollector::GenerateRandomDeviceText()
 {
     std::string serial = std::to_string(Draw(1, 9));
-    for (int digit = 0; digit < 4; ++digit) {
+    for (int digit = 0; digit < 4; ++digit)
+    {
         serial += std::to_string(Draw(0, 9));
     }
     serial += '0';

@@ -15,12 +15,14 @@
 #include <string>
 #include <vector>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 // Invents a complete, self-consistent switch at every call: E plain Ethernet
 // interfaces, P PRS pairs and L LAG member ports in A = ceil(L / 6) LAG groups
 // over 48 front ports, with LLDP neighbours as raw TLV frames.
-class FakeMonitoringCollector : public IMonitoringCollector {
+class FakeMonitoringCollector : public IMonitoringCollector
+{
 public:
     using Names = std::vector<std::string>;
     using Infos = std::map<std::string, Qor::ZarnUboSwitch::Domain::Dto::IfInfo>;
@@ -45,8 +47,8 @@ public:
     static std::vector<Qor::ZarnUboSwitch::Domain::Dto::PTPConfig> GetPTPConfigurations(int count);
     static Qor::ZarnUboSwitch::Domain::Dto::ConfigFile GetCurrentConfiguration();
 
-    static Qor::ZarnUboSwitch::Domain::Dto::IfInfo GenerateRandomInterfaceInfo(Qor::ZarnUboSwitch::Domain::Dto::IfType type,
-                                                                           const Names& members);
+    static Qor::ZarnUboSwitch::Domain::Dto::IfInfo
+    GenerateRandomInterfaceInfo(Qor::ZarnUboSwitch::Domain::Dto::IfType type, const Names& members);
     static Qor::ZarnUboSwitch::Domain::Dto::EthInfo GenerateRandomEthernetInfo(const std::string& portName);
     static Qor::ZarnUboSwitch::Domain::Dto::EthCnt GenerateRandomInterfaceCounters(const std::string& portName);
     static Qor::ZarnUboSwitch::Domain::Dto::EthStat GenerateRandomInterfaceStats(const std::string& portName);

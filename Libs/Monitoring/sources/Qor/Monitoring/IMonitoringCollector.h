@@ -5,10 +5,12 @@
 #include <functional>
 #include <utility>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 // Gathers one complete sample and writes it into the store.
-class IMonitoringCollector {
+class IMonitoringCollector
+{
 public:
     virtual ~IMonitoringCollector() = default;
     virtual void Collect(Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s* values) = 0;

@@ -1,8 +1,10 @@
 #pragma once
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
-class IMonitoringProcessorConfigurator {
+class IMonitoringProcessorConfigurator
+{
 public:
     virtual ~IMonitoringProcessorConfigurator() = default;
     virtual void SetCollectMetrics(bool collect) = 0;

@@ -6,13 +6,16 @@
 #include <exception>
 #include <syslog.h>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s MonitoringProcessor::monitoringValues;
 
 MonitoringProcessor::MonitoringProcessor(bool collectMetrics, int collectMetricsPeriod,
                                          std::unique_ptr<IMonitoringCollector> collector)
-    : m_collectMetrics(collectMetrics), m_collectMetricsPeriod(collectMetricsPeriod), m_collector(std::move(collector))
+    : m_collectMetrics(collectMetrics),
+      m_collectMetricsPeriod(collectMetricsPeriod),
+      m_collector(std::move(collector))
 {
     m_collector->SetStopRequested([this] { return StopRequested(); });
     Run();
@@ -23,7 +26,8 @@ MonitoringProcessor::~MonitoringProcessor()
     SnmpLog(LOG_INFO, "MonitoringProcessor Closing\n");
     RequestStopOnce();
     WakeUp();
-    if (m_thread && m_thread->joinable()) {
+    if (m_thread && m_thread->joinable())
+    {
         m_thread->join();
     }
     m_thread.reset();
@@ -32,7 +36,8 @@ MonitoringProcessor::~MonitoringProcessor()
 
 void MonitoringProcessor::Run()
 {
-    if (!m_thread) {
+    if (!m_thread)
+    {
         m_thread = std::make_unique<std::thread>(&MonitoringProcessor::CollectLoop, this);
     }
 }
@@ -60,29 +65,42 @@ void MonitoringProcessor::WakeUp()
 
 void MonitoringProcessor::SetCollectMetrics(bool collect)
 {
-    if (m_collectMetrics.exchange(collect) != collect) {
+    if (m_collectMetrics.exchange(collect) != collect)
+    {
         WakeUp();
     }
 }
 
-bool MonitoringProcessor::IsCollectMetrics() { return m_collectMetrics.load(); }
+bool MonitoringProcessor::IsCollectMetrics()
+{
+    return m_collectMetrics.load();
+}
 
 void MonitoringProcessor::SetCollectMetricsPeriod(int seconds)
 {
-    if (m_collectMetricsPeriod.exchange(seconds) != seconds) {
+    if (m_collectMetricsPeriod.exchange(seconds) != seconds)
+    {
         WakeUp();
     }
 }
 
-int MonitoringProcessor::GetCollectMetricsPeriod() { return m_collectMetricsPeriod.load(); }
+int MonitoringProcessor::GetCollectMetricsPeriod()
+{
+    return m_collectMetricsPeriod.load();
+}
 
 void MonitoringProcessor::Collect()
 {
-    try {
+    try
+    {
         m_collector->Collect(&monitoringValues);
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         SnmpLog(LOG_ERR, "Error: %s\n", e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         SnmpLog(LOG_ERR, "Error: %s\n", "unknown exception");
     }
 }
@@ -93,7 +111,8 @@ void MonitoringProcessor::WaitForCollectIntervalElapsed()
     std::unique_lock<std::mutex> guard(m_mutex);
     const bool pending = m_wakeUp;
     m_wakeUp = false;
-    if (pending) {
+    if (pending)
+    {
         return;
     }
     const auto deadline = std::chrono::steady_clock::now() + period;
@@ -103,15 +122,20 @@ void MonitoringProcessor::WaitForCollectIntervalElapsed()
 
 void MonitoringProcessor::CollectLoop()
 {
-    try {
-        while (!StopRequested()) {
+    try
+    {
+        while (!StopRequested())
+        {
             WaitForCollectIntervalElapsed();
-            if (StopRequested() || !m_collectMetrics.load()) {
+            if (StopRequested() || !m_collectMetrics.load())
+            {
                 continue;
             }
             Collect();
         }
-    } catch (...) {
+    }
+    catch (...)
+    {
         // Nothing may escape the thread; the processor simply stops collecting.
     }
 }

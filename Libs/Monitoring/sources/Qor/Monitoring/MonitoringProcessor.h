@@ -11,11 +11,13 @@
 #include <mutex>
 #include <thread>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 // The collect thread: calls its collector once per period with the daemon's
 // one store. A setting change or a stop ends the current wait at once.
-class MonitoringProcessor : public Qor::Worker::StoppableWorker, public IMonitoringProcessorConfigurator {
+class MonitoringProcessor : public Qor::Worker::StoppableWorker, public IMonitoringProcessorConfigurator
+{
 public:
     MonitoringProcessor(bool collectMetrics, int collectMetricsPeriod, std::unique_ptr<IMonitoringCollector> collector);
     ~MonitoringProcessor() override;

@@ -1,6 +1,7 @@
 #include "Qor/Monitoring/RandomNumberGenerator.h"
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 std::mt19937& RandomNumberGenerator::UI32Generator()
 {
@@ -19,6 +20,9 @@ int RandomNumberGenerator::GetRandomValue(int min, int max)
     return std::uniform_int_distribution<int>(min, max)(UI32Generator());
 }
 
-int64_t RandomNumberGenerator::GetRandomValue() { return static_cast<int64_t>(UI64Generator()()); }
+int64_t RandomNumberGenerator::GetRandomValue()
+{
+    return static_cast<int64_t>(UI64Generator()());
+}
 
 } // namespace Qor::Monitoring

@@ -3,11 +3,13 @@
 #include <cstdint>
 #include <random>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 // Per-thread Mersenne Twister engines, each seeded once from the system's
 // nondeterministic source on the thread's first draw.
-class RandomNumberGenerator {
+class RandomNumberGenerator
+{
 public:
     static int GetRandomValue(int min, int max);
     static int64_t GetRandomValue();

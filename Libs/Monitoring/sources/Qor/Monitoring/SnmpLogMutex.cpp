@@ -5,7 +5,8 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 std::mutex& SnmpLogMutex()
 {

@@ -2,7 +2,8 @@
 
 #include <mutex>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 // Every snmp_log call of the process, and every change of net-snmp's log
 // handlers (set-up, snmp_shutdown), holds this mutex: the collect thread logs

@@ -12,7 +12,8 @@
 
 #include <thrift/Thrift.h>
 
-namespace Qor::Monitoring {
+namespace Qor::Monitoring
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 using Factory = Interfaces::IZarnUboSwitchMonitoringClientFactory;
@@ -21,17 +22,21 @@ using MetricConverter::InterfaceMetricConverter;
 using MetricConverter::LLDPMetricConverter;
 using MetricConverter::PTPMetricConverter;
 
-namespace {
+namespace
+{
 
 // Ends a collection quietly when the processor is stopping.
-struct CollectionStopped {};
+struct CollectionStopped
+{
+};
 
 } // namespace
 
 ThriftMonitoringCollector::ThriftMonitoringCollector(std::unique_ptr<Factory> clientFactory)
     : m_clientFactory(std::move(clientFactory))
 {
-    if (!m_clientFactory) {
+    if (!m_clientFactory)
+    {
         throw std::invalid_argument("ThriftMonitoringCollector needs a client factory");
     }
 }
@@ -42,15 +47,19 @@ ThriftMonitoringCollector::ThriftMonitoringCollector(std::unique_ptr<Factory> cl
 template <typename Result, typename Client, typename Call>
 Result ThriftMonitoringCollector::Query(std::unique_ptr<Client> (Factory::*create)(), Call call)
 {
-    if (IsStopRequested()) {
+    if (IsStopRequested())
+    {
         throw CollectionStopped();
     }
     std::unique_ptr<Client> client = ((*m_clientFactory).*create)();
     client->Open();
     Result result = call(*client, Dto::Header());
-    try {
+    try
+    {
         client->Close();
-    } catch (const std::exception& e) {
+    }
+    catch (const std::exception& e)
+    {
         SnmpLog(LOG_ERR, "Error: %s\n", e.what());
     }
     return result;
@@ -58,7 +67,8 @@ Result ThriftMonitoringCollector::Query(std::unique_ptr<Client> (Factory::*creat
 
 void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s* values)
 {
-    try {
+    try
+    {
         const auto names = GetInterfaceNames();
         const auto infos = GetInterfacesInformation(names);
         const auto ethNames = GetEthNames(infos);
@@ -70,7 +80,8 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
         const auto topology = GetTopology();
         const auto ptpConfigs = GetPTPConfigurations();
         const auto currentConfig = GetCurrentConfiguration();
-        if (IsStopRequested()) {
+        if (IsStopRequested())
+        {
             return;
         }
 
@@ -84,10 +95,16 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
         values->nbLLDPInfos.Value(LLDPMetricConverter::ToMetric(topology, values->lLDPInfoMetrics.data()));
         values->nbPTPs.Value(PTPMetricConverter::ToMetric(ptpConfigs, values->pTPMetrics.data()));
         ConfigMetricConverter::ToMetric(currentConfig, &values->currentConfigMetric);
-    } catch (const CollectionStopped&) {
-    } catch (const std::exception& e) {
+    }
+    catch (const CollectionStopped&)
+    {
+    }
+    catch (const std::exception& e)
+    {
         SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", e.what());
-    } catch (...) {
+    }
+    catch (...)
+    {
         SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", "unknown exception");
     }
 }
@@ -95,9 +112,12 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
 std::vector<std::string> ThriftMonitoringCollector::GetEthNames(const std::map<std::string, Dto::IfInfo>& infos)
 {
     std::vector<std::string> ethNames;
-    for (const auto& entry : infos) {
-        for (const auto& member : entry.second.IfList) {
-            if (std::find(ethNames.begin(), ethNames.end(), member) == ethNames.end()) {
+    for (const auto& entry : infos)
+    {
+        for (const auto& member : entry.second.IfList)
+        {
+            if (std::find(ethNames.begin(), ethNames.end(), member) == ethNames.end())
+            {
                 ethNames.push_back(member);
             }
         }
@@ -108,47 +128,55 @@ std::vector<std::string> ThriftMonitoringCollector::GetEthNames(const std::map<s
 std::vector<std::string> ThriftMonitoringCollector::GetInterfaceNames()
 {
     return Query<std::vector<std::string>>(&Factory::CreateZarnUboSwitchInterfacesProxyClient,
-                                           [](auto& client, const Dto::Header& header) { return client.GetIfList(header); });
+                                           [](auto& client, const Dto::Header& header)
+                                           { return client.GetIfList(header); });
 }
 
-std::map<std::string, Dto::IfInfo> ThriftMonitoringCollector::GetInterfacesInformation(const std::vector<std::string>& names)
+std::map<std::string, Dto::IfInfo>
+ThriftMonitoringCollector::GetInterfacesInformation(const std::vector<std::string>& names)
 {
-    if (names.empty()) {
+    if (names.empty())
+    {
         return {};
     }
-    return Query<std::map<std::string, Dto::IfInfo>>(
-        &Factory::CreateZarnUboSwitchInterfacesProxyClient,
-        [&names](auto& client, const Dto::Header& header) { return client.GetIfInfo(header, names); });
+    return Query<std::map<std::string, Dto::IfInfo>>(&Factory::CreateZarnUboSwitchInterfacesProxyClient,
+                                                     [&names](auto& client, const Dto::Header& header)
+                                                     { return client.GetIfInfo(header, names); });
 }
 
 std::vector<Dto::EthInfo> ThriftMonitoringCollector::GetEthernetInformation(const std::vector<std::string>& ethNames)
 {
-    if (ethNames.empty()) {
+    if (ethNames.empty())
+    {
         return {};
     }
-    return Query<std::vector<Dto::EthInfo>>(
-        &Factory::CreateZarnUboSwitchEthernetProxyClient,
-        [&ethNames](auto& client, const Dto::Header& header) { return client.GetEthInfo(header, ethNames); });
+    return Query<std::vector<Dto::EthInfo>>(&Factory::CreateZarnUboSwitchEthernetProxyClient,
+                                            [&ethNames](auto& client, const Dto::Header& header)
+                                            { return client.GetEthInfo(header, ethNames); });
 }
 
-std::map<std::string, std::vector<Dto::EthCnt>> ThriftMonitoringCollector::GetEthernetCounters(const std::vector<std::string>& names)
+std::map<std::string, std::vector<Dto::EthCnt>>
+ThriftMonitoringCollector::GetEthernetCounters(const std::vector<std::string>& names)
 {
-    if (names.empty()) {
+    if (names.empty())
+    {
         return {};
     }
-    return Query<std::map<std::string, std::vector<Dto::EthCnt>>>(
-        &Factory::CreateZarnUboSwitchInterfacesProxyClient,
-        [&names](auto& client, const Dto::Header& header) { return client.GetEthCnt(header, names); });
+    return Query<std::map<std::string, std::vector<Dto::EthCnt>>>(&Factory::CreateZarnUboSwitchInterfacesProxyClient,
+                                                                  [&names](auto& client, const Dto::Header& header)
+                                                                  { return client.GetEthCnt(header, names); });
 }
 
-std::map<std::string, std::vector<Dto::EthStat>> ThriftMonitoringCollector::GetEthernetBandwidths(const std::vector<std::string>& names)
+std::map<std::string, std::vector<Dto::EthStat>>
+ThriftMonitoringCollector::GetEthernetBandwidths(const std::vector<std::string>& names)
 {
-    if (names.empty()) {
+    if (names.empty())
+    {
         return {};
     }
-    return Query<std::map<std::string, std::vector<Dto::EthStat>>>(
-        &Factory::CreateZarnUboSwitchInterfacesProxyClient,
-        [&names](auto& client, const Dto::Header& header) { return client.GetEthStats(header, names); });
+    return Query<std::map<std::string, std::vector<Dto::EthStat>>>(&Factory::CreateZarnUboSwitchInterfacesProxyClient,
+                                                                   [&names](auto& client, const Dto::Header& header)
+                                                                   { return client.GetEthStats(header, names); });
 }
 
 std::string ThriftMonitoringCollector::GetMainMacAddress()
@@ -166,19 +194,22 @@ Dto::LldpConfig ThriftMonitoringCollector::GetLLDPConfiguration()
 std::vector<Dto::LldpInfo> ThriftMonitoringCollector::GetTopology()
 {
     return Query<std::vector<Dto::LldpInfo>>(&Factory::CreateZarnUboSwitchLLDPProxyClient,
-                                             [](auto& client, const Dto::Header& header) { return client.GetLldpInfo(header); });
+                                             [](auto& client, const Dto::Header& header)
+                                             { return client.GetLldpInfo(header); });
 }
 
 std::vector<Dto::PTPConfig> ThriftMonitoringCollector::GetPTPConfigurations()
 {
     return Query<std::vector<Dto::PTPConfig>>(&Factory::CreateZarnUboSwitchPTPProxyClient,
-                                              [](auto& client, const Dto::Header& header) { return client.GetPTPConfig(header); });
+                                              [](auto& client, const Dto::Header& header)
+                                              { return client.GetPTPConfig(header); });
 }
 
 Dto::ConfigFile ThriftMonitoringCollector::GetCurrentConfiguration()
 {
     return Query<Dto::ConfigFile>(&Factory::CreateZarnUboSwitchConfigProxyClient,
-                                  [](auto& client, const Dto::Header& header) { return client.GetCurrentConfig(header); });
+                                  [](auto& client, const Dto::Header& header)
+                                  { return client.GetCurrentConfig(header); });
 }
 
 } // namespace Qor::Monitoring

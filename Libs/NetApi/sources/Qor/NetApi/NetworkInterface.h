@@ -2,11 +2,14 @@
 
 #include <string>
 
-namespace Qor {
-namespace NetApi {
+namespace Qor
+{
+namespace NetApi
+{
 
 // One stanza of the interfaces file; an absent node reads as an empty text.
-struct NetworkInterface {
+struct NetworkInterface
+{
     std::string name;
     std::string address;
     std::string netmask;

@@ -10,10 +10,13 @@
 #include <mutex>
 #include <sstream>
 
-namespace Qor {
-namespace NetApi {
+namespace Qor
+{
+namespace NetApi
+{
 
-namespace {
+namespace
+{
 
 constexpr char const STANZAS[] = "/files/etc/network/interfaces/iface[*]";
 constexpr char const HOSTNAME_NODE[] = "/files/etc/hostname/hostname";
@@ -26,7 +29,8 @@ constexpr char const NEW_HOST_ADDRESS[] = "127.0.1.1";
 // before the transforms below are declared.
 constexpr unsigned int INIT_FLAGS = AUG_NO_LOAD | AUG_NO_MODL_AUTOLOAD;
 
-struct Transform {
+struct Transform
+{
     char const* lensNode;
     char const* lens;
     char const* inclNode;
@@ -43,10 +47,12 @@ constexpr Transform const TRANSFORMS[] = {
 std::vector<std::string> Match(augeas* aug, std::string const& path)
 {
     std::vector<std::string> result;
-    if (aug == nullptr) return result;
+    if (aug == nullptr)
+        return result;
     char** matches = nullptr;
     int const count = aug_match(aug, path.c_str(), &matches);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; ++i)
+    {
         result.emplace_back(matches[i]);
         std::free(matches[i]);
     }
@@ -58,7 +64,8 @@ std::vector<std::string> Match(augeas* aug, std::string const& path)
 char const* GetOne(augeas* aug, std::string const& path)
 {
     char const* value = nullptr;
-    if (aug == nullptr || aug_get(aug, path.c_str(), &value) != 1) return nullptr;
+    if (aug == nullptr || aug_get(aug, path.c_str(), &value) != 1)
+        return nullptr;
     return value;
 }
 
@@ -67,7 +74,10 @@ bool Set(augeas* aug, std::string const& path, std::string const& value)
     return aug != nullptr && aug_set(aug, path.c_str(), value.c_str()) == 0;
 }
 
-int Remove(augeas* aug, std::string const& path) { return aug == nullptr ? -1 : aug_rm(aug, path.c_str()); }
+int Remove(augeas* aug, std::string const& path)
+{
+    return aug == nullptr ? -1 : aug_rm(aug, path.c_str());
+}
 
 // Splits as successive reads of '.'-terminated fields from a stream do: a
 // final '.' opens no field, two adjacent dots give an empty one.
@@ -76,21 +86,32 @@ std::vector<std::string> SplitFields(char const* text)
     std::vector<std::string> fields;
     std::istringstream stream(text);
     std::string field;
-    while (std::getline(stream, field, '.')) fields.push_back(field);
+    while (std::getline(stream, field, '.'))
+        fields.push_back(field);
     return fields;
 }
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
+bool IsLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsLetterOrDigit(char c)
+{
+    return IsLetter(c) || (c >= '0' && c <= '9');
+}
 
 // A letter first, a letter or digit last, letters, digits and hyphens
 // between; 2 to 63 characters. One pass, no backtracking.
 bool IsValidLabel(std::string const& label)
 {
-    if (label.size() < 2 || label.size() > 63) return false;
-    if (!IsLetter(label.front()) || !IsLetterOrDigit(label.back())) return false;
-    for (char c : label) {
-        if (!IsLetterOrDigit(c) && c != '-') return false;
+    if (label.size() < 2 || label.size() > 63)
+        return false;
+    if (!IsLetter(label.front()) || !IsLetterOrDigit(label.back()))
+        return false;
+    for (char c : label)
+    {
+        if (!IsLetterOrDigit(c) && c != '-')
+            return false;
     }
     return true;
 }
@@ -107,8 +128,10 @@ std::string NetworkTools::configPath;
 NetworkTools::NetworkAccessor::NetworkAccessor(char const* root)
     : m_handle(aug_init(root != nullptr && *root != '\0' ? root : "/", nullptr, INIT_FLAGS))
 {
-    if (m_handle == nullptr) return;
-    for (auto const& transform : TRANSFORMS) {
+    if (m_handle == nullptr)
+        return;
+    for (auto const& transform : TRANSFORMS)
+    {
         aug_set(m_handle, transform.lensNode, transform.lens);
         aug_set(m_handle, transform.inclNode, transform.incl);
     }
@@ -117,7 +140,8 @@ NetworkTools::NetworkAccessor::NetworkAccessor(char const* root)
 
 NetworkTools::NetworkAccessor::~NetworkAccessor()
 {
-    if (m_handle != nullptr) aug_close(m_handle);
+    if (m_handle != nullptr)
+        aug_close(m_handle);
 }
 
 NetworkTools::NetworkAccessor& NetworkTools::NetworkAccessor::GetInstance()
@@ -126,54 +150,86 @@ NetworkTools::NetworkAccessor& NetworkTools::NetworkAccessor::GetInstance()
     return networkAccessor;
 }
 
-NetworkTools::NetworkTools() : m_accessor(&NetworkAccessor::GetInstance()), m_isSharedAccessor(true) {}
+NetworkTools::NetworkTools()
+    : m_accessor(&NetworkAccessor::GetInstance()),
+      m_isSharedAccessor(true)
+{
+}
 
-NetworkTools::NetworkTools(char const* root) : m_accessor(new NetworkAccessor(root)), m_isSharedAccessor(false) {}
+NetworkTools::NetworkTools(char const* root)
+    : m_accessor(new NetworkAccessor(root)),
+      m_isSharedAccessor(false)
+{
+}
 
 NetworkTools::~NetworkTools()
 {
-    if (!m_isSharedAccessor) delete m_accessor;
+    if (!m_isSharedAccessor)
+        delete m_accessor;
 }
 
-void NetworkTools::SetConfigPath(char const* path) { configPath = path != nullptr ? path : ""; }
+void NetworkTools::SetConfigPath(char const* path)
+{
+    configPath = path != nullptr ? path : "";
+}
 
-augeas* NetworkTools::Handle() const { return m_accessor->Handle(); }
+augeas* NetworkTools::Handle() const
+{
+    return m_accessor->Handle();
+}
 
-bool NetworkTools::IsOpen() const { return Handle() != nullptr; }
+bool NetworkTools::IsOpen() const
+{
+    return Handle() != nullptr;
+}
 
-char const* NetworkTools::GetHostname() { return GetOne(Handle(), HOSTNAME_NODE); }
+char const* NetworkTools::GetHostname()
+{
+    return GetOne(Handle(), HOSTNAME_NODE);
+}
 
 std::string NetworkTools::FindStanza(char const* name, char const* family)
 {
     std::string last;
     std::string lastOfFamily;
-    if (name == nullptr) return last;
-    for (auto const& stanza : Match(Handle(), STANZAS)) {
+    if (name == nullptr)
+        return last;
+    for (auto const& stanza : Match(Handle(), STANZAS))
+    {
         char const* value = GetOne(Handle(), stanza);
-        if (value == nullptr || std::strcmp(value, name) != 0) continue;
+        if (value == nullptr || std::strcmp(value, name) != 0)
+            continue;
         last = stanza;
         char const* stanzaFamily = family != nullptr ? GetOne(Handle(), stanza + "/family") : nullptr;
-        if (stanzaFamily != nullptr && std::strcmp(stanzaFamily, family) == 0) lastOfFamily = stanza;
+        if (stanzaFamily != nullptr && std::strcmp(stanzaFamily, family) == 0)
+            lastOfFamily = stanza;
     }
     return lastOfFamily.empty() ? last : lastOfFamily;
 }
 
-NetworkInterface NetworkTools::GetInterface(char const* name) { return GetInterface(name, nullptr); }
+NetworkInterface NetworkTools::GetInterface(char const* name)
+{
+    return GetInterface(name, nullptr);
+}
 
 NetworkInterface NetworkTools::GetInterface(char const* name, char const* family)
 {
     std::string const stanza = FindStanza(name, family);
-    if (stanza.empty()) return NetworkInterface{};
+    if (stanza.empty())
+        return NetworkInterface{};
     return PopulateInterface(name, stanza.c_str());
 }
 
 std::vector<NetworkInterface> NetworkTools::GetInterfaces(char const* name)
 {
     std::vector<NetworkInterface> result;
-    if (name == nullptr) return result;
-    for (auto const& stanza : Match(Handle(), STANZAS)) {
+    if (name == nullptr)
+        return result;
+    for (auto const& stanza : Match(Handle(), STANZAS))
+    {
         char const* value = GetOne(Handle(), stanza);
-        if (value != nullptr && std::strcmp(value, name) == 0) result.push_back(PopulateInterface(name, stanza.c_str()));
+        if (value != nullptr && std::strcmp(value, name) == 0)
+            result.push_back(PopulateInterface(name, stanza.c_str()));
     }
     return result;
 }
@@ -181,9 +237,11 @@ std::vector<NetworkInterface> NetworkTools::GetInterfaces(char const* name)
 std::vector<NetworkInterface> NetworkTools::GetInterfaces()
 {
     std::vector<NetworkInterface> result;
-    for (auto const& stanza : Match(Handle(), STANZAS)) {
+    for (auto const& stanza : Match(Handle(), STANZAS))
+    {
         char const* value = GetOne(Handle(), stanza);
-        if (value != nullptr) result.push_back(PopulateInterface(value, stanza.c_str()));
+        if (value != nullptr)
+            result.push_back(PopulateInterface(value, stanza.c_str()));
     }
     return result;
 }
@@ -191,11 +249,15 @@ std::vector<NetworkInterface> NetworkTools::GetInterfaces()
 NetworkInterface NetworkTools::PopulateInterface(char const* name, char const* stanzaPath)
 {
     NetworkInterface result;
-    if (name != nullptr) result.name = name;
-    if (stanzaPath == nullptr) return result;
+    if (name != nullptr)
+        result.name = name;
+    if (stanzaPath == nullptr)
+        return result;
     std::string const stanza(stanzaPath);
-    auto read = [&](char const* node, std::string& field) {
-        if (char const* value = GetOne(Handle(), stanza + node)) field = value;
+    auto read = [&](char const* node, std::string& field)
+    {
+        if (char const* value = GetOne(Handle(), stanza + node))
+            field = value;
     };
     read("/address", result.address);
     read("/netmask", result.netmask);
@@ -209,10 +271,13 @@ NetworkInterface NetworkTools::PopulateInterface(char const* name, char const* s
 NetworkHost NetworkTools::GetHost(char const* canonical)
 {
     NetworkHost result;
-    if (canonical == nullptr) return result;
-    for (auto const& entry : Match(Handle(), HOST_ENTRIES)) {
+    if (canonical == nullptr)
+        return result;
+    for (auto const& entry : Match(Handle(), HOST_ENTRIES))
+    {
         char const* value = GetOne(Handle(), entry + "/canonical");
-        if (value != nullptr && std::strcmp(value, canonical) == 0) result = PopulateHost(canonical, entry.c_str());
+        if (value != nullptr && std::strcmp(value, canonical) == 0)
+            result = PopulateHost(canonical, entry.c_str());
     }
     return result;
 }
@@ -220,8 +285,10 @@ NetworkHost NetworkTools::GetHost(char const* canonical)
 std::vector<NetworkHost> NetworkTools::GetHosts()
 {
     std::vector<NetworkHost> result;
-    for (auto const& entry : Match(Handle(), HOST_ENTRIES)) {
-        if (char const* value = GetOne(Handle(), entry + "/canonical")) result.push_back(PopulateHost(value, entry.c_str()));
+    for (auto const& entry : Match(Handle(), HOST_ENTRIES))
+    {
+        if (char const* value = GetOne(Handle(), entry + "/canonical"))
+            result.push_back(PopulateHost(value, entry.c_str()));
     }
     return result;
 }
@@ -229,12 +296,17 @@ std::vector<NetworkHost> NetworkTools::GetHosts()
 NetworkHost NetworkTools::PopulateHost(char const* canonical, char const* entryPath)
 {
     NetworkHost result;
-    if (canonical != nullptr) result.canonical = canonical;
-    if (entryPath == nullptr) return result;
+    if (canonical != nullptr)
+        result.canonical = canonical;
+    if (entryPath == nullptr)
+        return result;
     std::string const entry(entryPath);
-    if (char const* value = GetOne(Handle(), entry + "/ipaddr")) result.ipaddr = value;
-    for (char const* alias : {"/alias[1]", "/alias[2]"}) {
-        if (char const* value = GetOne(Handle(), entry + alias)) result.aliases.emplace_back(value);
+    if (char const* value = GetOne(Handle(), entry + "/ipaddr"))
+        result.ipaddr = value;
+    for (char const* alias : {"/alias[1]", "/alias[2]"})
+    {
+        if (char const* value = GetOne(Handle(), entry + alias))
+            result.aliases.emplace_back(value);
     }
     return result;
 }
@@ -247,7 +319,8 @@ bool NetworkTools::SetInterface(char const* name, NetworkInterface& settings)
 bool NetworkTools::SetInterface(char const* name, char const* family, NetworkInterface& settings)
 {
     std::string const stanza = FindStanza(name, family);
-    if (stanza.empty()) return false;
+    if (stanza.empty())
+        return false;
     return WriteStanza(stanza, settings);
 }
 
@@ -255,24 +328,36 @@ bool NetworkTools::WriteStanza(std::string const& stanza, NetworkInterface const
 {
     augeas* aug = Handle();
     bool const isDhcp = settings.method == "dhcp";
-    bool const methodAndFamily = Set(aug, stanza + "/method", settings.method) && Set(aug, stanza + "/family", settings.family);
-    if (!methodAndFamily) {
-        if (isDhcp) {
-            for (char const* node : {"/address", "/netmask", "/gateway"}) Remove(aug, stanza + node);
-        } else {
+    bool const methodAndFamily =
+        Set(aug, stanza + "/method", settings.method) && Set(aug, stanza + "/family", settings.family);
+    if (!methodAndFamily)
+    {
+        if (isDhcp)
+        {
+            for (char const* node : {"/address", "/netmask", "/gateway"})
+                Remove(aug, stanza + node);
+        }
+        else
+        {
             Remove(aug, stanza + "/hostname");
         }
         return false;
     }
-    if (isDhcp) {
-        for (char const* node : {"/address", "/netmask", "/gateway"}) Remove(aug, stanza + node);
+    if (isDhcp)
+    {
+        for (char const* node : {"/address", "/netmask", "/gateway"})
+            Remove(aug, stanza + node);
         return Set(aug, stanza + "/hostname", settings.hostname);
     }
     bool result = Set(aug, stanza + "/address", settings.address) && Set(aug, stanza + "/netmask", settings.netmask);
-    if (result) {
-        if (!settings.gateway.empty()) {
+    if (result)
+    {
+        if (!settings.gateway.empty())
+        {
             result = Set(aug, stanza + "/gateway", settings.gateway);
-        } else {
+        }
+        else
+        {
             result = Remove(aug, stanza + "/gateway") == 1;
         }
     }
@@ -282,25 +367,34 @@ bool NetworkTools::WriteStanza(std::string const& stanza, NetworkInterface const
 
 bool NetworkTools::SetHostname(char const* name)
 {
-    if (name == nullptr) return false;
+    if (name == nullptr)
+        return false;
     augeas* aug = Handle();
     bool entryFound = false;
     bool entrySet = false;
-    if (char const* current = GetOne(aug, HOSTNAME_NODE)) {
+    if (char const* current = GetOne(aug, HOSTNAME_NODE))
+    {
         std::string const currentName(current); // the tree may change below
-        for (auto const& entry : Match(aug, HOST_ENTRIES)) {
+        for (auto const& entry : Match(aug, HOST_ENTRIES))
+        {
             char const* canonical = GetOne(aug, entry + "/canonical");
-            if (canonical == nullptr || currentName != canonical) continue;
+            if (canonical == nullptr || currentName != canonical)
+                continue;
             entryFound = true;
             entrySet = Set(aug, entry + "/canonical", name);
         }
     }
-    if (entryFound) return entrySet && Set(aug, HOSTNAME_NODE, name);
-    if (!Set(aug, NEW_HOST_IPADDR, NEW_HOST_ADDRESS) || !Set(aug, NEW_HOST_CANONICAL, name)) return false;
+    if (entryFound)
+        return entrySet && Set(aug, HOSTNAME_NODE, name);
+    if (!Set(aug, NEW_HOST_IPADDR, NEW_HOST_ADDRESS) || !Set(aug, NEW_HOST_CANONICAL, name))
+        return false;
     return Set(aug, HOSTNAME_NODE, name);
 }
 
-bool NetworkTools::Save() { return Handle() != nullptr && aug_save(Handle()) == 0; }
+bool NetworkTools::Save()
+{
+    return Handle() != nullptr && aug_save(Handle()) == 0;
+}
 
 bool NetworkTools::ValidateIpAddress(char const* text)
 {
@@ -311,7 +405,8 @@ bool NetworkTools::ValidateIpAddress(char const* text)
 bool NetworkTools::ValidateNetMask(char const* text)
 {
     in_addr address{};
-    if (!ParseIpv4(text, address)) return false;
+    if (!ParseIpv4(text, address))
+        return false;
     std::uint32_t const word = ntohl(address.s_addr);
     // The set bits must form one run from the most significant bit down.
     return word != 0 && ((0u - word) & ~word) == 0;
@@ -319,11 +414,15 @@ bool NetworkTools::ValidateNetMask(char const* text)
 
 bool NetworkTools::ValidateHostname(char const* text)
 {
-    if (text == nullptr) return false;
+    if (text == nullptr)
+        return false;
     std::size_t const length = std::strlen(text);
-    if (length < 2 || length > 253) return false;
-    for (auto const& label : SplitFields(text)) {
-        if (!IsValidLabel(label)) return false;
+    if (length < 2 || length > 253)
+        return false;
+    for (auto const& label : SplitFields(text))
+    {
+        if (!IsValidLabel(label))
+            return false;
     }
     return true;
 }
@@ -332,7 +431,8 @@ std::string NetworkTools::CanonicalIpAddress(char const* text)
 {
     in_addr address{};
     char buffer[INET_ADDRSTRLEN] = {};
-    if (!ParseIpv4(text, address) || inet_ntop(AF_INET, &address, buffer, sizeof buffer) == nullptr) return {};
+    if (!ParseIpv4(text, address) || inet_ntop(AF_INET, &address, buffer, sizeof buffer) == nullptr)
+        return {};
     return buffer;
 }
 

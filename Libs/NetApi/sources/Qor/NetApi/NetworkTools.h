@@ -8,15 +8,19 @@
 
 struct augeas;
 
-namespace Qor {
-namespace NetApi {
+namespace Qor
+{
+namespace NetApi
+{
 
 // Reads and edits the interfaces, host name and hosts files through Augeas.
 // Nothing reaches the files before Save().
-class NetworkTools {
+class NetworkTools
+{
 public:
     // Owns one Augeas handle over the three files below a root directory.
-    class NetworkAccessor {
+    class NetworkAccessor
+    {
     public:
         explicit NetworkAccessor(char const* root);
         ~NetworkAccessor();

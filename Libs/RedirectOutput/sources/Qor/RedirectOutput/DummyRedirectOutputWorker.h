@@ -2,11 +2,14 @@
 
 #include "Qor/Worker/IWorker.h"
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
 // Stands in when no redirection is wanted: nothing is redirected, no thread.
-class DummyRedirectOutputWorker : public Worker::IWorker {
+class DummyRedirectOutputWorker : public Worker::IWorker
+{
 public:
     void Run() override {}
 };

@@ -4,18 +4,22 @@
 #include <iostream>
 #include <mutex>
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 std::string OutputStream::outputFilePath;
 
-namespace {
+namespace
+{
 
 std::ostream& Stream()
 {
     static std::once_flag opened;
     static std::ofstream file;
-    if (OutputStream::outputFilePath.empty()) return std::cout;
+    if (OutputStream::outputFilePath.empty())
+        return std::cout;
     std::call_once(opened, [] { file.open(OutputStream::outputFilePath, std::ios::out | std::ios::trunc); });
     return file;
 }
@@ -28,9 +32,15 @@ OutputStream& OutputStream::Instance()
     return instance;
 }
 
-std::ostream& OutputStream::GetOutputStream() { return Stream(); }
+std::ostream& OutputStream::GetOutputStream()
+{
+    return Stream();
+}
 
-std::ostream& OutputStream::operator()() const { return Stream(); }
+std::ostream& OutputStream::operator()() const
+{
+    return Stream();
+}
 
 } // namespace ZarnUboSwitchManager
 } // namespace Qor

@@ -3,12 +3,15 @@
 #include <ostream>
 #include <string>
 
-namespace Qor {
-namespace ZarnUboSwitchManager {
+namespace Qor
+{
+namespace ZarnUboSwitchManager
+{
 
 // The stream the console menu writes to: standard output while
 // outputFilePath is empty, otherwise a file opened (emptied) on first use.
-class OutputStream {
+class OutputStream
+{
 public:
     static OutputStream& Instance();
     static std::string outputFilePath;

@@ -7,14 +7,17 @@
 
 #include "Qor/BannerProvider/IBannerProvider.h"
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
 using BannerProviders = std::vector<std::shared_ptr<BannerProvider::IBannerProvider>>;
 
 // Sends a C stream (the process's standard output) into a file and moves
 // that file aside to "<path>.bak" once it has grown beyond a size.
-class RedirectOutput {
+class RedirectOutput
+{
 public:
     // Continues the file (append mode) without a banner.
     RedirectOutput(char const* path, FILE* stream, BannerProviders providers);

@@ -2,11 +2,15 @@
 
 #include <chrono>
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
 RedirectOutputWorker::RedirectOutputWorker(RedirectOutput&& output, int splitPeriodSeconds, long maximumSize)
-    : m_output(std::move(output)), m_splitPeriodSeconds(splitPeriodSeconds), m_maximumSize(maximumSize)
+    : m_output(std::move(output)),
+      m_splitPeriodSeconds(splitPeriodSeconds),
+      m_maximumSize(maximumSize)
 {
 }
 
@@ -17,12 +21,14 @@ RedirectOutputWorker::~RedirectOutputWorker()
         std::lock_guard<std::mutex> lock(m_mutex);
         m_wake.notify_all();
     }
-    if (m_thread.joinable()) m_thread.join();
+    if (m_thread.joinable())
+        m_thread.join();
 }
 
 void RedirectOutputWorker::Run()
 {
-    if (m_thread.joinable()) return;
+    if (m_thread.joinable())
+        return;
     m_thread = std::thread(&RedirectOutputWorker::Loop, this, m_output);
 }
 
@@ -30,17 +36,23 @@ void RedirectOutputWorker::Loop(RedirectOutput output)
 {
     auto const stopped = [this] { return StopRequested(); };
     std::unique_lock<std::mutex> lock(m_mutex);
-    while (!StopRequested()) {
-        if (m_splitPeriodSeconds < 1) {
+    while (!StopRequested())
+    {
+        if (m_splitPeriodSeconds < 1)
+        {
             m_wake.wait(lock, stopped);
             return;
         }
         auto const due = std::chrono::steady_clock::now() + std::chrono::seconds(m_splitPeriodSeconds);
-        if (m_wake.wait_until(lock, due, stopped)) return;
+        if (m_wake.wait_until(lock, due, stopped))
+            return;
         lock.unlock();
-        try {
+        try
+        {
             output.Split(m_maximumSize);
-        } catch (...) {
+        }
+        catch (...)
+        {
             // A banner provider that fails must not end the process; the
             // next period tries again.
         }

@@ -7,13 +7,16 @@
 #include "Qor/RedirectOutput/RedirectOutput.h"
 #include "Qor/Worker/StoppableWorker.h"
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
 // Checks the size of the redirection file once per split period and splits
 // it when it has grown too large. A period below 1 means no splitting. The
 // redirection stays in force after the worker is gone.
-class RedirectOutputWorker : public Worker::StoppableWorker {
+class RedirectOutputWorker : public Worker::StoppableWorker
+{
 public:
     RedirectOutputWorker(RedirectOutput&& output, int splitPeriodSeconds, long maximumSize);
     ~RedirectOutputWorker() override;

@@ -5,13 +5,16 @@
 #include "Qor/RedirectOutput/DummyRedirectOutputWorker.h"
 #include "Qor/RedirectOutput/RedirectOutputWorker.h"
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
 std::unique_ptr<Worker::IWorker> RedirectOutputWorkerFactory::Create(std::string const& path, int splitPeriodSeconds,
                                                                      long maximumSize, BannerProviders const& providers)
 {
-    if (path.empty()) return std::make_unique<DummyRedirectOutputWorker>();
+    if (path.empty())
+        return std::make_unique<DummyRedirectOutputWorker>();
     return std::make_unique<RedirectOutputWorker>(RedirectOutput(path.c_str(), stdout, providers), splitPeriodSeconds,
                                                   maximumSize);
 }

@@ -6,10 +6,13 @@
 #include "Qor/RedirectOutput/RedirectOutput.h"
 #include "Qor/Worker/IWorker.h"
 
-namespace Qor {
-namespace RedirectOutput {
+namespace Qor
+{
+namespace RedirectOutput
+{
 
-class RedirectOutputWorkerFactory {
+class RedirectOutputWorkerFactory
+{
 public:
     RedirectOutputWorkerFactory() = delete;
 

@@ -6,15 +6,18 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "qor/logging/LogMacros.h"
 
-namespace Qor {
-namespace Signal {
+namespace Qor
+{
+namespace Signal
+{
 
 SignalDetector::SignalDetector()
     : SignalDetector(Logging::Loader::Loggers::GetInstance()->GetLogger("SignalDetector"))
 {
 }
 
-SignalDetector::SignalDetector(std::shared_ptr<qor::logging::ILogger> logger) : m_logger(std::move(logger))
+SignalDetector::SignalDetector(std::shared_ptr<qor::logging::ILogger> logger)
+    : m_logger(std::move(logger))
 {
     sigemptyset(&m_savedMask);
     sigemptyset(&m_fullMask);
@@ -50,14 +53,17 @@ int SignalDetector::WaitForSignal()
 {
     sigset_t const waitSet = WaitSet();
     ::pthread_sigmask(SIG_BLOCK, &waitSet, nullptr);
-    for (;;) {
+    for (;;)
+    {
         siginfo_t info;
         int const received = ::sigwaitinfo(&waitSet, &info);
-        if (received > 0) {
+        if (received > 0)
+        {
             QOR_LOG_FATAL(m_logger, "Signal " << received << " caught! Exiting(0)...");
             return 0;
         }
-        if (errno == ENOENT || errno == EINTR || errno == EAGAIN) continue;
+        if (errno == ENOENT || errno == EINTR || errno == EAGAIN)
+            continue;
         QOR_LOG_FATAL(m_logger, "Signal " << -1 << " caught! Exiting(1)...");
         return 1;
     }

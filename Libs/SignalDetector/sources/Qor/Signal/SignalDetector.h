@@ -5,13 +5,16 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace Signal {
+namespace Qor
+{
+namespace Signal
+{
 
 // Signal handling of the daemon's main thread: block everything before the
 // other threads are created, give the main thread its mask back, and wait
 // for the termination signal.
-class SignalDetector {
+class SignalDetector
+{
 public:
     // Takes the logger "SignalDetector" from the logger registry.
     SignalDetector();

@@ -46,13 +46,13 @@
 
 #define QOR_SNMP_DECLARE_SCALAR(name)                                                                                  \
     void init_##name();                                                                                                \
-    int handle_##name(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info*,               \
+    int handle_##name(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info*,                \
                       netsnmp_request_info*);
 #define QOR_SNMP_DECLARE_TABLE(name)                                                                                   \
     void init_##name();                                                                                                \
     void initialize_table_##name();                                                                                    \
     void shutdown_##name();                                                                                            \
-    int name##_handler(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info*,              \
+    int name##_handler(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info*,               \
                        netsnmp_request_info*);
 
 QOR_SNMP_SCALARS(QOR_SNMP_DECLARE_SCALAR)

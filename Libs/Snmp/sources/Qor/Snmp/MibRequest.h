@@ -6,15 +6,20 @@
 
 #include "Qor/Monitoring/MonitoringProcessor.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 using Store = Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s;
 
-inline Store& MonitoringStore() { return Qor::Monitoring::MonitoringProcessor::monitoringValues; }
+inline Store& MonitoringStore()
+{
+    return Qor::Monitoring::MonitoringProcessor::monitoringValues;
+}
 
 // Identifies one request PDU, so that a value is refreshed at most once per
 // PDU and one GET or GETBULK never mixes two collections.
-struct RequestKey {
+struct RequestKey
+{
     const void* session = nullptr;
     long transactionId = -1;
     long requestId = -1;
@@ -27,7 +32,8 @@ struct RequestKey {
 
 inline RequestKey KeyOf(const netsnmp_agent_request_info* requestInfo)
 {
-    if (requestInfo == nullptr || requestInfo->asp == nullptr || requestInfo->asp->pdu == nullptr) {
+    if (requestInfo == nullptr || requestInfo->asp == nullptr || requestInfo->asp->pdu == nullptr)
+    {
         return {requestInfo, -1, -1};
     }
     return {requestInfo->asp, requestInfo->asp->pdu->transid, requestInfo->asp->pdu->reqid};
@@ -36,7 +42,8 @@ inline RequestKey KeyOf(const netsnmp_agent_request_info* requestInfo)
 // A copy of one store cell converted for the MIB, refreshed only when the
 // cell's change stamp moved. Stamps start at a sentinel so the first look copies.
 template <typename Converted>
-struct CellCopy {
+struct CellCopy
+{
     Converted value{};
     Stamp stamp = Stamp::min();
     RequestKey seen{};
@@ -46,12 +53,14 @@ struct CellCopy {
     template <typename Cell, typename Log, typename Convert>
     bool Refresh(const Cell& cell, const RequestKey& key, Log&& log, Convert&& convert)
     {
-        if (key.requestId != -1 && seen == key) {
+        if (key.requestId != -1 && seen == key)
+        {
             return false;
         }
         seen = key;
         const Stamp current = cell.ChangeTime();
-        if (current == stamp) {
+        if (current == stamp)
+        {
             return false;
         }
         log();

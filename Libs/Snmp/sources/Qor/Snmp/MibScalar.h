@@ -6,13 +6,15 @@
 #include <array>
 #include <cstddef>
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 // The shared path of every scalar. Traits (one per kind of scalar) give the
 // store cell, the conversion and the initial value; the context carries what
 // is the object's own: name, OID, refresh line and, for LAG scalars, the LAG.
 template <typename Traits>
-struct ScalarContext {
+struct ScalarContext
+{
     const char* name;
     std::array<oid, MAX_OID_LEN> scalarOid{};
     std::size_t scalarOidLength = 0;
@@ -23,10 +25,14 @@ struct ScalarContext {
 
     template <std::size_t N>
     ScalarContext(const char* scalarName, const oid (&oidIn)[N], const char* changedText, std::size_t lag = 0)
-        : name(scalarName), scalarOidLength(N), changed(changedText), slot(lag)
+        : name(scalarName),
+          scalarOidLength(N),
+          changed(changedText),
+          slot(lag)
     {
         static_assert(N <= MAX_OID_LEN, "OID too long");
-        for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t i = 0; i < N; ++i)
+        {
             scalarOid[i] = oidIn[i];
         }
         current.value = Traits::Initial();
@@ -60,18 +66,23 @@ int HandleScalar(ScalarContext<Traits>& context, netsnmp_agent_request_info* req
                  netsnmp_request_info* requests)
 {
     update_user_context_from_monitoring(context, KeyOf(requestInfo));
-    if (requestInfo->mode != MODE_GET) {
+    if (requestInfo->mode != MODE_GET)
+    {
         Qor::Monitoring::SnmpLog(LOG_ERR, "unknown mode (%d) in handle_%s\n", requestInfo->mode, context.name);
         return SNMP_ERR_GENERR;
     }
-    for (netsnmp_request_info* request = requests; request != nullptr; request = request->next) {
+    for (netsnmp_request_info* request = requests; request != nullptr; request = request->next)
+    {
         SetValue(request, context.current.value);
     }
     return SNMP_ERR_NOERROR;
 }
 
 // Refresh lines; the texts are the objects' own.
-inline void LogChanged(const char* changed, std::size_t) { Qor::Monitoring::SnmpLog(LOG_INFO, "%s.\n", changed); }
+inline void LogChanged(const char* changed, std::size_t)
+{
+    Qor::Monitoring::SnmpLog(LOG_INFO, "%s.\n", changed);
+}
 inline void LogLAGChanged(const char* changed, std::size_t lag)
 {
     Qor::Monitoring::SnmpLog(LOG_INFO, "lAGInterfaceMetrics[%ld] has changed (%s).\n", static_cast<long>(lag), changed);
@@ -80,10 +91,13 @@ inline void LogLAGChanged(const char* changed, std::size_t lag)
 } // namespace Qor::Snmp
 
 // The entry points every scalar has, around its context global.
-#define QOR_SNMP_SCALAR_ENTRY_POINTS(name, context)                                                                   \
-    int handle_##name(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* requestInfo,   \
+#define QOR_SNMP_SCALAR_ENTRY_POINTS(name, context)                                                                    \
+    int handle_##name(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* requestInfo,    \
                       netsnmp_request_info* requests)                                                                  \
     {                                                                                                                  \
         return Qor::Snmp::HandleScalar(context, requestInfo, requests);                                                \
     }                                                                                                                  \
-    void init_##name() { Qor::Snmp::RegisterScalar(context, handle_##name); }
+    void init_##name()                                                                                                 \
+    {                                                                                                                  \
+        Qor::Snmp::RegisterScalar(context, handle_##name);                                                             \
+    }

@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 MibValue IntegerValue(long long value)
 {
@@ -47,20 +48,26 @@ MibValue AddressValue(const std::string& text)
     result.length = 4;
     // The address is scanned from a terminated copy cut to its field size.
     const MibValue copy = TextValue(text, AddressTextLength);
-    if (ipStringToNumber(copy.bytes, result.bytes) == 0) {
+    if (ipStringToNumber(copy.bytes, result.bytes) == 0)
+    {
         std::memset(result.bytes, 0, 4);
     }
     return result;
 }
 
-MibValue PortModeValue(int32_t domainValue) { return IntegerValue(static_cast<long long>(domainValue) + 1); }
+MibValue PortModeValue(int32_t domainValue)
+{
+    return IntegerValue(static_cast<long long>(domainValue) + 1);
+}
 
 MibValue BlankValue(u_char type)
 {
-    if (type == ASN_OCTET_STR) {
+    if (type == ASN_OCTET_STR)
+    {
         return TextValue(" ", 1);
     }
-    if (type == ASN_IPADDRESS) {
+    if (type == ASN_IPADDRESS)
+    {
         return AddressValue("");
     }
     MibValue result;
@@ -72,7 +79,8 @@ long RoundBitsPerSecToMegaBitsPerSec(long bitsPerSec)
 {
     constexpr long half = 500000;
     constexpr long mega = 1000000;
-    if (bitsPerSec > LONG_MAX - half) {
+    if (bitsPerSec > LONG_MAX - half)
+    {
         // Same quotient as the plain formula, split so the sum cannot overflow.
         return bitsPerSec / mega + (bitsPerSec % mega >= half ? 1 : 0);
     }
@@ -83,15 +91,19 @@ int ipStringToNumber(const char* text, char* fourOctets)
 {
     unsigned int parts[4];
     char rest[2];
-    if (text == nullptr || std::sscanf(text, "%u.%u.%u.%u%1s", &parts[0], &parts[1], &parts[2], &parts[3], rest) != 4) {
+    if (text == nullptr || std::sscanf(text, "%u.%u.%u.%u%1s", &parts[0], &parts[1], &parts[2], &parts[3], rest) != 4)
+    {
         return 0;
     }
-    for (unsigned int part : parts) {
-        if (part > 255) {
+    for (unsigned int part : parts)
+    {
+        if (part > 255)
+        {
             return 0;
         }
     }
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 4; ++i)
+    {
         fourOctets[i] = static_cast<char>(parts[i]);
     }
     return 1;

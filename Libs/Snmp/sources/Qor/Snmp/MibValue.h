@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 using Stamp = std::chrono::steady_clock::time_point;
 
@@ -18,7 +19,8 @@ inline constexpr std::size_t CounterTextLength = 25;
 inline constexpr std::size_t AddressTextLength = 20;
 
 // One converted value, ready to be handed to the agent library as it stands.
-struct MibValue {
+struct MibValue
+{
     u_char type = ASN_INTEGER;
     long number = 0;
     std::size_t length = 0;
@@ -42,8 +44,14 @@ MibValue BlankValue(u_char type);               // the value a column holds befo
 // Megabits per second rounded half up: (bps + 500000) / 1000000 truncated
 // toward zero, computed without signed overflow.
 long RoundBitsPerSecToMegaBitsPerSec(long bitsPerSec);
-inline long PRSRoundBitsPerSecToMegaBitsPerSec(long bitsPerSec) { return RoundBitsPerSecToMegaBitsPerSec(bitsPerSec); }
-inline long LAGRoundBitsPerSecToMegaBitsPerSec(long bitsPerSec) { return RoundBitsPerSecToMegaBitsPerSec(bitsPerSec); }
+inline long PRSRoundBitsPerSecToMegaBitsPerSec(long bitsPerSec)
+{
+    return RoundBitsPerSecToMegaBitsPerSec(bitsPerSec);
+}
+inline long LAGRoundBitsPerSecToMegaBitsPerSec(long bitsPerSec)
+{
+    return RoundBitsPerSecToMegaBitsPerSec(bitsPerSec);
+}
 
 // Reads a dotted IPv4 text ("%u.%u.%u.%u" and nothing but blanks after it,
 // each number at most 255) into four octets: 1, or 0 and nothing written.

@@ -3,7 +3,8 @@
 #include "Qor/Snmp/MibValue.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Metrics/EthernetMetric.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 // Mode, speed, state, the 30 counters and the two rates of one port.
 inline constexpr std::size_t PortColumnCount = 35;
@@ -23,7 +24,8 @@ inline void ConvertPort(const Qor::ZarnUboSwitch::Domain::Dto::Metrics::Ethernet
 }
 
 // Default parts of a table's traits.
-struct TableTraitsBase {
+struct TableTraitsBase
+{
     template <typename RowValues>
     static void AdjustInitial(RowValues&)
     {

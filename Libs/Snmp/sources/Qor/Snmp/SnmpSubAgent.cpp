@@ -7,11 +7,16 @@
 
 volatile sig_atomic_t keep_running = 0;
 
-extern "C" void stop_server(int) { keep_running = 0; }
+extern "C" void stop_server(int)
+{
+    keep_running = 0;
+}
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
-namespace {
+namespace
+{
 
 constexpr const char* AgentName = "zarnubo-snmpd";
 
@@ -60,15 +65,23 @@ void InitializeObjects()
 
 } // namespace
 
-SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath) : m_logFilePath(logFilePath), m_agentx(1), m_syslog(0) {}
+SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath)
+    : m_logFilePath(logFilePath),
+      m_agentx(1),
+      m_syslog(0)
+{
+}
 
 void SnmpSubAgent::Run()
 {
     {
         std::lock_guard<std::mutex> guard(Qor::Monitoring::SnmpLogMutex());
-        if (!m_logFilePath.empty()) {
+        if (!m_logFilePath.empty())
+        {
             snmp_enable_filelog(m_logFilePath.c_str(), 1);
-        } else {
+        }
+        else
+        {
             snmp_enable_stderrlog();
         }
     }
@@ -85,7 +98,8 @@ void SnmpSubAgent::Run()
     const unsigned int tick = snmp_alarm_register(1, SA_REPEAT, Tick, nullptr);
     Qor::Monitoring::SnmpLog(LOG_INFO, "zarnubo-snmpd is up and running.\n");
 
-    while (keep_running != 0) {
+    while (keep_running != 0)
+    {
         agent_check_and_process(1);
     }
 

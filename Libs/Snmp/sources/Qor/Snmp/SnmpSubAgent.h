@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 // The AgentX sub-agent "zarnubo-snmpd": registers the private MIB, serves the
 // master agent until SIGTERM or SIGINT, then shuts down.
-class SnmpSubAgent {
+class SnmpSubAgent
+{
 public:
     // An empty path logs to standard error; otherwise the file is appended to.
     explicit SnmpSubAgent(const std::string& logFilePath);

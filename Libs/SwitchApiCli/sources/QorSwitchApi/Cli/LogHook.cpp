@@ -4,10 +4,13 @@
 
 #include <thrift/Thrift.h>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-namespace {
+namespace
+{
 constexpr uint32_t HighestSeverity = 6;
 constexpr uint32_t LibraryMessageSeverity = 1;
 } // namespace
@@ -17,7 +20,8 @@ uint32_t MinSeverity = 3;
 
 void Log(uint32_t severity, char const* format, ...)
 {
-    if (pLog == nullptr || severity > MinSeverity) {
+    if (pLog == nullptr || severity > MinSeverity)
+    {
         return;
     }
     va_list arguments;
@@ -33,7 +37,8 @@ void SetLogger(Logger_t logger)
 
 int SetMinimumSeverity(uint32_t severity)
 {
-    if (severity > HighestSeverity) {
+    if (severity > HighestSeverity)
+    {
         return -1;
     }
     MinSeverity = severity;
@@ -60,7 +65,8 @@ void libthriftRedirectGlobalOutput()
 } // namespace Cli
 } // namespace QorSwitchApi
 
-namespace console {
+namespace console
+{
 int console_init()
 {
     return 0;

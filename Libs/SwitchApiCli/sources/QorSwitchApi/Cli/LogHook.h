@@ -3,8 +3,10 @@
 #include <cstdarg>
 #include <cstdint>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
 // A logger receives the caller's further arguments as one list.
 using Logger_t = void (*)(uint32_t severity, char const* format, va_list arguments);
@@ -29,7 +31,8 @@ void libthriftRedirectGlobalOutput();
 } // namespace Cli
 } // namespace QorSwitchApi
 
-namespace console {
+namespace console
+{
 // Initialisation hook of the console; does nothing.
 int console_init();
 } // namespace console

@@ -2,10 +2,13 @@
 
 #include <exception>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-namespace {
+namespace
+{
 
 constexpr uint32_t LastSfpPort = 24;
 constexpr uint32_t LastCage = 30;
@@ -26,23 +29,32 @@ std::string Name(std::string const& prefix, uint32_t port, uint32_t subPort)
 std::vector<std::string> Range(std::string const& prefix, uint32_t begin, uint32_t end, uint32_t step)
 {
     std::vector<std::string> names;
-    if (!Accepted(begin, end, step)) {
+    if (!Accepted(begin, end, step))
+    {
         return names;
     }
-    try {
+    try
+    {
         names.reserve(end > LastSfpPort ? (end - LastSfpPort) * SubPortsPerCage : end - begin);
-        for (uint32_t port = begin; port <= end;) {
-            if (port <= LastSfpPort) {
+        for (uint32_t port = begin; port <= end;)
+        {
+            if (port <= LastSfpPort)
+            {
                 names.push_back(Name(prefix, port, 1));
                 port += step;
-            } else {
-                for (uint32_t subPort = 1; subPort <= SubPortsPerCage; subPort += step) {
+            }
+            else
+            {
+                for (uint32_t subPort = 1; subPort <= SubPortsPerCage; subPort += step)
+                {
                     names.push_back(Name(prefix, port, subPort));
                 }
                 ++port;
             }
         }
-    } catch (std::exception const&) {
+    }
+    catch (std::exception const&)
+    {
         names.clear();
     }
     return names;
@@ -51,19 +63,25 @@ std::vector<std::string> Range(std::string const& prefix, uint32_t begin, uint32
 std::vector<std::string> RangeNSP(std::string const& prefix, uint32_t begin, uint32_t end, uint32_t step)
 {
     std::vector<std::string> names;
-    if (!Accepted(begin, end, step)) {
+    if (!Accepted(begin, end, step))
+    {
         return names;
     }
-    try {
+    try
+    {
         names.reserve(end - begin);
         uint32_t increment = step;
-        for (uint32_t port = begin; port <= end; port += increment) {
+        for (uint32_t port = begin; port <= end; port += increment)
+        {
             names.push_back(Name(prefix, port, 1));
-            if (port > LastSfpPort) {
+            if (port > LastSfpPort)
+            {
                 increment = 1;
             }
         }
-    } catch (std::exception const&) {
+    }
+    catch (std::exception const&)
+    {
         names.clear();
     }
     return names;

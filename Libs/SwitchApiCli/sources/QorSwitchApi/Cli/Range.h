@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
 // Interface names "<prefix><port>/<sub-port>" for the ports begin..end.
 // Below port 25 the step spaces the ports; the cages 25 to 30 are each

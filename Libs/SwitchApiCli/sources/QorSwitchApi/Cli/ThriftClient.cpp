@@ -8,8 +8,10 @@
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
 using Qor::ThriftSupport::ThriftFactory;
 using Qor::ThriftSupport::ThriftLimits;
@@ -20,37 +22,48 @@ ThriftClient::ThriftClient(std::string const& host, uint16_t port, ThriftTimeout
 {
     auto configuration = ThriftLimits::Configuration();
     socket = std::make_shared<apache::thrift::transport::TSocket>(host, port, configuration);
-    if (!socket) {
+    if (!socket)
+    {
         throw std::runtime_error("ThriftClient can't make TSocket");
     }
-    if (timeouts.ConnTimeout != 0) {
+    if (timeouts.ConnTimeout != 0)
+    {
         socket->setConnTimeout(static_cast<int>(timeouts.ConnTimeout));
     }
-    if (timeouts.SendTimeout != 0) {
+    if (timeouts.SendTimeout != 0)
+    {
         socket->setSendTimeout(static_cast<int>(timeouts.SendTimeout));
     }
-    if (timeouts.RecvTimeout != 0) {
+    if (timeouts.RecvTimeout != 0)
+    {
         socket->setRecvTimeout(static_cast<int>(timeouts.RecvTimeout));
     }
-    if (timeouts.MaxRecvRetries != 0) {
+    if (timeouts.MaxRecvRetries != 0)
+    {
         socket->setMaxRecvRetries(static_cast<int>(timeouts.MaxRecvRetries));
     }
     transport = std::make_shared<Qor::ThriftSupport::MessageBoundedTransport>(socket, configuration);
-    if (!transport) {
+    if (!transport)
+    {
         throw std::runtime_error("ThriftClient can't make TBufferedTransport");
     }
     protocol = ThriftFactory::MakeProtocol(transport);
-    if (!protocol) {
+    if (!protocol)
+    {
         throw std::runtime_error("ThriftClient can't make TBinaryProtocol");
     }
 }
 
 ThriftClient::~ThriftClient()
 {
-    if (transport) {
-        try {
+    if (transport)
+    {
+        try
+        {
             transport->close();
-        } catch (...) {
+        }
+        catch (...)
+        {
             // Closing during destruction must not throw.
         }
     }
@@ -58,11 +71,13 @@ ThriftClient::~ThriftClient()
 
 bool ThriftClient::Open()
 {
-    if (transport->isOpen()) {
+    if (transport->isOpen())
+    {
         return true;
     }
     transport->open();
-    if (transport->isOpen()) {
+    if (transport->isOpen())
+    {
         return true;
     }
     throw std::runtime_error("ThriftClient is not connected");

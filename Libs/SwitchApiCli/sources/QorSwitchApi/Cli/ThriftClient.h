@@ -8,11 +8,14 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TTransport.h>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
 // Time-outs of the client's socket, in milliseconds; 0 keeps the socket's default.
-struct ThriftTimeout_t {
+struct ThriftTimeout_t
+{
     uint32_t ConnTimeout = 0;
     uint32_t SendTimeout = 0;
     uint32_t RecvTimeout = 0;
@@ -23,7 +26,8 @@ struct ThriftTimeout_t {
 // protocol, with the system's string, container and message limits. Nothing
 // connects before Open(). Copies share the three layers; destroying any of
 // them closes the shared transport.
-class ThriftClient {
+class ThriftClient
+{
 public:
     ThriftClient(std::string const& host, uint16_t port, ThriftTimeout_t const& timeouts);
     ThriftClient(ThriftClient const&) = default;

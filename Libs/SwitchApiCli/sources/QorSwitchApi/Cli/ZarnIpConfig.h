@@ -9,14 +9,20 @@
 #include "Config.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpConfig : public ServiceWrapper<ConfigClient> {
+class ZarnIpConfig : public ServiceWrapper<ConfigClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpConfig, Config)
 
-    void listConfigFiles(std::vector<ConfigFile_t>& result, ConfigType_t::type type) { client->ListConfigFile(result, header, type); }
+    void listConfigFiles(std::vector<ConfigFile_t>& result, ConfigType_t::type type)
+    {
+        client->ListConfigFile(result, header, type);
+    }
     void GetCurrentConfig(ConfigFile_t& result) { client->GetCurrentConfig(result, header); }
     void Reset() { client->Reset(header); }
     void loadConfig(ConfigFile_t const& file) { client->LoadConfig(header, file); }
@@ -26,7 +32,10 @@ public:
     void Rename(ConfigFile_t const& src, ConfigFile_t const& dst) { client->Rename(header, src, dst); }
     void Copy(ConfigFile_t const& src, ConfigFile_t const& dst) { client->Copy(header, src, dst); }
     void setConfigComment(ConfigFile_t const& file) { client->SetConfigComment(header, file); }
-    void getConfigComment(std::string& result, ConfigFile_t const& file) { client->GetConfigComment(result, header, file); }
+    void getConfigComment(std::string& result, ConfigFile_t const& file)
+    {
+        client->GetConfigComment(result, header, file);
+    }
 };
 
 } // namespace Cli

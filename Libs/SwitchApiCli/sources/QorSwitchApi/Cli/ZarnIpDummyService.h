@@ -9,10 +9,13 @@
 #include "DummyService.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpDummyService : public ServiceWrapper<DummyServiceClient> {
+class ZarnIpDummyService : public ServiceWrapper<DummyServiceClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpDummyService, DummyService)
 

@@ -9,16 +9,28 @@
 #include "Ethernet.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpEthernet : public ServiceWrapper<EthernetClient> {
+class ZarnIpEthernet : public ServiceWrapper<EthernetClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpEthernet, Ethernet)
 
-    void Configure(EthConfig_t const& config, std::vector<std::string> const& ports) { client->Configure(header, config, ports); }
-    void Configure(EthConfig_t const& config, std::string const& port) { Configure(config, std::vector<std::string>{port}); }
-    void GetEthInfo(std::vector<EthInfo_t>& result, std::vector<std::string> const& ports) { client->GetEthInfo(result, header, ports); }
+    void Configure(EthConfig_t const& config, std::vector<std::string> const& ports)
+    {
+        client->Configure(header, config, ports);
+    }
+    void Configure(EthConfig_t const& config, std::string const& port)
+    {
+        Configure(config, std::vector<std::string>{port});
+    }
+    void GetEthInfo(std::vector<EthInfo_t>& result, std::vector<std::string> const& ports)
+    {
+        client->GetEthInfo(result, header, ports);
+    }
     // The first record of the reply; std::runtime_error when the reply has none.
     void GetEthInfo(EthInfo_t& result, std::string const& port);
     void GetHardwareDesc(std::vector<HwDesc_t>& result) { client->GetHardwareDesc(result, header); }

@@ -9,10 +9,13 @@
 #include "GeneralPurpose.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpGeneralPurpose : public ServiceWrapper<GeneralPurposeClient> {
+class ZarnIpGeneralPurpose : public ServiceWrapper<GeneralPurposeClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpGeneralPurpose, GeneralPurpose)
     virtual ~ZarnIpGeneralPurpose() = default;

@@ -9,10 +9,13 @@
 #include "HwMonitoring.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpHwMonitoring : public ServiceWrapper<HwMonitoringClient> {
+class ZarnIpHwMonitoring : public ServiceWrapper<HwMonitoringClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpHwMonitoring, HwMonitoring)
     virtual ~ZarnIpHwMonitoring() = default;

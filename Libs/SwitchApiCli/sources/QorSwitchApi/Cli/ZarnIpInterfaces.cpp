@@ -2,17 +2,21 @@
 
 #include <stdexcept>
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-namespace {
+namespace
+{
 
 // Copies the entry stored under exactly name; result is untouched otherwise.
 template <typename Map, typename Value>
 void TakeEntry(Map const& reply, std::string const& name, Value& result)
 {
     auto const found = reply.find(name);
-    if (found == reply.end()) {
+    if (found == reply.end())
+    {
         throw std::runtime_error("IfName " + name + " not found");
     }
     result = found->second;

@@ -9,10 +9,13 @@
 #include "LLDP.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpLLDP : public ServiceWrapper<LLDPClient> {
+class ZarnIpLLDP : public ServiceWrapper<LLDPClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpLLDP, LLDP)
 

@@ -9,10 +9,13 @@
 #include "Mirroring.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpMirroring : public ServiceWrapper<MirroringClient> {
+class ZarnIpMirroring : public ServiceWrapper<MirroringClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpMirroring, Mirroring)
 

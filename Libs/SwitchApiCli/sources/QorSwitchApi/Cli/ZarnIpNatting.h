@@ -9,17 +9,26 @@
 #include "Natting.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpNatting : public ServiceWrapper<NattingClient> {
+class ZarnIpNatting : public ServiceWrapper<NattingClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpNatting, Natting)
 
     void Add(Nat_t const& nat) { client->Add(header, nat); }
     void Delete(std::string const& natName) { client->Delete(header, natName); }
-    void AddFlow(NatFlow_t const& flow, std::string const& userId, bool persistent, int16_t ttl) { client->AddFlow(header, flow, userId, persistent, ttl); }
-    void DeleteByFlow(std::vector<NatFlow_t> const& flows, std::string const& userId) { client->DeleteByFlow(header, flows, userId); }
+    void AddFlow(NatFlow_t const& flow, std::string const& userId, bool persistent, int16_t ttl)
+    {
+        client->AddFlow(header, flow, userId, persistent, ttl);
+    }
+    void DeleteByFlow(std::vector<NatFlow_t> const& flows, std::string const& userId)
+    {
+        client->DeleteByFlow(header, flows, userId);
+    }
     void DeleteByUserId(std::vector<std::string> const& userIds) { client->DeleteByUserId(header, userIds); }
     void DeleteAllFlows() { client->DeleteAllFlows(header); }
     void DeleteAll() { client->DeleteAll(header); }

@@ -9,10 +9,13 @@
 #include "Vlan.h"
 #include "QorSwitchApi/Cli/ServiceWrapper.h"
 
-namespace QorSwitchApi {
-namespace Cli {
+namespace QorSwitchApi
+{
+namespace Cli
+{
 
-class ZarnIpVlan : public ServiceWrapper<VlanClient> {
+class ZarnIpVlan : public ServiceWrapper<VlanClient>
+{
 public:
     QOR_CLI_WRAPPER(ZarnIpVlan, Vlan)
 

@@ -3,28 +3,32 @@
 #include <string>
 #include <vector>
 
-namespace Qor {
-namespace SystemTools {
-namespace Detail {
+namespace Qor
+{
+namespace SystemTools
+{
+namespace Detail
+{
 
 // Everything a freshly forked child needs, prepared before the fork: in a
 // threaded process the child may only make async-signal-safe calls, so
 // nothing here allocates once the child runs.
-struct ChildPlan {
-    std::string program;             // path handed to execve, used unchanged
-    std::vector<std::string> words;  // argument storage
-    std::vector<char*> argv;         // NULL-terminated view of words
+struct ChildPlan
+{
+    std::string program;            // path handed to execve, used unchanged
+    std::vector<std::string> words; // argument storage
+    std::vector<char*> argv;        // NULL-terminated view of words
     char* const* environment = nullptr;
-    std::string workingDirectory;    // empty: keep the parent's
-    int standardInput = -1;          // -1: keep what the child inherited
+    std::string workingDirectory; // empty: keep the parent's
+    int standardInput = -1;       // -1: keep what the child inherited
     int standardOutput = -1;
     int standardError = -1;
-    int reportDescriptor = -1;       // close-on-exec pipe that receives errno of a failed start
+    int reportDescriptor = -1; // close-on-exec pipe that receives errno of a failed start
     bool ownProcessGroup = false;
     bool asRoot = false;
     char const* preExecMessage = nullptr; // written to standard output just before execve
     int failureExitCode = 127;
-    int descriptorLimit = 8192;      // fallback upper bound when close_range is missing
+    int descriptorLimit = 8192; // fallback upper bound when close_range is missing
 
     ChildPlan(std::string programPath, std::vector<std::string> arguments);
     ChildPlan(ChildPlan const&) = delete;

@@ -13,17 +13,24 @@
 
 extern char** environ;
 
-namespace Qor {
-namespace SystemTools {
+namespace Qor
+{
+namespace SystemTools
+{
 
-namespace {
+namespace
+{
 
 using Clock = std::chrono::steady_clock;
 
 // Closes on scope exit; keeps errno.
-class Descriptor {
+class Descriptor
+{
 public:
-    explicit Descriptor(int fd = -1) : m_fd(fd) {}
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
     ~Descriptor() { Close(); }
     Descriptor(Descriptor const&) = delete;
     Descriptor& operator=(Descriptor const&) = delete;
@@ -35,7 +42,8 @@ public:
     }
     void Close()
     {
-        if (m_fd < 0) return;
+        if (m_fd < 0)
+            return;
         int const error = errno;
         ::close(m_fd);
         errno = error;
@@ -49,7 +57,8 @@ private:
 bool MakePipe(Descriptor& readEnd, Descriptor& writeEnd)
 {
     int fds[2];
-    if (::pipe2(fds, O_CLOEXEC) != 0) return false;
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return false;
     readEnd.Reset(Detail::MoveAboveStandardDescriptors(fds[0]));
     writeEnd.Reset(Detail::MoveAboveStandardDescriptors(fds[1]));
     return readEnd.Get() >= 0 && writeEnd.Get() >= 0;
@@ -65,8 +74,10 @@ ProcessResult StartFailure(int error)
 
 void RecordStatus(ProcessResult& result, int waitStatus)
 {
-    if (WIFEXITED(waitStatus)) result.exitCode = WEXITSTATUS(waitStatus);
-    else if (WIFSIGNALED(waitStatus)) result.signal = WTERMSIG(waitStatus);
+    if (WIFEXITED(waitStatus))
+        result.exitCode = WEXITSTATUS(waitStatus);
+    else if (WIFSIGNALED(waitStatus))
+        result.signal = WTERMSIG(waitStatus);
 }
 
 // Reads what is there now and stops at end of file or when nothing is left.
@@ -76,14 +87,18 @@ void Drain(int fd, std::string& output)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     char buffer[65536];
-    for (std::size_t budget = 16 * sizeof buffer; budget > 0;) {
+    for (std::size_t budget = 16 * sizeof buffer; budget > 0;)
+    {
         ssize_t const n = ::read(fd, buffer, sizeof buffer);
-        if (n > 0) {
+        if (n > 0)
+        {
             output.append(buffer, static_cast<std::size_t>(n));
             budget -= std::min(budget, static_cast<std::size_t>(n));
         }
-        else if (n < 0 && errno == EINTR) continue;
-        else return;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return;
     }
 }
 
@@ -91,14 +106,18 @@ void Drain(int fd, std::string& output)
 
 ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOptions const& options)
 {
-    if (argv.empty()) return StartFailure(EINVAL);
+    if (argv.empty())
+        return StartFailure(EINVAL);
     std::string program = Detail::ResolveProgram(argv.front());
-    if (program.empty()) return StartFailure(errno);
+    if (program.empty())
+        return StartFailure(errno);
 
     Descriptor outputRead, outputWrite, reportRead, reportWrite;
-    if (!MakePipe(outputRead, outputWrite) || !MakePipe(reportRead, reportWrite)) return StartFailure(errno);
+    if (!MakePipe(outputRead, outputWrite) || !MakePipe(reportRead, reportWrite))
+        return StartFailure(errno);
     Descriptor nullInput(Detail::MoveAboveStandardDescriptors(::open("/dev/null", O_RDONLY | O_CLOEXEC)));
-    if (nullInput.Get() < 0) return StartFailure(errno);
+    if (nullInput.Get() < 0)
+        return StartFailure(errno);
 
     Detail::ChildPlan plan(std::move(program), argv);
     plan.environment = environ;
@@ -112,8 +131,10 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
 
     auto const startTime = Clock::now();
     pid_t const pid = ::fork();
-    if (pid < 0) return StartFailure(errno);
-    if (pid == 0) Detail::ExecChild(plan);
+    if (pid < 0)
+        return StartFailure(errno);
+    if (pid == 0)
+        Detail::ExecChild(plan);
 
     // Both sides set the group, so a kill at the deadline cannot race the child.
     ::setpgid(pid, pid);
@@ -125,9 +146,11 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
     int waitStatus = 0;
     int childError = 0;
     ssize_t reported;
-    do reported = ::read(reportRead.Get(), &childError, sizeof childError);
+    do
+        reported = ::read(reportRead.Get(), &childError, sizeof childError);
     while (reported < 0 && errno == EINTR);
-    if (reported == static_cast<ssize_t>(sizeof childError)) {
+    if (reported == static_cast<ssize_t>(sizeof childError))
+    {
         Detail::ReapChild(pid, waitStatus);
         return StartFailure(childError);
     }
@@ -140,50 +163,66 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
     bool reaped = false;
     char buffer[65536];
 
-    while (!reaped) {
+    while (!reaped)
+    {
         int timeoutMs = -1;
-        if (hasDeadline) {
+        if (hasDeadline)
+        {
             auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-            if (left <= 0) {
+            if (left <= 0)
+            {
                 ::kill(-pid, SIGKILL);
                 ::kill(pid, SIGKILL);
                 result.timedOut = true;
-                if (outputRead.Get() >= 0) Drain(outputRead.Get(), result.output);
+                if (outputRead.Get() >= 0)
+                    Drain(outputRead.Get(), result.output);
                 break;
             }
             timeoutMs = static_cast<int>(std::min<long long>(left + 1, 1000 * 60 * 60));
         }
         // Without a process descriptor the child's end is noticed by polling.
-        if (childHandle.Get() < 0) timeoutMs = timeoutMs < 0 ? 50 : std::min(timeoutMs, 50);
+        if (childHandle.Get() < 0)
+            timeoutMs = timeoutMs < 0 ? 50 : std::min(timeoutMs, 50);
 
         pollfd fds[2];
         nfds_t count = 0;
-        if (outputRead.Get() >= 0) fds[count++] = {outputRead.Get(), POLLIN, 0};
-        if (childHandle.Get() >= 0) fds[count++] = {childHandle.Get(), POLLIN, 0};
+        if (outputRead.Get() >= 0)
+            fds[count++] = {outputRead.Get(), POLLIN, 0};
+        if (childHandle.Get() >= 0)
+            fds[count++] = {childHandle.Get(), POLLIN, 0};
         int const ready = ::poll(fds, count, timeoutMs);
-        if (ready < 0 && errno != EINTR) {
+        if (ready < 0 && errno != EINTR)
+        {
             // Cannot wait on the descriptors any more: fall back to the plain wait.
             outputRead.Close();
             childHandle.Close();
             reaped = Detail::ReapChild(pid, waitStatus);
             break;
         }
-        if (outputRead.Get() >= 0 && ready > 0 && fds[0].revents != 0) {
+        if (outputRead.Get() >= 0 && ready > 0 && fds[0].revents != 0)
+        {
             ssize_t const n = ::read(outputRead.Get(), buffer, sizeof buffer);
-            if (n > 0) result.output.append(buffer, static_cast<std::size_t>(n));
-            else if (n == 0 || (errno != EINTR && errno != EAGAIN)) outputRead.Close();
+            if (n > 0)
+                result.output.append(buffer, static_cast<std::size_t>(n));
+            else if (n == 0 || (errno != EINTR && errno != EAGAIN))
+                outputRead.Close();
         }
         pid_t const waited = ::waitpid(pid, &waitStatus, WNOHANG);
-        if (waited == pid || (waited < 0 && errno == ECHILD)) {
+        if (waited == pid || (waited < 0 && errno == ECHILD))
+        {
             reaped = waited == pid;
-            if (!reaped) waitStatus = -1;
-            if (outputRead.Get() >= 0) Drain(outputRead.Get(), result.output);
+            if (!reaped)
+                waitStatus = -1;
+            if (outputRead.Get() >= 0)
+                Drain(outputRead.Get(), result.output);
             break;
         }
     }
     outputRead.Close();
-    if (!reaped && waitStatus != -1) reaped = Detail::ReapChild(pid, waitStatus);
-    if (reaped) RecordStatus(result, waitStatus);
+    if (!reaped && waitStatus != -1)
+        reaped = Detail::ReapChild(pid, waitStatus);
+    if (reaped)
+        RecordStatus(result, waitStatus);
     return result;
 }
 

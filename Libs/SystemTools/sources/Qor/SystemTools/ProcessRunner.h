@@ -4,10 +4,13 @@
 #include <string>
 #include <vector>
 
-namespace Qor {
-namespace SystemTools {
+namespace Qor
+{
+namespace SystemTools
+{
 
-struct ProcessOptions {
+struct ProcessOptions
+{
     // Empty: the child keeps the caller's working directory.
     std::string workingDirectory;
     // Zero: no deadline. Otherwise the child's process group is killed when it
@@ -19,7 +22,8 @@ struct ProcessOptions {
     bool asRoot = false;
 };
 
-struct ProcessResult {
+struct ProcessResult
+{
     bool started = false;  // the program could be executed
     bool timedOut = false; // killed at the deadline
     int exitCode = -1;     // exit status when the child exited normally
@@ -38,7 +42,8 @@ struct ProcessResult {
 // exited and its output is drained (a grandchild that keeps the pipe open
 // does not hold the caller), or at the deadline. The child is always reaped.
 // Returns with errno as the failing call set it when the start failed.
-class ProcessRunner {
+class ProcessRunner
+{
 public:
     static ProcessResult Run(std::vector<std::string> const& argv, ProcessOptions const& options = {});
 };

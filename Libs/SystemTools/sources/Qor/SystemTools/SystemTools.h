@@ -9,13 +9,16 @@
 
 #include "Qor/SystemTools/ProcessRunner.h"
 
-namespace Qor {
-namespace SystemTools {
+namespace Qor
+{
+namespace SystemTools
+{
 
 // Process and system operations of the appliance-management services. All
 // static; nothing logs, nothing throws for a failing system call: the answer
 // says it and errno stays as the failing call left it.
-class SystemTools {
+class SystemTools
+{
 public:
     SystemTools() = delete;
 
@@ -63,7 +66,8 @@ public:
     // when the file cannot be opened.
     static std::string GetKernelCommandLine(char const* path = DefaultKernelCommandLinePath);
     // Appends the program name of every process to the list; the list's size.
-    static std::uint32_t GetProcessList(std::vector<std::string>& list, char const* processDirectory = DefaultProcessDirectory);
+    static std::uint32_t GetProcessList(std::vector<std::string>& list,
+                                        char const* processDirectory = DefaultProcessDirectory);
 };
 
 timespec AddTimesSpec(timespec const& a, timespec const& b);

@@ -4,12 +4,13 @@
 
 #include <utility>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
-MessageBoundedTransport::MessageBoundedTransport(
-    std::shared_ptr<apache::thrift::transport::TTransport> transport,
-    std::shared_ptr<apache::thrift::TConfiguration> config)
+MessageBoundedTransport::MessageBoundedTransport(std::shared_ptr<apache::thrift::transport::TTransport> transport,
+                                                 std::shared_ptr<apache::thrift::TConfiguration> config)
     : TBufferedTransport(std::move(transport), std::move(config)),
       m_deadline(dynamic_cast<MessageDeadlineTransport*>(getUnderlyingTransport().get()))
 {
@@ -38,7 +39,8 @@ void MessageBoundedTransport::consume_virt(uint32_t len)
 uint32_t MessageBoundedTransport::readEnd()
 {
     resetConsumedMessageSize();
-    if (m_deadline != nullptr) {
+    if (m_deadline != nullptr)
+    {
         m_deadline->MessageEnded();
     }
     return TBufferedTransport::readEnd();

@@ -4,8 +4,10 @@
 
 #include <thrift/transport/TBufferTransports.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 class MessageDeadlineTransport;
 
@@ -14,7 +16,8 @@ class MessageDeadlineTransport;
 // The library's buffered transport keeps one allowance for the whole
 // connection, so a long-lived connection would fail once the maximum had
 // passed through it in many small messages.
-class MessageBoundedTransport : public apache::thrift::transport::TBufferedTransport {
+class MessageBoundedTransport : public apache::thrift::transport::TBufferedTransport
+{
 public:
     MessageBoundedTransport(std::shared_ptr<apache::thrift::transport::TTransport> transport,
                             std::shared_ptr<apache::thrift::TConfiguration> config);

@@ -4,8 +4,10 @@
 #include "Qor/ThriftSupport/MessageDeadlineTransport.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 MessageBoundedTransportFactory::MessageBoundedTransportFactory()
     : m_configuration(ThriftLimits::Configuration())
@@ -19,13 +21,15 @@ MessageBoundedTransportFactory::MessageBoundedTransportFactory(int idleTimeoutMs
 {
 }
 
-std::shared_ptr<apache::thrift::transport::TTransport> MessageBoundedTransportFactory::getTransport(
-    std::shared_ptr<apache::thrift::transport::TTransport> transport)
+std::shared_ptr<apache::thrift::transport::TTransport>
+MessageBoundedTransportFactory::getTransport(std::shared_ptr<apache::thrift::transport::TTransport> transport)
 {
-    if (m_messageDeadlineMs > 0) {
-        if (auto socket = std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport)) {
-            transport = std::make_shared<MessageDeadlineTransport>(std::move(socket), m_idleTimeoutMs,
-                                                                   m_messageDeadlineMs);
+    if (m_messageDeadlineMs > 0)
+    {
+        if (auto socket = std::dynamic_pointer_cast<apache::thrift::transport::TSocket>(transport))
+        {
+            transport =
+                std::make_shared<MessageDeadlineTransport>(std::move(socket), m_idleTimeoutMs, m_messageDeadlineMs);
         }
     }
     return std::make_shared<MessageBoundedTransport>(std::move(transport), m_configuration);

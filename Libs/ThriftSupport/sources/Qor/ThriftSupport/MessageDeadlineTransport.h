@@ -6,8 +6,10 @@
 #include <thrift/transport/TSocket.h>
 #include <thrift/transport/TVirtualTransport.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // Server-side socket transport that gives every message a deadline: once the
 // first byte of a message has arrived, the rest must arrive within the deadline,
@@ -15,8 +17,8 @@ namespace ThriftSupport {
 // and the connection is closed. Between messages the socket's own receive
 // time-out (the idle time-out) holds. MessageEnded() starts the wait for the
 // next message.
-class MessageDeadlineTransport
-    : public apache::thrift::transport::TVirtualTransport<MessageDeadlineTransport> {
+class MessageDeadlineTransport : public apache::thrift::transport::TVirtualTransport<MessageDeadlineTransport>
+{
 public:
     MessageDeadlineTransport(std::shared_ptr<apache::thrift::transport::TSocket> socket, int idleTimeoutMs,
                              int deadlineMs);

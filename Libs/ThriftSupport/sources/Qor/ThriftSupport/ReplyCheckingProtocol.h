@@ -8,8 +8,10 @@
 
 #include <thrift/protocol/TProtocolDecorator.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // Client-side protocol decorator that checks every reply header against the
 // call it answers. It remembers the method name of each call written through
@@ -24,15 +26,14 @@ namespace ThriftSupport {
 // with sequence id 0 and accept any id back).
 // Client construction: place it outermost, over a TMultiplexedProtocol when
 // the connection is multiplexed, so that it sees the bare method names.
-class ReplyCheckingProtocol : public apache::thrift::protocol::TProtocolDecorator {
+class ReplyCheckingProtocol : public apache::thrift::protocol::TProtocolDecorator
+{
 public:
     explicit ReplyCheckingProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
 
-    uint32_t writeMessageBegin_virt(const std::string& name,
-                                    const apache::thrift::protocol::TMessageType messageType,
+    uint32_t writeMessageBegin_virt(const std::string& name, const apache::thrift::protocol::TMessageType messageType,
                                     const int32_t seqid) override;
-    uint32_t readMessageBegin_virt(std::string& name,
-                                   apache::thrift::protocol::TMessageType& messageType,
+    uint32_t readMessageBegin_virt(std::string& name, apache::thrift::protocol::TMessageType& messageType,
                                    int32_t& seqid) override;
 
 private:

@@ -6,14 +6,17 @@
 
 struct addrinfo;
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // The addresses of one host and port, looked up on first use and kept for
 // every later connection until a connect to them fails; the next use then
 // looks them up again. Shared by the connections of one client; safe to use
 // from several threads.
-class ResolvedAddress {
+class ResolvedAddress
+{
 public:
     ResolvedAddress(std::string host, int port);
 

@@ -5,14 +5,17 @@
 
 #include <thrift/transport/TTransportException.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 using apache::thrift::transport::TTransportException;
 
 ResolvedClientSocket::ResolvedClientSocket(std::shared_ptr<ResolvedAddress> address,
                                            std::shared_ptr<apache::thrift::TConfiguration> config)
-    : TSocket(address->Host(), address->Port(), std::move(config)), m_address(std::move(address))
+    : TSocket(address->Host(), address->Port(), std::move(config)),
+      m_address(std::move(address))
 {
 }
 
@@ -23,17 +26,23 @@ ResolvedClientSocket::~ResolvedClientSocket()
 
 void ResolvedClientSocket::open()
 {
-    if (isOpen()) {
+    if (isOpen())
+    {
         return;
     }
     std::shared_ptr<addrinfo const> const addresses = m_address->Get();
-    for (addrinfo const* address = addresses.get(); address != nullptr; address = address->ai_next) {
-        try {
+    for (addrinfo const* address = addresses.get(); address != nullptr; address = address->ai_next)
+    {
+        try
+        {
             openConnection(const_cast<addrinfo*>(address));
             return;
-        } catch (TTransportException&) {
+        }
+        catch (TTransportException&)
+        {
             close();
-            if (address->ai_next == nullptr) {
+            if (address->ai_next == nullptr)
+            {
                 m_address->Forget(addresses);
                 throw;
             }
@@ -43,7 +52,8 @@ void ResolvedClientSocket::open()
 
 void ResolvedClientSocket::close()
 {
-    if (socket_ != THRIFT_INVALID_SOCKET) {
+    if (socket_ != THRIFT_INVALID_SOCKET)
+    {
         ::close(socket_);
         socket_ = THRIFT_INVALID_SOCKET;
     }

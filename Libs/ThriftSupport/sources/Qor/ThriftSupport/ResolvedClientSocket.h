@@ -6,15 +6,18 @@
 
 #include "Qor/ThriftSupport/ResolvedAddress.h"
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // Client socket for a connection that makes one call and is closed: it
 // connects to the addresses kept by a ResolvedAddress instead of looking the
 // host up on every open, and closes without the separate shutdown(), which
 // close() does anyway. Everything else (time-outs, linger, no-delay, the
 // connect with its time-out, reads and writes) is the library socket's own.
-class ResolvedClientSocket : public apache::thrift::transport::TSocket {
+class ResolvedClientSocket : public apache::thrift::transport::TSocket
+{
 public:
     ResolvedClientSocket(std::shared_ptr<ResolvedAddress> address,
                          std::shared_ptr<apache::thrift::TConfiguration> config);

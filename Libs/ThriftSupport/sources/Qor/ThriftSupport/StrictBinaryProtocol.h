@@ -6,8 +6,10 @@
 
 #include <thrift/protocol/TBinaryProtocol.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // Binary protocol that checks every header it reads before anything is built
 // from it:
@@ -19,7 +21,8 @@ namespace ThriftSupport {
 //    struct, its stop field), besides the element limit.
 // Failures throw TProtocolException (BAD_VERSION, INVALID_DATA, SIZE_LIMIT,
 // NEGATIVE_SIZE or the transport's END_OF_FILE for too few bytes left).
-class StrictBinaryProtocol : public apache::thrift::protocol::TBinaryProtocol {
+class StrictBinaryProtocol : public apache::thrift::protocol::TBinaryProtocol
+{
 public:
     StrictBinaryProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport, int32_t stringLimit,
                          int32_t containerLimit);
@@ -47,12 +50,13 @@ private:
     uint32_t ReadContainerSize(uint32_t& size, long int smallestElementSize);
 };
 
-class StrictBinaryProtocolFactory : public apache::thrift::protocol::TProtocolFactory {
+class StrictBinaryProtocolFactory : public apache::thrift::protocol::TProtocolFactory
+{
 public:
     StrictBinaryProtocolFactory(int32_t stringLimit, int32_t containerLimit);
 
-    std::shared_ptr<apache::thrift::protocol::TProtocol> getProtocol(
-        std::shared_ptr<apache::thrift::transport::TTransport> transport) override;
+    std::shared_ptr<apache::thrift::protocol::TProtocol>
+    getProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport) override;
 
 private:
     int32_t m_stringLimit;

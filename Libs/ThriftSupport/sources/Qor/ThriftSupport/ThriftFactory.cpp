@@ -11,8 +11,10 @@
 #include "Qor/ThriftSupport/StrictBinaryProtocol.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 using apache::thrift::protocol::TProtocol;
 using apache::thrift::transport::TTransport;
@@ -27,8 +29,8 @@ std::shared_ptr<apache::thrift::transport::TTransportFactory> ThriftFactory::Mak
     return std::make_shared<MessageBoundedTransportFactory>();
 }
 
-std::shared_ptr<apache::thrift::transport::TTransportFactory> ThriftFactory::MakeServerTransportFactory(
-    int idleTimeoutMs, int messageDeadlineMs)
+std::shared_ptr<apache::thrift::transport::TTransportFactory>
+ThriftFactory::MakeServerTransportFactory(int idleTimeoutMs, int messageDeadlineMs)
 {
     return std::make_shared<MessageBoundedTransportFactory>(idleTimeoutMs, messageDeadlineMs);
 }
@@ -38,28 +40,32 @@ std::shared_ptr<apache::thrift::protocol::TProtocolFactory> ThriftFactory::MakeP
     return std::make_shared<StrictBinaryProtocolFactory>(ThriftLimits::MaxStringSize, ThriftLimits::MaxContainerSize);
 }
 
-std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::string const& host, int port,
-                                                               int connectTimeoutMs, int receiveTimeoutMs)
+std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::string const& host, int port, int connectTimeoutMs,
+                                                               int receiveTimeoutMs)
 {
     auto configuration = ThriftLimits::Configuration();
     auto socket = std::make_shared<apache::thrift::transport::TSocket>(host, port, configuration);
-    if (connectTimeoutMs > 0) {
+    if (connectTimeoutMs > 0)
+    {
         socket->setConnTimeout(connectTimeoutMs);
     }
-    if (receiveTimeoutMs > 0) {
+    if (receiveTimeoutMs > 0)
+    {
         socket->setRecvTimeout(receiveTimeoutMs);
     }
     return std::make_shared<MessageBoundedTransport>(socket, configuration);
 }
 
-std::shared_ptr<apache::thrift::transport::TSocket> ThriftFactory::MakeClientSocket(
-    std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs, int receiveTimeoutMs)
+std::shared_ptr<apache::thrift::transport::TSocket>
+ThriftFactory::MakeClientSocket(std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs, int receiveTimeoutMs)
 {
     auto socket = std::make_shared<ResolvedClientSocket>(std::move(address), ThriftLimits::Configuration());
-    if (connectTimeoutMs > 0) {
+    if (connectTimeoutMs > 0)
+    {
         socket->setConnTimeout(connectTimeoutMs);
     }
-    if (receiveTimeoutMs > 0) {
+    if (receiveTimeoutMs > 0)
+    {
         socket->setRecvTimeout(receiveTimeoutMs);
     }
     return socket;

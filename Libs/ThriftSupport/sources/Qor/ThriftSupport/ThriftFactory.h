@@ -10,12 +10,15 @@
 #include "Qor/ThriftSupport/ResolvedAddress.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // The one place where the system builds Thrift protocols and transports, so
 // that the size limits of ThriftLimits hold for every server and client.
-class ThriftFactory {
+class ThriftFactory
+{
 public:
     // Servers.
     // Listening socket on every address at the given port (0: a free port,
@@ -25,33 +28,33 @@ public:
     static std::shared_ptr<apache::thrift::transport::TTransportFactory> MakeServerTransportFactory();
     // The same, where every message must be complete within messageDeadlineMs of
     // its first byte; idleTimeoutMs is the listening socket's receive time-out.
-    static std::shared_ptr<apache::thrift::transport::TTransportFactory> MakeServerTransportFactory(
-        int idleTimeoutMs, int messageDeadlineMs = ThriftLimits::MessageDeadlineMs);
+    static std::shared_ptr<apache::thrift::transport::TTransportFactory>
+    MakeServerTransportFactory(int idleTimeoutMs, int messageDeadlineMs = ThriftLimits::MessageDeadlineMs);
     // Strict binary protocol (StrictBinaryProtocol) with the string and container limits.
     static std::shared_ptr<apache::thrift::protocol::TProtocolFactory> MakeProtocolFactory();
 
     // Clients.
     // Buffered socket transport to host:port, not opened yet. Time-outs in
     // milliseconds; 0 leaves the library's default (none).
-    static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
-        std::string const& host, int port, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    static std::shared_ptr<apache::thrift::transport::TTransport>
+    MakeClientTransport(std::string const& host, int port, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
     // For connections that make one call each: the socket connects to the
     // address's kept look-up (ResolvedClientSocket). Time-outs as above.
-    static std::shared_ptr<apache::thrift::transport::TSocket> MakeClientSocket(
-        std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    static std::shared_ptr<apache::thrift::transport::TSocket>
+    MakeClientSocket(std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
     // Buffered transport over MakeClientSocket, not opened yet.
-    static std::shared_ptr<apache::thrift::transport::TTransport> MakeClientTransport(
-        std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    static std::shared_ptr<apache::thrift::transport::TTransport>
+    MakeClientTransport(std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
     // Strict binary protocol with the limits over a transport (from MakeClientTransport).
-    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeProtocol(
-        std::shared_ptr<apache::thrift::transport::TTransport> transport);
+    static std::shared_ptr<apache::thrift::protocol::TProtocol>
+    MakeProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport);
     // The protocol to build a generated client on: calls go out under
     // "<serviceName>:<method>" and every reply is checked (ReplyCheckingProtocol).
-    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeServiceProtocol(
-        std::shared_ptr<apache::thrift::protocol::TProtocol> protocol, std::string const& serviceName);
+    static std::shared_ptr<apache::thrift::protocol::TProtocol>
+    MakeServiceProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol, std::string const& serviceName);
     // The same for a peer that is not multiplexed.
-    static std::shared_ptr<apache::thrift::protocol::TProtocol> MakeCheckedProtocol(
-        std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
+    static std::shared_ptr<apache::thrift::protocol::TProtocol>
+    MakeCheckedProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol);
 };
 
 } // namespace ThriftSupport

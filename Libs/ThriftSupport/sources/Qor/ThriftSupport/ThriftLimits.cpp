@@ -1,7 +1,9 @@
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 std::shared_ptr<apache::thrift::TConfiguration> ThriftLimits::Configuration()
 {

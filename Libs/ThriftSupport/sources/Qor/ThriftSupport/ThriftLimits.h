@@ -5,14 +5,17 @@
 
 #include <thrift/TConfiguration.h>
 
-namespace Qor {
-namespace ThriftSupport {
+namespace Qor
+{
+namespace ThriftSupport
+{
 
 // The size bounds every server and client protocol of the system works with.
 // A peer cannot make us allocate more than these for a single value, and a
 // single message cannot be longer than MaxMessageSize bytes. The wire format
 // is not affected.
-struct ThriftLimits {
+struct ThriftLimits
+{
     // The longest text or binary value the API carries is a configuration
     // dump or a log extract of a few hundred KiB; 4 MiB leaves a wide margin
     // and keeps what one connection can make us hold small.

@@ -1,9 +1,12 @@
 #pragma once
 
-namespace Qor {
-namespace Worker {
+namespace Qor
+{
+namespace Worker
+{
 
-class IWorker {
+class IWorker
+{
 public:
     virtual ~IWorker() = default;
     virtual void Run() = 0;

@@ -4,13 +4,16 @@
 
 #include "Qor/Worker/IWorker.h"
 
-namespace Qor {
-namespace Worker {
+namespace Qor
+{
+namespace Worker
+{
 
 // A worker with a one-shot stop signal that its thread polls. It starts and
 // joins no thread itself: each subclass owns its thread, starts it in Run()
 // and stops and joins it in its destructor.
-class StoppableWorker : public IWorker {
+class StoppableWorker : public IWorker
+{
 public:
     StoppableWorker();
     ~StoppableWorker() override = default;

@@ -9,12 +9,16 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 // A named logger over spdlog; all loggers of one factory share its sink.
-class SpdLogger : public qor::logging::ILogger {
+class SpdLogger : public qor::logging::ILogger
+{
 public:
     SpdLogger(std::string name, std::shared_ptr<spdlog::sinks::sink> sink);
 

@@ -4,9 +4,12 @@
 
 #include "Qor/Spd/Logger/SpdLogger.h"
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 SpdLoggerFactory::SpdLoggerFactory(std::string const& path, std::string const& extension, unsigned long maxSize,
                                    unsigned long maxFiles, bool forceFlush, Level defaultLevel,
@@ -26,7 +29,10 @@ std::shared_ptr<qor::logging::ILogger> SpdLoggerFactory::Create(std::string cons
     return logger;
 }
 
-qor::logging::INestedDiagnosticContext& SpdLoggerFactory::CreateNDC() { return m_ndc; }
+qor::logging::INestedDiagnosticContext& SpdLoggerFactory::CreateNDC()
+{
+    return m_ndc;
+}
 
 } // namespace Logger
 } // namespace Spd

@@ -9,13 +9,17 @@
 #include "Qor/Spd/Logger/DummyNestedDiagnosticContext.h"
 #include "qor/logging/ILoggerFactory.h"
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 // Owns one size-rotated log file ("path.extension") and makes named loggers
 // that all write into it.
-class SpdLoggerFactory : public qor::logging::ILoggerFactory {
+class SpdLoggerFactory : public qor::logging::ILoggerFactory
+{
 public:
     using Level = qor::logging::ILogger::Level;
 

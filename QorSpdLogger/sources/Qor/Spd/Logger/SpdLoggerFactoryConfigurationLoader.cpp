@@ -6,9 +6,12 @@
 
 #include <json/reader.h>
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 using qor::logging::ILogger;
 using Configuration = SpdLoggerFactoryConfigurationLoader::SpdConfiguration;
@@ -19,7 +22,8 @@ ILogger::Level Configuration::GetLogLevel(std::string const& name) const
     return found == levels.end() ? defaultLevel : found->second;
 }
 
-namespace {
+namespace
+{
 
 // The member, or null when the entry is no object (an array would make
 // jsoncpp throw: a wrong entry keeps the defaults like any wrong value).
@@ -60,10 +64,13 @@ Configuration SpdLoggerFactoryConfigurationLoader::Load(Json::Value const& entry
     configuration.forceFlush = GetValue(entry, "ForceFlush", configuration.forceFlush);
     configuration.defaultLevel = ILogger::FromString(GetValue(entry, "DefaultLevel", "Info"));
     Json::Value const levels = Member(entry, "Levels");
-    if (levels.isObject()) {
-        for (std::string const& name : levels.getMemberNames()) {
+    if (levels.isObject())
+    {
+        for (std::string const& name : levels.getMemberNames())
+        {
             Json::Value const& level = levels[name];
-            if (level.isString()) configuration.levels[name] = ILogger::FromString(level.asString());
+            if (level.isString())
+                configuration.levels[name] = ILogger::FromString(level.asString());
         }
     }
     return configuration;
@@ -72,7 +79,8 @@ Configuration SpdLoggerFactoryConfigurationLoader::Load(Json::Value const& entry
 Configuration SpdLoggerFactoryConfigurationLoader::Load(std::string const& path)
 {
     std::ifstream file(path);
-    if (!file) return Configuration();
+    if (!file)
+        return Configuration();
     std::ostringstream content;
     content << file.rdbuf();
     std::string const text = content.str();
@@ -80,7 +88,8 @@ Configuration SpdLoggerFactoryConfigurationLoader::Load(std::string const& path)
     std::unique_ptr<Json::CharReader> const reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors)) return Configuration();
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors))
+        return Configuration();
     return Load(root);
 }
 

@@ -7,17 +7,22 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 // Reads the library's own keys of a logger entry; nothing is required and
 // anything missing or of the wrong type keeps its default.
-class SpdLoggerFactoryConfigurationLoader {
+class SpdLoggerFactoryConfigurationLoader
+{
 public:
     using Level = qor::logging::ILogger::Level;
 
-    struct SpdConfiguration {
+    struct SpdConfiguration
+    {
         std::string loggerPath = "default";
         std::string extension = "log";
         unsigned long maxSize = 5242880;

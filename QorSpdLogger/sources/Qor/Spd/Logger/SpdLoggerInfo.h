@@ -2,12 +2,16 @@
 
 #include <string>
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
 // Identification texts of the logging library.
-class SpdLoggerInfo {
+class SpdLoggerInfo
+{
 public:
     static std::string ProjectName();
     static std::string Version();

@@ -3,11 +3,15 @@
 #include "Qor/Spd/Logger/SpdLoggerFactory.h"
 #include "Qor/Spd/Logger/SpdLoggerFactoryConfigurationLoader.h"
 
-namespace Qor {
-namespace Spd {
-namespace Logger {
+namespace Qor
+{
+namespace Spd
+{
+namespace Logger
+{
 
-namespace {
+namespace
+{
 
 qor::logging::ILoggerFactory* MakeFactory(SpdLoggerFactoryConfigurationLoader::SpdConfiguration const& c)
 {

@@ -34,7 +34,8 @@ struct SwitchApiServerApplicationServices
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IMcRouteServerApplicationService> mcRoute;
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IMirroringServerApplicationService> mirroring;
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::INattingServerApplicationService> natting;
-    std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IProtectionSwitchingServerApplicationService> protectionSwitching;
+    std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IProtectionSwitchingServerApplicationService>
+        protectionSwitching;
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IPTPServerApplicationService> ptp;
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IVirtualInterfacesServerApplicationService> virtualInterfaces;
     std::shared_ptr<ZarnUboSwitch::Domain::Interfaces::IVlanServerApplicationService> vlan;

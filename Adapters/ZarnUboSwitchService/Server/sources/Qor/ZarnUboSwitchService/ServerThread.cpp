@@ -10,7 +10,8 @@ namespace Qor::ZarnUboSwitchService::Server
 
 ServerThread::ServerThread(std::unique_ptr<Service::IZarnUboSwitchServer> server,
                            std::shared_ptr<qor::logging::ILogger> logger)
-    : m_server(std::move(server)), m_logger(std::move(logger))
+    : m_server(std::move(server)),
+      m_logger(std::move(logger))
 {
     // The thread calls Serve() directly, never through the virtual Run(), so that it
     // does not race with the vtable changes of construction and destruction.
@@ -80,7 +81,8 @@ void ServerThread::Serve()
 void ServerThread::Pause(std::chrono::milliseconds duration) const
 {
     auto const end = std::chrono::steady_clock::now() + duration;
-    for (auto now = std::chrono::steady_clock::now(); now < end && !StopRequested(); now = std::chrono::steady_clock::now())
+    for (auto now = std::chrono::steady_clock::now(); now < end && !StopRequested();
+         now = std::chrono::steady_clock::now())
     {
         std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(end - now, RestartPause));
     }

@@ -6,7 +6,8 @@ namespace Qor::ZarnUboSwitchService::Server
 {
 
 ZarnUboSwitchMonitoringServer::ZarnUboSwitchMonitoringServer(std::unique_ptr<Service::IZarnUboSwitchServer> server)
-    : ServerThread(std::move(server), Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchMonitoringServer"))
+    : ServerThread(std::move(server),
+                   Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchMonitoringServer"))
 {
 }
 

@@ -17,7 +17,8 @@ namespace Qor::ZarnUboSwitchService::Server
 
 using namespace ZarnUboSwitch::Domain::Interfaces;
 
-std::unique_ptr<ZarnUboSwitchMonitoringServer> ZarnUboSwitchMonitoringServerFactory::CreateZarnUboSwitchMultiplexedMonitoringServer(
+std::unique_ptr<ZarnUboSwitchMonitoringServer>
+ZarnUboSwitchMonitoringServerFactory::CreateZarnUboSwitchMultiplexedMonitoringServer(
     int port, const std::shared_ptr<IConfigServerApplicationService>& config,
     const std::shared_ptr<IEthernetServerApplicationService>& ethernet,
     const std::shared_ptr<IInterfacesServerApplicationService>& interfaces,
@@ -33,7 +34,9 @@ std::unique_ptr<ZarnUboSwitchMonitoringServer> ZarnUboSwitchMonitoringServerFact
     RegisterService<LLDP, QorSwitchApi::LLDPProcessor>(*services, "LLDP", lldp);
     RegisterService<PTP, QorSwitchApi::PTPProcessor>(*services, "PTP", ptp);
 
-    auto build = [services, port, connectionIdleTimeoutMs]() -> std::unique_ptr<apache::thrift::server::TServerFramework> {
+    auto build = [services, port,
+                  connectionIdleTimeoutMs]() -> std::unique_ptr<apache::thrift::server::TServerFramework>
+    {
         return std::make_unique<apache::thrift::server::TSimpleServer>(
             services, MakeListeningSocket(port, connectionIdleTimeoutMs),
             ThriftSupport::ThriftFactory::MakeServerTransportFactory(connectionIdleTimeoutMs),

@@ -47,7 +47,7 @@ std::shared_ptr<TMultiplexedProcessor> SwitchApiServices(const SwitchApiServerAp
     RegisterService<Config, QorSwitchApi::ConfigProcessor>(*services, "Config", facades.config);
     RegisterService<Ethernet, QorSwitchApi::EthernetProcessor>(*services, "Ethernet", facades.ethernet);
     RegisterService<GeneralPurposeHandler, QorSwitchApi::GeneralPurposeProcessor>(*services, "GeneralPurpose",
-                                                                                 facades.generalPurpose);
+                                                                                  facades.generalPurpose);
     RegisterService<HwMonitoring, QorSwitchApi::HwMonitoringProcessor>(*services, "HwMonitoring", facades.hwMonitoring);
     RegisterService<Interfaces, QorSwitchApi::InterfacesProcessor>(*services, "Interfaces", facades.interfaces);
     RegisterService<LinkAggregation, QorSwitchApi::LagIfProcessor>(*services, "LagIf", facades.linkAggregation);
@@ -55,8 +55,7 @@ std::shared_ptr<TMultiplexedProcessor> SwitchApiServices(const SwitchApiServerAp
     RegisterService<McRoute, QorSwitchApi::McRouteProcessor>(*services, "McRoute", facades.mcRoute);
     RegisterService<Mirroring, QorSwitchApi::MirroringProcessor>(*services, "Mirroring", facades.mirroring);
     RegisterService<Natting, QorSwitchApi::NattingProcessor>(*services, "Natting", facades.natting);
-    RegisterService<ProtectionSwitching, QorSwitchApi::PrsIfProcessor>(*services, "PrsIf",
-                                                                      facades.protectionSwitching);
+    RegisterService<ProtectionSwitching, QorSwitchApi::PrsIfProcessor>(*services, "PrsIf", facades.protectionSwitching);
     RegisterService<PTP, QorSwitchApi::PTPProcessor>(*services, "PTP", facades.ptp);
     RegisterService<VirtualInterfaces, QorSwitchApi::VirtualInterfacesProcessor>(*services, "VirtualInterfaces",
                                                                                  facades.virtualInterfaces);
@@ -82,8 +81,7 @@ std::unique_ptr<TServerFramework> BuildServer(const std::shared_ptr<TMultiplexed
     return std::make_unique<Thrift::ZarnUboSwitchThreadPoolServer>(
         services, Thrift::MakeListeningSocket(port, connectionIdleTimeoutMs),
         ThriftSupport::ThriftFactory::MakeServerTransportFactory(connectionIdleTimeoutMs),
-        ThriftSupport::ThriftFactory::MakeProtocolFactory(),
-        pool, eventHandler);
+        ThriftSupport::ThriftFactory::MakeProtocolFactory(), pool, eventHandler);
 }
 
 std::unique_ptr<ZarnUboSwitchServer> Serve(std::shared_ptr<TMultiplexedProcessor> services, int port,
@@ -93,9 +91,8 @@ std::unique_ptr<ZarnUboSwitchServer> Serve(std::shared_ptr<TMultiplexedProcessor
     // grow to its initial size would refuse its first change.
     auto const initial = static_cast<std::uint32_t>(std::max(initialThreadCount, 1));
     auto const maximum = std::max(initial, static_cast<std::uint32_t>(std::max(maximumThreadCount, 1)));
-    auto build = [services = std::move(services), port, initial, maximum, connectionIdleTimeoutMs] {
-        return BuildServer(services, port, initial, maximum, connectionIdleTimeoutMs);
-    };
+    auto build = [services = std::move(services), port, initial, maximum, connectionIdleTimeoutMs]
+    { return BuildServer(services, port, initial, maximum, connectionIdleTimeoutMs); };
     auto first = build();
     return std::make_unique<ZarnUboSwitchServer>(
         std::make_unique<Thrift::ZarnUboSwitchThriftServer>(std::move(first), std::move(build)));
@@ -110,7 +107,7 @@ std::unique_ptr<ZarnUboSwitchServer> ZarnUboSwitchThreadPoolServerFactory::Creat
     apache::thrift::GlobalOutput.setOutputFunction(&RedirectThriftMessage);
     auto services = SwitchApiServices<Thrift::GeneralPurpose>(facades);
     Thrift::RegisterService<Thrift::Management, QorZarnAPI::ManagementProcessor>(*services, "Management",
-                                                                                facades.management);
+                                                                                 facades.management);
     return Serve(std::move(services), port, initialThreadCount, maximumThreadCount, connectionIdleTimeoutMs);
 }
 

@@ -385,7 +385,7 @@ std::vector<std::string> ApplicationServices::GetIfList(const Dto::Header& heade
 }
 
 std::map<std::string, Dto::IfInfo> ApplicationServices::GetIfInfo(const Dto::Header& header,
-                                                                 const std::vector<std::string>& ifList)
+                                                                  const std::vector<std::string>& ifList)
 {
     Called("GetIfInfo").Header(header).Line("Interface List: ", ifList).Write();
     // No result trace for this query.
@@ -393,15 +393,15 @@ std::map<std::string, Dto::IfInfo> ApplicationServices::GetIfInfo(const Dto::Hea
 }
 
 std::map<std::string, std::vector<Dto::EthCnt>> ApplicationServices::GetEthCnt(const Dto::Header& header,
-                                                                              const std::vector<std::string>& ifList)
+                                                                               const std::vector<std::string>& ifList)
 {
     Called("GetEthCnt").Header(header).Line("Interface List: ", ifList).Write();
     // No result trace for this query.
     return Run<Commands::GetEthCntCommand>(header, ifList).Reply.EthCnts;
 }
 
-std::map<std::string, std::vector<Dto::EthStat>> ApplicationServices::GetEthStats(
-    const Dto::Header& header, const std::vector<std::string>& ifList)
+std::map<std::string, std::vector<Dto::EthStat>>
+ApplicationServices::GetEthStats(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
     Called("GetEthStats").Header(header).Line("Interface List: ", ifList).Write();
     // No result trace for this query.
@@ -424,7 +424,11 @@ std::map<std::string, std::string> ApplicationServices::GetMacAddr(const Dto::He
 void ApplicationServices::SetIfDescription(const Dto::Header& header, const std::string& ifName,
                                            const std::string& description)
 {
-    Called("SetIfDescription").Header(header).Line("Interface Name: ", ifName).Line("Description: ", description).Write();
+    Called("SetIfDescription")
+        .Header(header)
+        .Line("Interface Name: ", ifName)
+        .Line("Description: ", description)
+        .Write();
     Run<Commands::SetIfDescriptionCommand>(header, ifName, description);
 }
 
@@ -452,8 +456,7 @@ void ApplicationServices::SetIpConfig(const Dto::Header& header, const std::stri
     Run<Commands::SetIpConfigCommand>(header, ifName, ipConfig);
 }
 
-void ApplicationServices::AddToVlan(const Dto::Header& header, const std::vector<std::string>& ifList,
-                                    std::int16_t vid)
+void ApplicationServices::AddToVlan(const Dto::Header& header, const std::vector<std::string>& ifList, std::int16_t vid)
 {
     Called("AddToVlan").Header(header).Line("Interface List: ", ifList).Line("Vlan Id: ", vid).Write();
     Run<Commands::AddToVlanCommand>(header, ifList, vid);
@@ -670,14 +673,14 @@ void ApplicationServices::SetPrsParam(const Dto::Header& header, const std::vect
 }
 
 std::map<std::string, Dto::PrsParam> ApplicationServices::GetPrsParam(const Dto::Header& header,
-                                                                     const std::vector<std::string>& prsList)
+                                                                      const std::vector<std::string>& prsList)
 {
     Called("GetPrsParam").Header(header).Line("Prs List: ", prsList).Write();
     return Traced("GetPrsParam", Run<Commands::GetPrsParamCommand>(header, prsList).Reply.PrsParams);
 }
 
 std::map<std::string, Dto::PrsState> ApplicationServices::GetPrsStatus(const Dto::Header& header,
-                                                                      const std::vector<std::string>& prsList)
+                                                                       const std::vector<std::string>& prsList)
 {
     Called("GetPrsStatus").Header(header).Line("Prs List: ", prsList).Write();
     return Traced("GetPrsStatus", Run<Commands::GetPrsStatusCommand>(header, prsList).Reply.PrsStates);
@@ -812,13 +815,15 @@ void ApplicationServices::SetIpAddress(const Dto::IPAddress& address, const Dto:
 {
     Called("SetIpAddress").Line("Ip Address: ", address).Line("Change Mode: ", mode).Write();
     const LoggerPtr logger = m_logger;
-    Guarded(logger, [&] {
-        Execute<Commands::SetIpAddressCommand>(logger, address);
-        if (mode == Dto::ChangeMode::Immediate)
-        {
-            Reboot(Dto::Header());
-        }
-    });
+    Guarded(logger,
+            [&]
+            {
+                Execute<Commands::SetIpAddressCommand>(logger, address);
+                if (mode == Dto::ChangeMode::Immediate)
+                {
+                    Reboot(Dto::Header());
+                }
+            });
 }
 
 Dto::IPAddress ApplicationServices::GetIpAddress()
@@ -837,13 +842,15 @@ void ApplicationServices::SetHostname(const std::string& hostname, const Dto::Ch
 {
     Called("SetHostname").Line("Host Name: ", hostname).Line("Change Mode: ", mode).Write();
     const LoggerPtr logger = m_logger;
-    Guarded(logger, [&] {
-        Execute<Commands::SetHostnameCommand>(logger, hostname);
-        if (mode == Dto::ChangeMode::Immediate)
-        {
-            RestartNetwork();
-        }
-    });
+    Guarded(logger,
+            [&]
+            {
+                Execute<Commands::SetHostnameCommand>(logger, hostname);
+                if (mode == Dto::ChangeMode::Immediate)
+                {
+                    RestartNetwork();
+                }
+            });
 }
 
 std::string ApplicationServices::GetHostname()

@@ -141,11 +141,11 @@ public:
     // IInterfacesServerApplicationService
     std::vector<std::string> GetIfList(const Domain::Dto::Header& header) override;
     std::map<std::string, Domain::Dto::IfInfo> GetIfInfo(const Domain::Dto::Header& header,
-                                                        const std::vector<std::string>& ifList) override;
+                                                         const std::vector<std::string>& ifList) override;
     std::map<std::string, std::vector<Domain::Dto::EthCnt>> GetEthCnt(const Domain::Dto::Header& header,
-                                                                     const std::vector<std::string>& ifList) override;
-    std::map<std::string, std::vector<Domain::Dto::EthStat>> GetEthStats(
-        const Domain::Dto::Header& header, const std::vector<std::string>& ifList) override;
+                                                                      const std::vector<std::string>& ifList) override;
+    std::map<std::string, std::vector<Domain::Dto::EthStat>>
+    GetEthStats(const Domain::Dto::Header& header, const std::vector<std::string>& ifList) override;
     std::string GetMainMacAddr(const Domain::Dto::Header& header) override;
     std::map<std::string, std::string> GetMacAddr(const Domain::Dto::Header& header,
                                                   const std::vector<std::string>& ifList) override;
@@ -209,9 +209,9 @@ public:
     void SetPrsParam(const Domain::Dto::Header& header, const std::vector<std::string>& prsList,
                      const Domain::Dto::PrsParam& param) override;
     std::map<std::string, Domain::Dto::PrsParam> GetPrsParam(const Domain::Dto::Header& header,
-                                                            const std::vector<std::string>& prsList) override;
-    std::map<std::string, Domain::Dto::PrsState> GetPrsStatus(const Domain::Dto::Header& header,
                                                              const std::vector<std::string>& prsList) override;
+    std::map<std::string, Domain::Dto::PrsState> GetPrsStatus(const Domain::Dto::Header& header,
+                                                              const std::vector<std::string>& prsList) override;
     void ForcePrsPath(const Domain::Dto::Header& header, const std::vector<std::string>& prsList,
                       const Domain::Dto::PrsPath& path) override;
     void ResetPrs(const Domain::Dto::Header& header, const std::vector<std::string>& prsList) override;

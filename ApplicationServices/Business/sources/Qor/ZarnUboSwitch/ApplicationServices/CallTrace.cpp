@@ -15,7 +15,8 @@ void WriteBlock(const std::string& block)
 
 } // namespace
 
-CallTrace::CallTrace(const std::string& operation) : CallTrace("ApplicationServices -> ", operation)
+CallTrace::CallTrace(const std::string& operation)
+    : CallTrace("ApplicationServices -> ", operation)
 {
 }
 

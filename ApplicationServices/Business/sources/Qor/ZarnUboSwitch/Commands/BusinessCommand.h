@@ -21,9 +21,9 @@
 
 // The log site of a business command's source file: the skeleton logs through
 // it, so that every line carries the command's own file and line.
-#define QOR_BUSINESS_COMMAND_LOG_SITE                                                                              \
-    [](const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,               \
-       const auto& text) { QOR_LOG(logger, level, text()); }
+#define QOR_BUSINESS_COMMAND_LOG_SITE                                                                                  \
+    [](const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level, const auto& text) \
+    { QOR_LOG(logger, level, text()); }
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
@@ -76,9 +76,9 @@ protected:
             params.Ticket = m_ticket;
             fill(params);
             domainCommand = CreateDomainCommand(params, [this] { OnCommandCompleted(); });
-            log(m_logger, ILogger::Info, [this] {
-                return std::string("Add: ") + DomainCommandT::Name + " to CommandProcessor with Ticket " + Id;
-            });
+            log(m_logger, ILogger::Info,
+                [this]
+                { return std::string("Add: ") + DomainCommandT::Name + " to CommandProcessor with Ticket " + Id; });
             try
             {
                 m_commandProcessor->AddCommand(domainCommand);
@@ -109,10 +109,11 @@ protected:
             }
             try
             {
-                log(m_logger, ILogger::Error, [&] {
-                    return std::string("Exception on ") + DomainCommandT::Name + " with Ticket " + Id + " (" +
-                           exception.what() + ")";
-                });
+                log(m_logger, ILogger::Error,
+                    [&] {
+                        return std::string("Exception on ") + DomainCommandT::Name + " with Ticket " + Id + " (" +
+                               exception.what() + ")";
+                    });
             }
             catch (...)
             {
@@ -180,38 +181,37 @@ public:
 };
 
 // The log site of a forwarding command, written in its header.
-#define QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION                                                                  \
-    static void LogSite(const std::shared_ptr<::qor::logging::ILogger>& logger,                                    \
-                        ::qor::logging::ILogger::Level level, const std::function<std::string()>& text)
+#define QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION                                                                      \
+    static void LogSite(const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,  \
+                        const std::function<std::string()>& text)
 
 // The one line of a forwarding command's source file: its log site, so that
 // its lines carry that file.
-#define QOR_BUSINESS_COMMAND_SOURCE(CommandName)                                                                   \
-    void ::Qor::ZarnUboSwitch::ApplicationServices::Business::Commands::CommandName::LogSite(                     \
-        const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,              \
-        const std::function<std::string()>& text)                                                                  \
-    {                                                                                                              \
-        QOR_LOG(logger, level, text());                                                                            \
+#define QOR_BUSINESS_COMMAND_SOURCE(CommandName)                                                                       \
+    void ::Qor::ZarnUboSwitch::ApplicationServices::Business::Commands::CommandName::LogSite(                          \
+        const std::shared_ptr<::qor::logging::ILogger>& logger, ::qor::logging::ILogger::Level level,                  \
+        const std::function<std::string()>& text)                                                                      \
+    {                                                                                                                  \
+        QOR_LOG(logger, level, text());                                                                                \
     }
 
 // The result of <Op>Command: the whole reply of Domain<Op>Command.
-#define QOR_BUSINESS_RESULT(Op)                                                                                    \
-    class Op##CommandResult : public ReplyCommandResult<Domain::Manager::Commands::Domain##Op##CommandReply>       \
-    {                                                                                                              \
-    public:                                                                                                        \
-        using ReplyCommandResult::ReplyCommandResult;                                                              \
+#define QOR_BUSINESS_RESULT(Op)                                                                                        \
+    class Op##CommandResult : public ReplyCommandResult<Domain::Manager::Commands::Domain##Op##CommandReply>           \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using ReplyCommandResult::ReplyCommandResult;                                                                  \
     }
 
 // class <Op>Command, forwarding to Domain<Op>Command and returning ResultT.
-#define QOR_BUSINESS_COMMAND(Op, ResultT)                                                                          \
-    class Op##Command                                                                                              \
-        : public ForwardCommand<Op##Command, Domain::Manager::Commands::Domain##Op##Command, ResultT>              \
-    {                                                                                                              \
-    public:                                                                                                        \
-        using ForwardCommand::ForwardCommand;                                                                      \
-                                                                                                                   \
-        static constexpr const char* Name = #Op "Command";                                                         \
-        QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;                                                                 \
+#define QOR_BUSINESS_COMMAND(Op, ResultT)                                                                              \
+    class Op##Command : public ForwardCommand<Op##Command, Domain::Manager::Commands::Domain##Op##Command, ResultT>    \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using ForwardCommand::ForwardCommand;                                                                          \
+                                                                                                                       \
+        static constexpr const char* Name = #Op "Command";                                                             \
+        QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;                                                                     \
     }
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

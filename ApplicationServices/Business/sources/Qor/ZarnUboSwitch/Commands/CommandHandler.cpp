@@ -7,7 +7,8 @@
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-CommandHandler::CommandHandler() : m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger("CommandHandler"))
+CommandHandler::CommandHandler()
+    : m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger("CommandHandler"))
 {
     Run();
 }

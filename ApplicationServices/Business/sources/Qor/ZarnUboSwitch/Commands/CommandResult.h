@@ -23,7 +23,11 @@ public:
         ResultFailed = 4
     };
 
-    CommandResult(const std::string& commandId, const Commands::Error& error) : CommandId(commandId), Error(error) {}
+    CommandResult(const std::string& commandId, const Commands::Error& error)
+        : CommandId(commandId),
+          Error(error)
+    {
+    }
     virtual ~CommandResult() = default;
 
     virtual int CurrentStatus() const = 0;
@@ -36,8 +40,7 @@ protected:
     // 4 for any error; otherwise reply status 0 and 1 give 0, 2 gives 2, the rest 4.
     static int StatusOf(const Commands::Error& error, const Domain::Manager::Commands::CommandReply& reply);
     // The reply's message, a newline when it is not empty, then the error's message.
-    static std::string AggregateOf(const Commands::Error& error,
-                                   const Domain::Manager::Commands::CommandReply& reply);
+    static std::string AggregateOf(const Commands::Error& error, const Domain::Manager::Commands::CommandReply& reply);
 };
 
 // A result holding the whole domain reply of its operation; every result class
@@ -48,12 +51,14 @@ class ReplyCommandResult : public CommandResult
 public:
     // A failed call: the default reply, whose ticket is read back from the id.
     ReplyCommandResult(const std::string& commandId, const Commands::Error& error)
-        : CommandResult(commandId, error), Reply(DefaultReply(commandId))
+        : CommandResult(commandId, error),
+          Reply(DefaultReply(commandId))
     {
     }
     // A completed call: no error, the domain reply moved in.
     ReplyCommandResult(const std::string& commandId, ReplyType&& reply)
-        : CommandResult(commandId, Commands::Error()), Reply(std::move(reply))
+        : CommandResult(commandId, Commands::Error()),
+          Reply(std::move(reply))
     {
     }
 

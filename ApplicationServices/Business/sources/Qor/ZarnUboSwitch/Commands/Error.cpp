@@ -15,9 +15,8 @@ Error InternalError(const char* message)
     Error error;
     error.Key = Error::InternalErrorKey();
     error.Message = message;
-    error.Time = std::chrono::duration_cast<std::chrono::seconds>(
-                     std::chrono::system_clock::now().time_since_epoch())
-                     .count();
+    error.Time =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     error.Kind = InternalErrorKind;
     return error;
 }

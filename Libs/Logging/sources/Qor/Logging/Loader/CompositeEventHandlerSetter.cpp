@@ -1,8 +1,11 @@
 #include "Qor/Logging/Loader/CompositeEventHandlerSetter.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 CompositeEventHandlerSetter::CompositeEventHandlerSetter(std::vector<ILoggingEventHandlerSetter*> setters)
     : m_setters(std::move(setters))
@@ -11,7 +14,8 @@ CompositeEventHandlerSetter::CompositeEventHandlerSetter(std::vector<ILoggingEve
 
 void CompositeEventHandlerSetter::SetEventHandler(std::shared_ptr<ILoggingEventHandler> handler)
 {
-    for (auto* setter : m_setters) setter->SetEventHandler(handler);
+    for (auto* setter : m_setters)
+        setter->SetEventHandler(handler);
 }
 
 } // namespace Loader

@@ -4,13 +4,17 @@
 
 #include "Qor/Logging/Loader/ILoggingEventHandler.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Passes the event handler to every library's setter. The setters belong to
 // their libraries and are never deleted here.
-class CompositeEventHandlerSetter : public ILoggingEventHandlerSetter {
+class CompositeEventHandlerSetter : public ILoggingEventHandlerSetter
+{
 public:
     explicit CompositeEventHandlerSetter(std::vector<ILoggingEventHandlerSetter*> setters);
 

@@ -1,8 +1,11 @@
 #include "Qor/Logging/Loader/CompositeLogger.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 CompositeLogger::CompositeLogger(std::vector<std::shared_ptr<qor::logging::ILogger>>&& loggers)
     : m_loggers(std::move(loggers))
@@ -11,12 +14,14 @@ CompositeLogger::CompositeLogger(std::vector<std::shared_ptr<qor::logging::ILogg
 
 void CompositeLogger::Log(Level level, std::string const& message, char const* sourceFile, std::uint64_t line)
 {
-    for (auto const& logger : m_loggers) logger->Log(level, message, sourceFile, line);
+    for (auto const& logger : m_loggers)
+        logger->Log(level, message, sourceFile, line);
 }
 
 void CompositeLogger::SetLevel(Level level)
 {
-    for (auto const& logger : m_loggers) logger->SetLevel(level);
+    for (auto const& logger : m_loggers)
+        logger->SetLevel(level);
 }
 
 qor::logging::ILogger::Level CompositeLogger::GetLevel() const

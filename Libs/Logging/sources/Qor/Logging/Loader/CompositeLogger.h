@@ -5,13 +5,17 @@
 
 #include "qor/logging/ILogger.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // One logger per name over the loggers of every loaded library; it has no level
 // of its own and does not filter.
-class CompositeLogger : public qor::logging::ILogger {
+class CompositeLogger : public qor::logging::ILogger
+{
 public:
     explicit CompositeLogger(std::vector<std::shared_ptr<qor::logging::ILogger>>&& loggers);
 

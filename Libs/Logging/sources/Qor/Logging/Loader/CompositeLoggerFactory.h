@@ -6,12 +6,16 @@
 #include "Qor/Logging/Loader/DummyNestedDiagnosticContext.h"
 #include "qor/logging/ILoggerFactory.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Joins the logger factories of every loaded library, in configuration order.
-class CompositeLoggerFactory : public qor::logging::ILoggerFactory {
+class CompositeLoggerFactory : public qor::logging::ILoggerFactory
+{
 public:
     explicit CompositeLoggerFactory(std::vector<std::unique_ptr<qor::logging::ILoggerFactory>> factories);
 

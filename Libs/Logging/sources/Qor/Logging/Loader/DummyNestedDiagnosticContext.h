@@ -2,12 +2,16 @@
 
 #include "qor/logging/INestedDiagnosticContext.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // The composite factory's context: keeps nothing.
-class DummyNestedDiagnosticContext : public qor::logging::INestedDiagnosticContext {
+class DummyNestedDiagnosticContext : public qor::logging::INestedDiagnosticContext
+{
 public:
     void Push(std::string const&) override {}
     void Pop() override {}

@@ -6,11 +6,15 @@
 
 #include "Qor/Logging/Loader/LoggerConfigurations.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-class ILoggerConfigurationsReader {
+class ILoggerConfigurationsReader
+{
 public:
     virtual ~ILoggerConfigurationsReader() = default;
     virtual LoggerConfigurations Read(std::string const& path) = 0;

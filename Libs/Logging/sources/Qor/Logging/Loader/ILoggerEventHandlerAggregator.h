@@ -7,11 +7,15 @@
 
 #include "Qor/Logging/Loader/ILoggingEventHandler.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-class ILoggerEventHandlerAggregator {
+class ILoggerEventHandlerAggregator
+{
 public:
     virtual ~ILoggerEventHandlerAggregator() = default;
     // Empty when the configuration cannot be used.

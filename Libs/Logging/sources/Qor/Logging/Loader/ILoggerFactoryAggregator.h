@@ -7,11 +7,15 @@
 
 #include "qor/logging/ILoggerFactory.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-class ILoggerFactoryAggregator {
+class ILoggerFactoryAggregator
+{
 public:
     virtual ~ILoggerFactoryAggregator() = default;
     // Empty when the configuration cannot be used.

@@ -6,13 +6,17 @@
 
 #include "qor/logging/ILoggerFactory.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Made by a logging library's entry point; each Create returns a new logger
 // factory that the caller owns.
-class ILoggingLoaderFactory {
+class ILoggingLoaderFactory
+{
 public:
     virtual ~ILoggingLoaderFactory() = default;
     virtual qor::logging::ILoggerFactory* Create(std::string const& configurationPath) = 0;
@@ -24,6 +28,7 @@ public:
 } // namespace Qor
 
 // Signature of a library's factory entry point (exported with C linkage).
-extern "C" {
-typedef Qor::Logging::Loader::ILoggingLoaderFactory* (*ILoggingLoaderFactoryMakerFunction)();
+extern "C"
+{
+    typedef Qor::Logging::Loader::ILoggingLoaderFactory* (*ILoggingLoaderFactoryMakerFunction)();
 }

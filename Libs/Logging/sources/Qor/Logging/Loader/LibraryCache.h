@@ -9,14 +9,18 @@
 #include "Qor/Logging/Loader/LoggerConfigurations.h"
 #include "Qor/Logging/Loader/LoggingLoaderException.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // The libraries one aggregator opened, by entry name. Both aggregators load
 // entries the same way; only what they make from a library differs.
 template <typename Made>
-class LibraryCache {
+class LibraryCache
+{
 public:
     using Library = Qor::LibraryLoader::LibraryLoader<Made>;
 
@@ -25,7 +29,8 @@ public:
     std::shared_ptr<Library> LoadLibrary(LoggerConfiguration const& entry)
     {
         auto const found = m_libraries.find(entry.name);
-        if (found != m_libraries.end()) return found->second;
+        if (found != m_libraries.end())
+            return found->second;
         return std::make_shared<Library>(entry.libraryPath);
     }
 
@@ -36,14 +41,20 @@ public:
     template <typename Use>
     void ForEachEntry(LoggerConfigurations const& configurations, Use use)
     {
-        for (LoggerConfiguration const& entry : configurations.loggers) {
-            try {
+        for (LoggerConfiguration const& entry : configurations.loggers)
+        {
+            try
+            {
                 std::shared_ptr<Library> library = LoadLibrary(entry);
                 use(*library, entry);
                 m_libraries[entry.name] = std::move(library);
-            } catch (Qor::LibraryLoader::LibraryLoaderException const& error) {
+            }
+            catch (Qor::LibraryLoader::LibraryLoaderException const& error)
+            {
                 std::cout << error.what() << std::endl;
-            } catch (...) {
+            }
+            catch (...)
+            {
                 std::cout << "Something Caught !" << std::endl;
             }
         }
@@ -60,11 +71,16 @@ private:
 template <typename Result, typename Aggregate>
 std::unique_ptr<Result> AggregateOrReport(Aggregate aggregate)
 {
-    try {
+    try
+    {
         return aggregate();
-    } catch (LoggingLoaderException const& error) {
+    }
+    catch (LoggingLoaderException const& error)
+    {
         std::cout << error.what() << std::endl;
-    } catch (...) {
+    }
+    catch (...)
+    {
         std::cout << "Something Caught !" << std::endl;
     }
     return nullptr;

@@ -4,12 +4,16 @@
 
 #include <json/value.h>
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // One entry of "loggers": the loader's keys plus the whole entry for the library.
-struct LoggerConfiguration {
+struct LoggerConfiguration
+{
     std::string name;
     std::string libraryPath;
     std::string libraryEntryPoint;

@@ -5,11 +5,15 @@
 
 #include "Qor/Logging/Loader/LoggerConfiguration.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-struct LoggerConfigurations {
+struct LoggerConfigurations
+{
     std::vector<LoggerConfiguration> loggers;
     std::string version;
 };

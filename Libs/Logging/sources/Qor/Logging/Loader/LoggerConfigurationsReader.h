@@ -2,12 +2,16 @@
 
 #include "Qor/Logging/Loader/ILoggerConfigurationsReader.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Reads the logger configuration file ("version", "loggers").
-class LoggerConfigurationsReader : public ILoggerConfigurationsReader {
+class LoggerConfigurationsReader : public ILoggerConfigurationsReader
+{
 public:
     LoggerConfigurations Read(std::string const& path) override;
     LoggerConfigurations Read(Json::Value const& root) override;

@@ -2,16 +2,22 @@
 
 #include <stdexcept>
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 LoggerEventHandlerAggregator::LoggerEventHandlerAggregator(std::unique_ptr<ILoggerConfigurationsReader> reader)
     : m_reader(std::move(reader))
 {
 }
 
-LoggerEventHandlerAggregator::~LoggerEventHandlerAggregator() { m_libraries.Clear(); }
+LoggerEventHandlerAggregator::~LoggerEventHandlerAggregator()
+{
+    m_libraries.Clear();
+}
 
 std::unique_ptr<ILoggingEventHandlerSetter> LoggerEventHandlerAggregator::Aggregate(std::string const& path)
 {
@@ -23,28 +29,32 @@ std::unique_ptr<ILoggingEventHandlerSetter> LoggerEventHandlerAggregator::Aggreg
     return Aggregate(m_reader->Read(root));
 }
 
-std::unique_ptr<CompositeEventHandlerSetter> LoggerEventHandlerAggregator::Aggregate(
-    LoggerConfigurations const& configurations)
+std::unique_ptr<CompositeEventHandlerSetter>
+LoggerEventHandlerAggregator::Aggregate(LoggerConfigurations const& configurations)
 {
     return std::make_unique<CompositeEventHandlerSetter>(LoadLoggerEventHandlerSetters(configurations));
 }
 
-std::shared_ptr<LoggerEventHandlerAggregator::Library> LoggerEventHandlerAggregator::LoadLibrary(
-    LoggerConfiguration const& entry)
+std::shared_ptr<LoggerEventHandlerAggregator::Library>
+LoggerEventHandlerAggregator::LoadLibrary(LoggerConfiguration const& entry)
 {
     return m_libraries.LoadLibrary(entry);
 }
 
-std::vector<ILoggingEventHandlerSetter*> LoggerEventHandlerAggregator::LoadLoggerEventHandlerSetters(
-    LoggerConfigurations const& configurations)
+std::vector<ILoggingEventHandlerSetter*>
+LoggerEventHandlerAggregator::LoadLoggerEventHandlerSetters(LoggerConfigurations const& configurations)
 {
     std::vector<ILoggingEventHandlerSetter*> setters;
-    m_libraries.ForEachEntry(configurations, [&](Library& library, LoggerConfiguration const& entry) {
-        // The setter stays the library's: it is never deleted here.
-        ILoggingEventHandlerSetter* const setter = library.InstantiateFactory(entry.libraryEventHandlerEntryPoint);
-        if (setter == nullptr) throw std::runtime_error("logging library made no event-handler setter");
-        setters.push_back(setter);
-    });
+    m_libraries.ForEachEntry(configurations,
+                             [&](Library& library, LoggerConfiguration const& entry)
+                             {
+                                 // The setter stays the library's: it is never deleted here.
+                                 ILoggingEventHandlerSetter* const setter =
+                                     library.InstantiateFactory(entry.libraryEventHandlerEntryPoint);
+                                 if (setter == nullptr)
+                                     throw std::runtime_error("logging library made no event-handler setter");
+                                 setters.push_back(setter);
+                             });
     return setters;
 }
 

@@ -8,12 +8,16 @@
 #include "Qor/Logging/Loader/ILoggerEventHandlerAggregator.h"
 #include "Qor/Logging/Loader/LibraryCache.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Loads every configured library a second time and joins their event-handler setters.
-class LoggerEventHandlerAggregator : public ILoggerEventHandlerAggregator {
+class LoggerEventHandlerAggregator : public ILoggerEventHandlerAggregator
+{
 public:
     using Library = Qor::LibraryLoader::LibraryLoader<ILoggingEventHandlerSetter>;
 

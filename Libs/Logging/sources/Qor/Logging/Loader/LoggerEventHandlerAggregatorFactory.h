@@ -4,11 +4,15 @@
 
 #include "Qor/Logging/Loader/ILoggerEventHandlerAggregator.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-class LoggerEventHandlerAggregatorFactory {
+class LoggerEventHandlerAggregatorFactory
+{
 public:
     // A new aggregator with its own configuration reader.
     static std::unique_ptr<ILoggerEventHandlerAggregator> Create();

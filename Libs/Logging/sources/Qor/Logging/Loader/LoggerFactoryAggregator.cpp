@@ -2,16 +2,22 @@
 
 #include <stdexcept>
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 LoggerFactoryAggregator::LoggerFactoryAggregator(std::unique_ptr<ILoggerConfigurationsReader> reader)
     : m_reader(std::move(reader))
 {
 }
 
-LoggerFactoryAggregator::~LoggerFactoryAggregator() { m_libraries.Clear(); }
+LoggerFactoryAggregator::~LoggerFactoryAggregator()
+{
+    m_libraries.Clear();
+}
 
 std::unique_ptr<qor::logging::ILoggerFactory> LoggerFactoryAggregator::Aggregate(std::string const& path)
 {
@@ -33,20 +39,25 @@ std::shared_ptr<LoggerFactoryAggregator::Library> LoggerFactoryAggregator::LoadL
     return m_libraries.LoadLibrary(entry);
 }
 
-std::vector<std::unique_ptr<qor::logging::ILoggerFactory>> LoggerFactoryAggregator::LoadLoggerFactories(
-    LoggerConfigurations const& configurations)
+std::vector<std::unique_ptr<qor::logging::ILoggerFactory>>
+LoggerFactoryAggregator::LoadLoggerFactories(LoggerConfigurations const& configurations)
 {
     std::vector<std::unique_ptr<qor::logging::ILoggerFactory>> factories;
-    m_libraries.ForEachEntry(configurations, [&](Library& library, LoggerConfiguration const& entry) {
-        // The loader factory is only needed for this call; it is released while
-        // its library is still open.
-        std::unique_ptr<ILoggingLoaderFactory> const loaderFactory(
-            library.InstantiateFactory(entry.libraryEntryPoint));
-        if (!loaderFactory) throw std::runtime_error("logging library made no loader factory");
-        std::unique_ptr<qor::logging::ILoggerFactory> factory(loaderFactory->Create(entry.configuration));
-        if (!factory) throw std::runtime_error("logging library made no logger factory");
-        factories.push_back(std::move(factory));
-    });
+    m_libraries.ForEachEntry(configurations,
+                             [&](Library& library, LoggerConfiguration const& entry)
+                             {
+                                 // The loader factory is only needed for this call; it is released while
+                                 // its library is still open.
+                                 std::unique_ptr<ILoggingLoaderFactory> const loaderFactory(
+                                     library.InstantiateFactory(entry.libraryEntryPoint));
+                                 if (!loaderFactory)
+                                     throw std::runtime_error("logging library made no loader factory");
+                                 std::unique_ptr<qor::logging::ILoggerFactory> factory(
+                                     loaderFactory->Create(entry.configuration));
+                                 if (!factory)
+                                     throw std::runtime_error("logging library made no logger factory");
+                                 factories.push_back(std::move(factory));
+                             });
     return factories;
 }
 

@@ -9,12 +9,16 @@
 #include "Qor/Logging/Loader/ILoggingLoaderFactory.h"
 #include "Qor/Logging/Loader/LibraryCache.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // Loads every configured library and joins their logger factories.
-class LoggerFactoryAggregator : public ILoggerFactoryAggregator {
+class LoggerFactoryAggregator : public ILoggerFactoryAggregator
+{
 public:
     using Library = Qor::LibraryLoader::LibraryLoader<ILoggingLoaderFactory>;
 
@@ -26,8 +30,8 @@ public:
     std::unique_ptr<CompositeLoggerFactory> Aggregate(LoggerConfigurations const& configurations);
 
     std::shared_ptr<Library> LoadLibrary(LoggerConfiguration const& entry);
-    std::vector<std::unique_ptr<qor::logging::ILoggerFactory>> LoadLoggerFactories(
-        LoggerConfigurations const& configurations);
+    std::vector<std::unique_ptr<qor::logging::ILoggerFactory>>
+    LoadLoggerFactories(LoggerConfigurations const& configurations);
 
 private:
     std::unique_ptr<ILoggerConfigurationsReader> m_reader;

@@ -3,9 +3,12 @@
 #include "Qor/Logging/Loader/LoggerConfigurationsReader.h"
 #include "Qor/Logging/Loader/LoggerFactoryAggregator.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 std::unique_ptr<ILoggerFactoryAggregator> LoggerFactoryAggregatorFactory::Create()
 {

@@ -4,11 +4,15 @@
 
 #include "Qor/Logging/Loader/ILoggerFactoryAggregator.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
-class LoggerFactoryAggregatorFactory {
+class LoggerFactoryAggregatorFactory
+{
 public:
     // A new aggregator with its own configuration reader.
     static std::unique_ptr<ILoggerFactoryAggregator> Create();

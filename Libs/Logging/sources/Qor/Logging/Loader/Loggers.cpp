@@ -7,9 +7,12 @@
 #include "Qor/Logging/Loader/LoggerEventHandlerAggregatorFactory.h"
 #include "Qor/Logging/Loader/LoggerFactoryAggregatorFactory.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 using qor::logging::ILogger;
 
@@ -41,29 +44,38 @@ std::vector<std::string> Loggers::GetInputParameters()
 {
     std::vector<std::string> arguments;
     std::ifstream file("/proc/" + std::to_string(::getpid()) + "/cmdline", std::ios::binary);
-    if (!file) return arguments;
+    if (!file)
+        return arguments;
     std::string argument;
-    while (std::getline(file, argument, '\0')) arguments.push_back(argument);
+    while (std::getline(file, argument, '\0'))
+        arguments.push_back(argument);
     return arguments;
 }
 
-std::string Loggers::GetLoggerConfigurationsPath() { return FindLoggerConfigurationsPath(GetInputParameters()); }
+std::string Loggers::GetLoggerConfigurationsPath()
+{
+    return FindLoggerConfigurationsPath(GetInputParameters());
+}
 
 std::string Loggers::FindLoggerConfigurationsPath(std::vector<std::string> const& arguments)
 {
     constexpr std::size_t keyLength = sizeof(LOGGER_CONFIGURATIONS_PATH_ARG) - 1;
-    for (std::string const& argument : arguments) {
-        if (argument.find(LOGGER_CONFIGURATIONS_PATH_ARG) != std::string::npos) return argument.substr(keyLength);
+    for (std::string const& argument : arguments)
+    {
+        if (argument.find(LOGGER_CONFIGURATIONS_PATH_ARG) != std::string::npos)
+            return argument.substr(keyLength);
     }
     return {};
 }
 
 std::shared_ptr<ILogger> Loggers::GetLogger(std::string const& name)
 {
-    if (!m_loggerFactory) return nullptr;
+    if (!m_loggerFactory)
+        return nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
     auto const found = m_cache.find(name);
-    if (found != m_cache.end()) return found->second;
+    if (found != m_cache.end())
+        return found->second;
     std::shared_ptr<ILogger> logger = m_loggerFactory->Create(name);
     m_cache.emplace(name, logger);
     logger->SetLevel(GetLoggingLevel());
@@ -76,18 +88,23 @@ void Loggers::SetLoggingLevel(ILogger::Level level)
     UpdateLoggersLevel();
 }
 
-ILogger::Level Loggers::GetLoggingLevel() const { return static_cast<ILogger::Level>(m_level.load()); }
+ILogger::Level Loggers::GetLoggingLevel() const
+{
+    return static_cast<ILogger::Level>(m_level.load());
+}
 
 void Loggers::UpdateLoggersLevel()
 {
     ILogger::Level const level = GetLoggingLevel();
     std::lock_guard<std::mutex> lock(m_mutex);
-    for (auto& entry : m_cache) entry.second->SetLevel(level);
+    for (auto& entry : m_cache)
+        entry.second->SetLevel(level);
 }
 
 void Loggers::SetEventHandler(std::shared_ptr<ILoggingEventHandler> handler)
 {
-    if (!m_eventHandlerSetter) return;
+    if (!m_eventHandlerSetter)
+        return;
     std::lock_guard<std::mutex> lock(m_mutex);
     m_eventHandlerSetter->SetEventHandler(std::move(handler));
 }

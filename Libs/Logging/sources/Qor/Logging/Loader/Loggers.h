@@ -14,16 +14,20 @@
 #include "qor/logging/ILogger.h"
 #include "qor/logging/ILoggerFactory.h"
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 constexpr char const LOGGER_CONFIGURATIONS_PATH_ARG[] = "logger_configurations_path:";
 
 // The process-wide registry of named loggers. On first use it reads the logger
 // configuration path from the process's own command line and binds the logging
 // libraries named there; without a usable configuration every logger is empty.
-class Loggers {
+class Loggers
+{
 public:
     static Loggers* GetInstance();
     static Loggers* CreateLoggers(std::string const& configurationPath);

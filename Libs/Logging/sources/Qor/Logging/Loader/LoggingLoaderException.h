@@ -3,14 +3,21 @@
 #include <exception>
 #include <string>
 
-namespace Qor {
-namespace Logging {
-namespace Loader {
+namespace Qor
+{
+namespace Logging
+{
+namespace Loader
+{
 
 // The logger configuration file could not be read or parsed.
-class LoggingLoaderException : public std::exception {
+class LoggingLoaderException : public std::exception
+{
 public:
-    explicit LoggingLoaderException(char const* message) : m_message(message) {}
+    explicit LoggingLoaderException(char const* message)
+        : m_message(message)
+    {
+    }
     char const* what() const noexcept override { return m_message.c_str(); }
 
 private:

@@ -3,7 +3,8 @@
 #include "Qor/Monitoring/MetricConverter/PTPMetricConverter.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 namespace Store = Qor::ZarnUboSwitch::Domain::Monitoring;

@@ -3,9 +3,11 @@
 #include "Qor/ZarnUboSwitch/Domain/Dto/ConfigFile.h"
 #include "Qor/ZarnUboSwitch/Domain/Monitoring/ZarnUboMonitoringValues_s.h"
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
-class ConfigMetricConverter {
+class ConfigMetricConverter
+{
 public:
     using ConfigMetric = Qor::ZarnUboSwitch::Domain::Dto::Metrics::ConfigMetric;
 

@@ -6,13 +6,16 @@
 #include <algorithm>
 #include <syslog.h>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto {
+namespace Qor::ZarnUboSwitch::Domain::Dto
+{
 
 std::string ToString(const std::vector<std::int16_t>& values)
 {
     std::string text;
-    for (const auto value : values) {
-        if (!text.empty()) {
+    for (const auto value : values)
+    {
+        if (!text.empty())
+        {
             text += ' ';
         }
         text += std::to_string(value);
@@ -22,11 +25,13 @@ std::string ToString(const std::vector<std::int16_t>& values)
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
 using namespace Qor::ZarnUboSwitch::Domain;
 
-namespace {
+namespace
+{
 
 // Sets the four interface fields; null when the interface has no information.
 template <typename Record>
@@ -34,7 +39,8 @@ const Dto::IfInfo* FillCommonFields(Record& record, const InterfaceMetricConvert
                                     const std::string& interfaceName)
 {
     const auto found = infos.find(interfaceName);
-    if (found == infos.end()) {
+    if (found == infos.end())
+    {
         SnmpLog(LOG_WARNING, "Missing Interface Info for Interface Name: %s\n", interfaceName.c_str());
         return nullptr;
     }
@@ -53,7 +59,8 @@ bool FillPorts(std::array<Dto::Metrics::EthernetMetric, N>& ports, const Interfa
                const InterfaceMetricConverter::Stats& stats, const std::string& interfaceName)
 {
     bool complete = true;
-    for (std::size_t index = 0; index < portNames.size() && index < N; ++index) {
+    for (std::size_t index = 0; index < portNames.size() && index < N; ++index)
+    {
         auto& port = ports[index];
         port.Name = portNames[index];
         const bool filled = InterfaceMetricConverter::FillEthernetInfo(port, ethInfos, interfaceName, port.Name) &&
@@ -74,10 +81,11 @@ auto FindByName(const List& list, const std::string& ethernetName)
 // The port's entry in the list kept under the interface's name, or null.
 template <typename Map>
 const typename Map::mapped_type::value_type* FindPortOf(const Map& map, const std::string& interfaceName,
-                                                         const std::string& ethernetName)
+                                                        const std::string& ethernetName)
 {
     const auto list = map.find(interfaceName);
-    if (list == map.end()) {
+    if (list == map.end())
+    {
         return nullptr;
     }
     const auto found = FindByName(list->second, ethernetName);
@@ -90,33 +98,41 @@ int32_t InterfaceMetricConverter::ToMetric(const Names& names, const Infos& info
                                            const Counters& counters, const Stats& stats,
                                            Cell<EthernetInterfaceMetric>* cells)
 {
-    return WriteRows(GetInterfaceNamesOf(Dto::IfType::Ethernet, names, infos), cells, Qor::ZarnUboSwitch::Domain::Monitoring::MaxEthernetInterfaces,
-                     [&](const std::string& name) {
-                         return ToEthernetInterfaceMetric(name, infos, ethInfos, counters, stats);
-                     });
+    return WriteRows(GetInterfaceNamesOf(Dto::IfType::Ethernet, names, infos), cells,
+                     Qor::ZarnUboSwitch::Domain::Monitoring::MaxEthernetInterfaces,
+                     [&](const std::string& name)
+                     { return ToEthernetInterfaceMetric(name, infos, ethInfos, counters, stats); });
 }
 
 int32_t InterfaceMetricConverter::ToMetric(const Names& names, const Infos& infos, const EthInfos& ethInfos,
-                                           const Counters& counters, const Stats& stats, Cell<PRSInterfaceMetric>* cells)
+                                           const Counters& counters, const Stats& stats,
+                                           Cell<PRSInterfaceMetric>* cells)
 {
-    return WriteRows(GetInterfaceNamesOf(Dto::IfType::BasicPrs, names, infos), cells, Qor::ZarnUboSwitch::Domain::Monitoring::MaxPRSInterfaces,
-                     [&](const std::string& name) { return ToPRSInterfaceMetric(name, infos, ethInfos, counters, stats); });
+    return WriteRows(GetInterfaceNamesOf(Dto::IfType::BasicPrs, names, infos), cells,
+                     Qor::ZarnUboSwitch::Domain::Monitoring::MaxPRSInterfaces,
+                     [&](const std::string& name)
+                     { return ToPRSInterfaceMetric(name, infos, ethInfos, counters, stats); });
 }
 
 int32_t InterfaceMetricConverter::ToMetric(const Names& names, const Infos& infos, const EthInfos& ethInfos,
-                                           const Counters& counters, const Stats& stats, Cell<LAGInterfaceMetric>* cells)
+                                           const Counters& counters, const Stats& stats,
+                                           Cell<LAGInterfaceMetric>* cells)
 {
-    return WriteRows(GetInterfaceNamesOf(Dto::IfType::BasicLag, names, infos), cells, Qor::ZarnUboSwitch::Domain::Monitoring::MaxLAGInterfaces,
-                     [&](const std::string& name) { return ToLAGInterfaceMetric(name, infos, ethInfos, counters, stats); });
+    return WriteRows(GetInterfaceNamesOf(Dto::IfType::BasicLag, names, infos), cells,
+                     Qor::ZarnUboSwitch::Domain::Monitoring::MaxLAGInterfaces,
+                     [&](const std::string& name)
+                     { return ToLAGInterfaceMetric(name, infos, ethInfos, counters, stats); });
 }
 
 InterfaceMetricConverter::Names InterfaceMetricConverter::GetInterfaceNamesOf(Dto::IfType type, const Names& names,
                                                                               const Infos& infos)
 {
     Names selected;
-    for (const auto& name : names) {
+    for (const auto& name : names)
+    {
         const auto found = infos.find(name);
-        if (found != infos.end() && found->second.Type == type) {
+        if (found != infos.end() && found->second.Type == type)
+        {
             selected.push_back(name);
         }
     }
@@ -131,14 +147,16 @@ InterfaceMetricConverter::ToEthernetInterfaceMetric(const std::string& interface
     EthernetInterfaceMetric record;
     record.InterfaceName = interfaceName;
     const std::string portName = FillInterfaceInfo(record, infos, interfaceName);
-    if (portName.empty()) {
+    if (portName.empty())
+    {
         return EthernetInterfaceMetric();
     }
     auto& port = record.InterfaceEthernetMetric;
     port.Name = portName;
     if (FillEthernetInfo(port, ethInfos, interfaceName, portName) &&
         FillEthernetCounters(port, counters, interfaceName, portName) &&
-        FillEthernetStats(port, stats, interfaceName, portName)) {
+        FillEthernetStats(port, stats, interfaceName, portName))
+    {
         return record;
     }
     return EthernetInterfaceMetric();
@@ -152,7 +170,8 @@ InterfaceMetricConverter::ToPRSInterfaceMetric(const std::string& interfaceName,
     record.InterfaceName = interfaceName;
     const Names portNames = FillInterfaceInfo(record, infos, interfaceName);
     if (portNames.size() != PRSInterfaceMetric::MaxPorts ||
-        !FillPorts(record.InterfaceEthernetMetrics, portNames, ethInfos, counters, stats, interfaceName)) {
+        !FillPorts(record.InterfaceEthernetMetrics, portNames, ethInfos, counters, stats, interfaceName))
+    {
         return PRSInterfaceMetric();
     }
     return record;
@@ -166,7 +185,8 @@ InterfaceMetricConverter::ToLAGInterfaceMetric(const std::string& interfaceName,
     record.InterfaceName = interfaceName;
     const Names portNames = FillInterfaceInfo(record, infos, interfaceName);
     if (portNames.empty() || record.InterfaceNbEthernetPorts == 0 ||
-        !FillPorts(record.InterfaceEthernetMetrics, portNames, ethInfos, counters, stats, interfaceName)) {
+        !FillPorts(record.InterfaceEthernetMetrics, portNames, ethInfos, counters, stats, interfaceName))
+    {
         return LAGInterfaceMetric();
     }
     return record;
@@ -176,10 +196,12 @@ std::string InterfaceMetricConverter::FillInterfaceInfo(EthernetInterfaceMetric&
                                                         const std::string& interfaceName)
 {
     const Dto::IfInfo* info = FillCommonFields(record, infos, interfaceName);
-    if (info == nullptr) {
+    if (info == nullptr)
+    {
         return std::string();
     }
-    if (info->IfList.size() != 1) {
+    if (info->IfList.size() != 1)
+    {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (1/%ld) for Interface Name: %s\n",
                 static_cast<long>(info->IfList.size()), interfaceName.c_str());
         return std::string();
@@ -192,17 +214,20 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(PRSI
                                                                             const std::string& interfaceName)
 {
     const Dto::IfInfo* info = FillCommonFields(record, infos, interfaceName);
-    if (info == nullptr) {
+    if (info == nullptr)
+    {
         return Names();
     }
     const Names& members = info->IfList;
-    if (members.size() != PRSInterfaceMetric::MaxPorts) {
+    if (members.size() != PRSInterfaceMetric::MaxPorts)
+    {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(PRSInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
                 interfaceName.c_str());
         return Names();
     }
-    if (members[1] == members[0]) {
+    if (members[1] == members[0])
+    {
         SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n", members[1].c_str(),
                 interfaceName.c_str());
         return Names();
@@ -215,11 +240,13 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
                                                                             const std::string& interfaceName)
 {
     const Dto::IfInfo* info = FillCommonFields(record, infos, interfaceName);
-    if (info == nullptr) {
+    if (info == nullptr)
+    {
         return Names();
     }
     const Names& members = info->IfList;
-    if (members.size() > LAGInterfaceMetric::MaxPorts) {
+    if (members.size() > LAGInterfaceMetric::MaxPorts)
+    {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(LAGInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
                 interfaceName.c_str());
@@ -227,8 +254,10 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
     }
     record.InterfaceNbEthernetPorts = members.size();
     Names ports;
-    for (const auto& member : members) {
-        if (std::find(ports.begin(), ports.end(), member) != ports.end()) {
+    for (const auto& member : members)
+    {
+        if (std::find(ports.begin(), ports.end(), member) != ports.end())
+        {
             SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n", member.c_str(),
                     interfaceName.c_str());
             return Names();
@@ -242,7 +271,8 @@ bool InterfaceMetricConverter::FillEthernetInfo(EthernetMetric& port, const EthI
                                                 const std::string& interfaceName, const std::string& ethernetName)
 {
     const auto found = FindByName(ethInfos, ethernetName);
-    if (found == ethInfos.end()) {
+    if (found == ethInfos.end())
+    {
         SnmpLog(LOG_WARNING, "Missing Ethernet Info with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
                 interfaceName.c_str());
         return false;
@@ -257,7 +287,8 @@ bool InterfaceMetricConverter::FillEthernetCounters(EthernetMetric& port, const 
                                                     const std::string& interfaceName, const std::string& ethernetName)
 {
     const auto* found = FindPortOf(counters, interfaceName, ethernetName);
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         SnmpLog(LOG_WARNING, "Missing Ethernet Counters with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
                 interfaceName.c_str());
         return false;
@@ -272,7 +303,8 @@ bool InterfaceMetricConverter::FillEthernetStats(EthernetMetric& port, const Sta
                                                  const std::string& interfaceName, const std::string& ethernetName)
 {
     const auto* found = FindPortOf(stats, interfaceName, ethernetName);
-    if (found == nullptr) {
+    if (found == nullptr)
+    {
         SnmpLog(LOG_WARNING, "Missing Ethernet Stats with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
                 interfaceName.c_str());
         return false;
@@ -284,7 +316,8 @@ bool InterfaceMetricConverter::FillEthernetStats(EthernetMetric& port, const Sta
 
 int32_t InterfaceMetricConverter::ToEthStateMetric(Dto::EthState state)
 {
-    if (state == Dto::EthState::LinkUp) {
+    if (state == Dto::EthState::LinkUp)
+    {
         return 1;
     }
     return state == Dto::EthState::Unknown ? -1 : 0;

@@ -11,16 +11,19 @@
 #include <string>
 #include <vector>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto {
+namespace Qor::ZarnUboSwitch::Domain::Dto
+{
 // VLAN numbers in decimal separated by one blank.
 std::string ToString(const std::vector<std::int16_t>& values);
 } // namespace Qor::ZarnUboSwitch::Domain::Dto
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
 // Turns the interface data of one collect into the Ethernet, PRS and LAG rows.
 // Problems are logged as warnings and give a default row; nothing throws.
-class InterfaceMetricConverter {
+class InterfaceMetricConverter
+{
 public:
     using Names = std::vector<std::string>;
     using Infos = std::map<std::string, Qor::ZarnUboSwitch::Domain::Dto::IfInfo>;

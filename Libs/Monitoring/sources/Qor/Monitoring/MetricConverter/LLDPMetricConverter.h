@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
 // Fills the local LLDP identity and the neighbour rows. TLVs are outside
 // bytes: every read is checked against the string, and a TLV that does not
 // qualify leaves its field empty (121 for a time-to-live).
-class LLDPMetricConverter {
+class LLDPMetricConverter
+{
 public:
     using LLDPMetric = Qor::ZarnUboSwitch::Domain::Dto::Metrics::LLDPMetric;
     using LLDPInfoMetric = Qor::ZarnUboSwitch::Domain::Dto::Metrics::LLDPInfoMetric;

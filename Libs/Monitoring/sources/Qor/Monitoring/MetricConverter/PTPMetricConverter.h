@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <vector>
 
-namespace Qor::Monitoring::MetricConverter {
+namespace Qor::Monitoring::MetricConverter
+{
 
-class PTPMetricConverter {
+class PTPMetricConverter
+{
 public:
     using PTPMetric = Qor::ZarnUboSwitch::Domain::Dto::Metrics::PTPMetric;
 

@@ -10,7 +10,8 @@
 
 #include <stdexcept>
 
-namespace Qor::ZarnUboSwitchService::Client {
+namespace Qor::ZarnUboSwitchService::Client
+{
 
 namespace Interfaces = ZarnUboSwitch::Domain::Interfaces;
 using namespace Thrift;
@@ -27,7 +28,8 @@ ZarnUboSwitchMonitoringClientFactory::ZarnUboSwitchMonitoringClientFactory(
     std::shared_ptr<IThriftTransportProtocolLayerFactory> layerFactory)
     : m_layerFactory(std::move(layerFactory))
 {
-    if (!m_layerFactory) {
+    if (!m_layerFactory)
+    {
         throw std::invalid_argument("ZarnUboSwitchMonitoringClientFactory needs a layer factory");
     }
 }
@@ -38,12 +40,14 @@ std::unique_ptr<Proxy> ZarnUboSwitchMonitoringClientFactory::MakeProxy() const
     return std::make_unique<Proxy>(std::make_shared<ZarnUboSwitchThriftClientsFabric>(m_layerFactory->Create()));
 }
 
-std::unique_ptr<Interfaces::IZarnUboSwitchConfigClient> ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchConfigProxyClient()
+std::unique_ptr<Interfaces::IZarnUboSwitchConfigClient>
+ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchConfigProxyClient()
 {
     return MakeProxy<ZarnUboSwitchThriftConfigProxyClient>();
 }
 
-std::unique_ptr<Interfaces::IZarnUboSwitchEthernetClient> ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchEthernetProxyClient()
+std::unique_ptr<Interfaces::IZarnUboSwitchEthernetClient>
+ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchEthernetProxyClient()
 {
     return MakeProxy<ZarnUboSwitchThriftEthernetProxyClient>();
 }
@@ -54,12 +58,14 @@ ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchInterfacesProxyClient()
     return MakeProxy<ZarnUboSwitchThriftInterfacesProxyClient>();
 }
 
-std::unique_ptr<Interfaces::IZarnUboSwitchLLDPClient> ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchLLDPProxyClient()
+std::unique_ptr<Interfaces::IZarnUboSwitchLLDPClient>
+ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchLLDPProxyClient()
 {
     return MakeProxy<ZarnUboSwitchThriftLLDPProxyClient>();
 }
 
-std::unique_ptr<Interfaces::IZarnUboSwitchPTPClient> ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchPTPProxyClient()
+std::unique_ptr<Interfaces::IZarnUboSwitchPTPClient>
+ZarnUboSwitchMonitoringClientFactory::CreateZarnUboSwitchPTPProxyClient()
 {
     return MakeProxy<ZarnUboSwitchThriftPTPProxyClient>();
 }

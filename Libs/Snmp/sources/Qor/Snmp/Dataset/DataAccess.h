@@ -9,7 +9,8 @@
 
 #include <array>
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 namespace Metrics = Qor::ZarnUboSwitch::Domain::Dto::Metrics;
 

@@ -1,6 +1,7 @@
 #include "Qor/Snmp/Dataset/LAGInterfaceEthernetPortsTable.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 LAGEthernetPortsRow data_access_to_generated(const Metrics::EthernetMetric& port)
 {
@@ -12,7 +13,8 @@ LAGEthernetPortsRow data_access_to_generated(const Metrics::EthernetMetric& port
 
 } // namespace Qor::Snmp
 
-void InitializeSwitchZarnUboLAGInterfaceEthernetPortsTable(qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s& context)
+void InitializeSwitchZarnUboLAGInterfaceEthernetPortsTable(
+    qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s& context)
 {
     Qor::Snmp::InitializeRows(context);
 }

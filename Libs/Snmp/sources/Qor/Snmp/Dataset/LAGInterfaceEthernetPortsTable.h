@@ -5,11 +5,13 @@
 #include "Qor/Snmp/MibTable.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Metrics/LAGInterfaceMetric.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 // The three LAG port tables: row i is port slot i of the context's LAG record;
 // any change of the LAG record makes all six rows stale.
-struct LAGInterfaceEthernetPortsTable : TableTraitsBase {
+struct LAGInterfaceEthernetPortsTable : TableTraitsBase
+{
     using Record = Metrics::LAGInterfaceMetric;
     static constexpr std::size_t Rows = 6;
     static constexpr std::size_t Columns = 37;
@@ -20,7 +22,8 @@ struct LAGInterfaceEthernetPortsTable : TableTraitsBase {
     }
     static void LogRefresh(std::size_t lag, std::size_t row)
     {
-        Qor::Monitoring::SnmpLog(LOG_INFO, "lAGInterfaceMetrics[%ld] has changed (InterfaceEthernetMetrics) on row: %ld.\n",
+        Qor::Monitoring::SnmpLog(LOG_INFO,
+                                 "lAGInterfaceMetrics[%ld] has changed (InterfaceEthernetMetrics) on row: %ld.\n",
                                  static_cast<long>(lag), static_cast<long>(row));
     }
 };
@@ -30,7 +33,8 @@ struct LAGInterfaceEthernetPortsTable : TableTraitsBase {
 using qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s =
     Qor::Snmp::TableContext<Qor::Snmp::LAGInterfaceEthernetPortsTable>;
 
-void InitializeSwitchZarnUboLAGInterfaceEthernetPortsTable(qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s& context);
+void InitializeSwitchZarnUboLAGInterfaceEthernetPortsTable(
+    qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s& context);
 
 // Brings row `row` of a LAG port table up to date from LAG record `lag`.
 inline bool update_user_context_from_monitoring(qorSwitchZarnUboLAGInterfaceEthernetPortsTable_user_context_s& context,

@@ -2,7 +2,8 @@
 #include "Qor/Snmp/MibModule.h"
 #include "Qor/Snmp/MibTable.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 HardwareInfosRow data_access_to_generated(const Metrics::LLDPInfoMetric& record)
 {
@@ -20,13 +21,18 @@ HardwareInfosRow data_access_to_generated(const Metrics::LLDPInfoMetric& record)
     return row;
 }
 
-namespace {
-struct HardwareInfosTable : TableTraitsBase {
+namespace
+{
+struct HardwareInfosTable : TableTraitsBase
+{
     using Record = Metrics::LLDPInfoMetric;
     static constexpr std::size_t Rows = 60;
     static constexpr std::size_t Columns = 11;
     static const auto& CellOf(Store& store, std::size_t, std::size_t row) { return store.lLDPInfoMetrics[row]; }
-    static void Convert(const Record& record, std::size_t, HardwareInfosRow& row) { row = data_access_to_generated(record); }
+    static void Convert(const Record& record, std::size_t, HardwareInfosRow& row)
+    {
+        row = data_access_to_generated(record);
+    }
     static void AdjustInitial(HardwareInfosRow& row) { row[10] = IntegerValue(121); }
     static void LogRefresh(std::size_t, std::size_t row)
     {
@@ -39,10 +45,13 @@ const oid tableOid[] = {1, 3, 6, 1, 4, 1, 8642, 3, 5, 1, 5, 2};
 } // namespace Qor::Snmp
 
 using qorSwitchZarnUboHardwareInfosTable_user_context_s = Qor::Snmp::TableContext<Qor::Snmp::HardwareInfosTable>;
-qorSwitchZarnUboHardwareInfosTable_user_context_s qorSwitchZarnUboHardwareInfosTableUserContext(
-    "qorSwitchZarnUboHardwareInfosTable", Qor::Snmp::tableOid);
+qorSwitchZarnUboHardwareInfosTable_user_context_s
+    qorSwitchZarnUboHardwareInfosTableUserContext("qorSwitchZarnUboHardwareInfosTable", Qor::Snmp::tableOid);
 
-void InitializeSwitchZarnUboHardwareInfosTable() { Qor::Snmp::InitializeRows(qorSwitchZarnUboHardwareInfosTableUserContext); }
+void InitializeSwitchZarnUboHardwareInfosTable()
+{
+    Qor::Snmp::InitializeRows(qorSwitchZarnUboHardwareInfosTableUserContext);
+}
 
 QOR_SNMP_TABLE_ENTRY_POINTS(qorSwitchZarnUboHardwareInfosTable, qorSwitchZarnUboHardwareInfosTableUserContext,
                             [](auto&) { InitializeSwitchZarnUboHardwareInfosTable(); })

@@ -2,7 +2,8 @@
 #include "Qor/Snmp/MibModule.h"
 #include "Qor/Snmp/MibTable.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 PRSInterfacesRow data_access_to_generated(const Metrics::PRSInterfaceMetric& record)
 {
@@ -15,13 +16,18 @@ PRSInterfacesRow data_access_to_generated(const Metrics::PRSInterfaceMetric& rec
     return row;
 }
 
-namespace {
-struct PRSInterfacesTable : TableTraitsBase {
+namespace
+{
+struct PRSInterfacesTable : TableTraitsBase
+{
     using Record = Metrics::PRSInterfaceMetric;
     static constexpr std::size_t Rows = 24;
     static constexpr std::size_t Columns = 77;
     static const auto& CellOf(Store& store, std::size_t, std::size_t row) { return store.pRSInterfaceMetrics[row]; }
-    static void Convert(const Record& record, std::size_t, PRSInterfacesRow& row) { row = data_access_to_generated(record); }
+    static void Convert(const Record& record, std::size_t, PRSInterfacesRow& row)
+    {
+        row = data_access_to_generated(record);
+    }
     static void LogRefresh(std::size_t, std::size_t row)
     {
         Qor::Monitoring::SnmpLog(LOG_INFO, "pRSInterfaceMetrics has changed on row: %ld.\n", static_cast<long>(row));
@@ -33,10 +39,13 @@ const oid tableOid[] = {1, 3, 6, 1, 4, 1, 8642, 3, 5, 1, 2, 2};
 } // namespace Qor::Snmp
 
 using qorSwitchZarnUboPRSInterfacesTable_user_context_s = Qor::Snmp::TableContext<Qor::Snmp::PRSInterfacesTable>;
-qorSwitchZarnUboPRSInterfacesTable_user_context_s qorSwitchZarnUboPRSInterfacesTableUserContext(
-    "qorSwitchZarnUboPRSInterfacesTable", Qor::Snmp::tableOid);
+qorSwitchZarnUboPRSInterfacesTable_user_context_s
+    qorSwitchZarnUboPRSInterfacesTableUserContext("qorSwitchZarnUboPRSInterfacesTable", Qor::Snmp::tableOid);
 
-void InitializeSwitchZarnUboPRSInterfacesTable() { Qor::Snmp::InitializeRows(qorSwitchZarnUboPRSInterfacesTableUserContext); }
+void InitializeSwitchZarnUboPRSInterfacesTable()
+{
+    Qor::Snmp::InitializeRows(qorSwitchZarnUboPRSInterfacesTableUserContext);
+}
 
 QOR_SNMP_TABLE_ENTRY_POINTS(qorSwitchZarnUboPRSInterfacesTable, qorSwitchZarnUboPRSInterfacesTableUserContext,
                             [](auto&) { InitializeSwitchZarnUboPRSInterfacesTable(); })

@@ -2,7 +2,8 @@
 #include "Qor/Snmp/MibModule.h"
 #include "Qor/Snmp/MibTable.h"
 
-namespace Qor::Snmp {
+namespace Qor::Snmp
+{
 
 // The PTP enumerations are published unshifted.
 PTPsRow data_access_to_generated(const Metrics::PTPMetric& record)
@@ -15,8 +16,10 @@ PTPsRow data_access_to_generated(const Metrics::PTPMetric& record)
     return row;
 }
 
-namespace {
-struct PTPsTable : TableTraitsBase {
+namespace
+{
+struct PTPsTable : TableTraitsBase
+{
     using Record = Metrics::PTPMetric;
     static constexpr std::size_t Rows = 5;
     static constexpr std::size_t Columns = 5;
@@ -36,7 +39,10 @@ using qorSwitchZarnUboPTPsTable_user_context_s = Qor::Snmp::TableContext<Qor::Sn
 qorSwitchZarnUboPTPsTable_user_context_s qorSwitchZarnUboPTPsTableUserContext("qorSwitchZarnUboPTPsTable",
                                                                               Qor::Snmp::tableOid);
 
-void InitializeSwitchZarnUboPTPsTable() { Qor::Snmp::InitializeRows(qorSwitchZarnUboPTPsTableUserContext); }
+void InitializeSwitchZarnUboPTPsTable()
+{
+    Qor::Snmp::InitializeRows(qorSwitchZarnUboPTPsTableUserContext);
+}
 
 QOR_SNMP_TABLE_ENTRY_POINTS(qorSwitchZarnUboPTPsTable, qorSwitchZarnUboPTPsTableUserContext,
                             [](auto&) { InitializeSwitchZarnUboPTPsTable(); })

@@ -27,7 +27,8 @@ const std::array<int, 8> Voltages = {1802, 3296, 3310, 3301, 5012, 11980, 1000, 
 struct Request
 {
     explicit Request(const std::string& bytes)
-        : copy(bytes.begin() + 4, bytes.end()), reader(copy.empty() ? &empty : copy.data(), static_cast<unsigned>(copy.size()), 0)
+        : copy(bytes.begin() + 4, bytes.end()),
+          reader(copy.empty() ? &empty : copy.data(), static_cast<unsigned>(copy.size()), 0)
     {
         reader.rewind(static_cast<unsigned>(copy.size()));
     }
@@ -46,7 +47,10 @@ struct Request
 // Builds a reply payload.
 struct Payload
 {
-    Payload() : writer(bytes, sizeof bytes, 0) {}
+    Payload()
+        : writer(bytes, sizeof bytes, 0)
+    {
+    }
     template <typename T>
     Payload& push(T value)
     {
@@ -100,7 +104,8 @@ Reply serialPort(BoardContext&, Request& request)
         request.pop<unsigned int>();
         std::string written(writeLength, '\0');
         request.reader.pop(written, writeLength);
-        const unsigned short answered = std::min<unsigned short>(readLength, static_cast<unsigned short>(written.size()));
+        const unsigned short answered =
+            std::min<unsigned short>(readLength, static_cast<unsigned short>(written.size()));
         Payload payload;
         payload.push(static_cast<unsigned char>(0)).push(answered);
         payload.writer.push(written.data(), answered);
@@ -139,7 +144,8 @@ Reply update(BoardContext& context, Request& request)
     const bool first = request.pop<unsigned char>() != 0;
     const auto length = request.pop<short>();
     const auto offset = request.pop<unsigned int>();
-    if (length < 0 || static_cast<unsigned>(length) > MaxBlock || static_cast<unsigned>(length) != request.reader.length)
+    if (length < 0 || static_cast<unsigned>(length) > MaxBlock ||
+        static_cast<unsigned>(length) != request.reader.length)
         return Reply{StatusBadRequest, {}};
     // The block's bytes are the rest of the request, read in place.
     const char* data = reinterpret_cast<const char*>(request.reader.cursor);
@@ -176,8 +182,12 @@ Reply getTar(BoardContext& context, Request& request)
         return Reply{StatusBadRequest, {}};
     path.pop_back();
     const uint16_t port = context.startArchive(path);
-    return Payload().push(static_cast<unsigned char>(0)).push(static_cast<unsigned char>(0))
-        .push(static_cast<unsigned char>(0)).push(static_cast<unsigned short>(port)).reply();
+    return Payload()
+        .push(static_cast<unsigned char>(0))
+        .push(static_cast<unsigned char>(0))
+        .push(static_cast<unsigned char>(0))
+        .push(static_cast<unsigned short>(port))
+        .reply();
 }
 
 using Handler = Reply (*)(BoardContext&, Request&, const CommandFault&);
@@ -195,24 +205,29 @@ const CommandRow Commands[] = {
     {ServiceBoardCommand::SerialPort, "SerialPort",
      [](BoardContext& c, Request& r, const CommandFault&) { return serialPort(c, r); }},
     {ServiceBoardCommand::Reboot, "Reboot", [](BoardContext&, Request&, const CommandFault&) { return Reply{}; }},
-    {ServiceBoardCommand::Update, "Update", [](BoardContext& c, Request& r, const CommandFault&) { return update(c, r); }},
+    {ServiceBoardCommand::Update, "Update",
+     [](BoardContext& c, Request& r, const CommandFault&) { return update(c, r); }},
     {ServiceBoardCommand::GetModulesVersion, "GetModulesVersion",
-     [](BoardContext&, Request& r, const CommandFault&) {
+     [](BoardContext&, Request& r, const CommandFault&)
+     {
          r.pop<unsigned char>();
          return Payload().text("fpga 1.12.0, cpld 0.9.3, mcu 3.1.4").reply();
      }},
-    {ServiceBoardCommand::GetTar, "GetTar", [](BoardContext& c, Request& r, const CommandFault&) { return getTar(c, r); }},
+    {ServiceBoardCommand::GetTar, "GetTar",
+     [](BoardContext& c, Request& r, const CommandFault&) { return getTar(c, r); }},
     {ServiceBoardCommand::SetDateTime, "SetDateTime",
      [](BoardContext&, Request& r, const CommandFault&) {
          return r.reader.length == 20 ? Reply{} : Reply{StatusBadRequest, {}};
      }},
     {ServiceBoardCommand::EnableTask, "EnableTask",
-     [](BoardContext&, Request& r, const CommandFault&) {
+     [](BoardContext&, Request& r, const CommandFault&)
+     {
          r.pop<unsigned int>();
          return Reply{};
      }},
     {ServiceBoardCommand::SetLoggerLevel, "SetLoggerLevel",
-     [](BoardContext&, Request& r, const CommandFault&) {
+     [](BoardContext&, Request& r, const CommandFault&)
+     {
          r.pop<int>();
          return Reply{};
      }},
@@ -221,7 +236,8 @@ const CommandRow Commands[] = {
     {ServiceBoardCommand::GetVoltages, "GetVoltages",
      [](BoardContext&, Request&, const CommandFault& f) { return values(Voltages, f, 3); }},
     {ServiceBoardCommand::SetFans, "SetFans",
-     [](BoardContext& c, Request& r, const CommandFault&) {
+     [](BoardContext& c, Request& r, const CommandFault&)
+     {
          const auto mode = r.pop<unsigned short>();
          if (mode < 1 || mode > 3)
              return Reply{StatusBadRequest, {}};
@@ -239,12 +255,14 @@ const CommandRow Commands[] = {
          return Reply{};
      }},
     {ServiceBoardCommand::GetFans, "GetFans",
-     [](BoardContext& c, Request&, const CommandFault&) {
+     [](BoardContext& c, Request&, const CommandFault&)
+     {
          std::lock_guard<std::mutex> lock(c.state.mutex);
          return Payload().push(c.state.fans[0]).push(c.state.fans[1]).reply();
      }},
     {ServiceBoardCommand::GetCounters, "GetCounters",
-     [](BoardContext&, Request& r, const CommandFault&) {
+     [](BoardContext&, Request& r, const CommandFault&)
+     {
          const auto port = r.pop<unsigned char>();
          const auto second = r.pop<unsigned char>();
          Payload payload;

@@ -20,7 +20,10 @@ struct Reply
 class UpdateOutput
 {
 public:
-    explicit UpdateOutput(std::string path) : m_path(std::move(path)) {}
+    explicit UpdateOutput(std::string path)
+        : m_path(std::move(path))
+    {
+    }
     ~UpdateOutput() { close(); }
     UpdateOutput(const UpdateOutput&) = delete;
     UpdateOutput& operator=(const UpdateOutput&) = delete;

@@ -81,9 +81,10 @@ std::string archive(BoardState& state, std::istringstream& in)
         const char* name;
         ArchiveFault::Mode mode;
         bool takesBytes;
-    } Modes[] = {{"normal", ArchiveFault::Mode::Normal, false}, {"early-close", ArchiveFault::Mode::EarlyClose, true},
-                 {"oversize", ArchiveFault::Mode::Oversize, false}, {"stall", ArchiveFault::Mode::Stall, true},
-                 {"extra", ArchiveFault::Mode::Extra, true},   {"zero", ArchiveFault::Mode::Zero, false}};
+    } Modes[] = {
+        {"normal", ArchiveFault::Mode::Normal, false},     {"early-close", ArchiveFault::Mode::EarlyClose, true},
+        {"oversize", ArchiveFault::Mode::Oversize, false}, {"stall", ArchiveFault::Mode::Stall, true},
+        {"extra", ArchiveFault::Mode::Extra, true},        {"zero", ArchiveFault::Mode::Zero, false}};
     for (const auto& row : Modes)
     {
         if (mode != row.name)

@@ -153,12 +153,24 @@ void streamArchive(int listener, std::string boardPath, ArchiveFault fault, uint
     uint64_t sent = size;
     switch (fault.mode)
     {
-    case ArchiveFault::Mode::Normal: break;
-    case ArchiveFault::Mode::EarlyClose: sent = std::min(fault.bytes, size); break;
-    case ArchiveFault::Mode::Oversize: announced = (5ull << 30); sent = std::min<uint64_t>(size, 4096); break;
-    case ArchiveFault::Mode::Stall: sent = std::min(fault.bytes, size); break;
-    case ArchiveFault::Mode::Extra: break;
-    case ArchiveFault::Mode::Zero: announced = 0; sent = 0; break;
+    case ArchiveFault::Mode::Normal:
+        break;
+    case ArchiveFault::Mode::EarlyClose:
+        sent = std::min(fault.bytes, size);
+        break;
+    case ArchiveFault::Mode::Oversize:
+        announced = (5ull << 30);
+        sent = std::min<uint64_t>(size, 4096);
+        break;
+    case ArchiveFault::Mode::Stall:
+        sent = std::min(fault.bytes, size);
+        break;
+    case ArchiveFault::Mode::Extra:
+        break;
+    case ArchiveFault::Mode::Zero:
+        announced = 0;
+        sent = 0;
+        break;
     }
     unsigned char header[8];
     for (int i = 0; i < 8; ++i)
@@ -203,7 +215,8 @@ public:
         : udp(boundSocket(SOCK_DGRAM, socketAddress(options.address, options.port))),
           archiveListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.tcpPort))),
           controlListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.controlPort))),
-          context{state, UpdateOutput(options.updateFile), [this](const std::string& path) { return startArchive(path); }}
+          context{state, UpdateOutput(options.updateFile),
+                  [this](const std::string& path) { return startArchive(path); }}
     {
         state.archiveSize = DefaultArchiveSize;
         std::cout << "ready address=" << options.address << " port=" << localPort(udp)
@@ -266,7 +279,8 @@ private:
     {
         sockaddr_in peer{};
         socklen_t peerLength = sizeof peer;
-        const ssize_t got = ::recvfrom(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
+        const ssize_t got =
+            ::recvfrom(udp, datagram.data(), datagram.size(), 0, reinterpret_cast<sockaddr*>(&peer), &peerLength);
         if (got < 0)
             return;
         const std::string request(datagram.data(), static_cast<size_t>(got));
@@ -276,7 +290,8 @@ private:
             std::lock_guard<std::mutex> lock(state.mutex);
             state.journal.push_back({describe(peer), request});
             const std::string name =
-                request.size() >= 2 ? commandName(static_cast<uint8_t>(request[0]), static_cast<uint8_t>(request[1])) : "";
+                request.size() >= 2 ? commandName(static_cast<uint8_t>(request[0]), static_cast<uint8_t>(request[1]))
+                                    : "";
             const auto found = state.faults.find(name);
             if (found != state.faults.end())
                 fault = found->second;
@@ -309,7 +324,8 @@ private:
         int from = udp;
         if (!reply.fromAddress.empty())
             from = boundSocket(SOCK_DGRAM, socketAddress(reply.fromAddress, reply.fromPort));
-        ::sendto(from, reply.bytes.data(), reply.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&reply.to), sizeof reply.to);
+        ::sendto(from, reply.bytes.data(), reply.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&reply.to),
+                 sizeof reply.to);
         if (from != udp)
             ::close(from);
     }

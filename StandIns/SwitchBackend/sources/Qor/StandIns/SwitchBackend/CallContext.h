@@ -3,14 +3,18 @@
 #include <cstdint>
 #include <string>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 struct ConnectionInfo;
 
 // How the processor finishes a call after the handler returned or gave up.
-enum class ReplyDirective {
+enum class ReplyDirective
+{
     Normal,               // send what the generated processor wrote
     NoResult,             // send a reply with an empty result
     ApplicationException, // send an application exception instead
@@ -20,7 +24,8 @@ enum class ReplyDirective {
 
 // The call being served on this thread. The processor sets it up around the
 // generated processor; the handler reads it to journal and to apply faults.
-struct CallContext {
+struct CallContext
+{
     std::string service;
     std::string method;
     std::int32_t sequenceId = 0;
@@ -36,7 +41,8 @@ struct CallContext {
 };
 
 // Makes a context current for the lifetime of the scope.
-class CallContextScope {
+class CallContextScope
+{
 public:
     explicit CallContextScope(CallContext& context);
     ~CallContextScope();

@@ -6,18 +6,27 @@
 #include "Qor/StandIns/SwitchBackend/ConnectionInfo.h"
 #include "SwitchApi_types.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 CallGate::CallGate(std::shared_ptr<CallJournal> journal, std::shared_ptr<FaultTable> faults)
-    : m_journal(std::move(journal)), m_faults(std::move(faults)) {}
+    : m_journal(std::move(journal)),
+      m_faults(std::move(faults))
+{
+}
 
-namespace {
+namespace
+{
 
 // What the journal says of a call that meets this fault.
-std::string Outcome(FaultSpec const& fault) {
-    switch (fault.kind) {
+std::string Outcome(FaultSpec const& fault)
+{
+    switch (fault.kind)
+    {
     case FaultKind::None:
         return fault.delayMs > 0 ? "answered after " + std::to_string(fault.delayMs) + " ms" : "answered";
     case FaultKind::Fault:
@@ -36,14 +45,17 @@ std::string Outcome(FaultSpec const& fault) {
 
 } // namespace
 
-void CallGate::EnterWithArguments(std::string arguments) {
+void CallGate::EnterWithArguments(std::string arguments)
+{
     CallContext fallback;
     CallContext* context = CallContext::Current();
-    if (context == nullptr) {
+    if (context == nullptr)
+    {
         context = &fallback;
     }
     auto const fault = m_faults->Take(context->service, context->method);
-    if (fault) {
+    if (fault)
+    {
         context->outcome = Outcome(*fault);
     }
     // Journalled before any delay or hold, so that a test sees the call arrive.
@@ -54,18 +66,22 @@ void CallGate::EnterWithArguments(std::string arguments) {
     record.connectionId = context->connection != nullptr ? context->connection->id : 0;
     record.outcome = context->outcome;
     context->journalSequence = m_journal->Append(std::move(record));
-    if (!fault) {
+    if (!fault)
+    {
         return;
     }
-    if (fault->delayMs > 0 && !Wait(std::chrono::milliseconds(fault->delayMs))) {
+    if (fault->delayMs > 0 && !Wait(std::chrono::milliseconds(fault->delayMs)))
+    {
         context->outcome = "dropped at shutdown";
         context->directive = ReplyDirective::Drop;
         throw AbandonedCall();
     }
-    switch (fault->kind) {
+    switch (fault->kind)
+    {
     case FaultKind::None:
         return;
-    case FaultKind::Fault: {
+    case FaultKind::Fault:
+    {
         QorSwitchApi::Fault_t reply;
         // Any number goes, also one that ErrorCode_t does not name.
         reply.__set_ErrCode(static_cast<QorSwitchApi::ErrorCode_t::type>(fault->code));
@@ -91,7 +107,8 @@ void CallGate::EnterWithArguments(std::string arguments) {
     }
 }
 
-void CallGate::Stop() {
+void CallGate::Stop()
+{
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
@@ -99,23 +116,29 @@ void CallGate::Stop() {
     m_wake.notify_all();
 }
 
-bool CallGate::Wait(std::chrono::milliseconds duration) {
+bool CallGate::Wait(std::chrono::milliseconds duration)
+{
     std::unique_lock<std::mutex> lock(m_mutex);
     return !m_wake.wait_for(lock, duration, [this] { return m_stopping; });
 }
 
-void CallGate::HoldUntilPeerLeaves(int socketFd) {
-    for (;;) {
-        if (!Wait(std::chrono::milliseconds(50))) {
+void CallGate::HoldUntilPeerLeaves(int socketFd)
+{
+    for (;;)
+    {
+        if (!Wait(std::chrono::milliseconds(50)))
+        {
             return;
         }
-        if (socketFd < 0) {
+        if (socketFd < 0)
+        {
             continue;
         }
         pollfd watched{};
         watched.fd = socketFd;
         watched.events = POLLRDHUP;
-        if (::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0) {
+        if (::poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) != 0)
+        {
             return;
         }
     }

@@ -11,13 +11,17 @@
 #include "Qor/StandIns/SwitchBackend/CallJournal.h"
 #include "Qor/StandIns/SwitchBackend/FaultTable.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // Thrown out of a handler when a scripted fault replaces its answer; the
 // processor then finishes the call as the call context directs.
-class AbandonedCall : public std::exception {
+class AbandonedCall : public std::exception
+{
 public:
     char const* what() const noexcept override { return "call abandoned by a scripted fault"; }
 };
@@ -26,12 +30,14 @@ public:
 // arguments, then applies the scripted fault of the method, if any. Returns
 // when the handler is to carry the call out; throws Fault_t or
 // AbandonedCall otherwise.
-class CallGate {
+class CallGate
+{
 public:
     CallGate(std::shared_ptr<CallJournal> journal, std::shared_ptr<FaultTable> faults);
 
     template <typename... Args>
-    void Enter(char const* names, Args const&... args) {
+    void Enter(char const* names, Args const&... args)
+    {
         EnterWithArguments(FormatArguments(names, args...));
     }
     void EnterWithArguments(std::string arguments);

@@ -7,23 +7,28 @@
 #include <string>
 #include <vector>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // One call as the stand-in received it.
-struct CallRecord {
-    std::int64_t sequence = 0;     // order of arrival, from 1
+struct CallRecord
+{
+    std::int64_t sequence = 0; // order of arrival, from 1
     std::string service;
     std::string method;
-    std::string arguments;         // "name=value, name=value"
+    std::string arguments; // "name=value, name=value"
     std::int64_t connectionId = 0;
     std::string outcome;
 };
 
 // The calls received so far, oldest first. Bounded: past its capacity the
 // oldest records are dropped, so a long run cannot grow without limit.
-class CallJournal {
+class CallJournal
+{
 public:
     explicit CallJournal(std::size_t capacity = 100000);
 

@@ -9,13 +9,17 @@
 
 #include <thrift/server/TServer.h>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // Server event handler: numbers the accepted connections, remembers their
 // sockets for the processor, and tells when the server listens.
-class ConnectionTracker : public apache::thrift::server::TServerEventHandler {
+class ConnectionTracker : public apache::thrift::server::TServerEventHandler
+{
 public:
     void preServe() override;
     void* createContext(std::shared_ptr<apache::thrift::protocol::TProtocol> input,

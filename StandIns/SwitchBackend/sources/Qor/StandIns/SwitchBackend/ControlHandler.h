@@ -7,13 +7,17 @@
 #include "Qor/StandIns/SwitchBackend/SwitchState.h"
 #include "ControlApi/SwitchBackendControl.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // The side channel: scripts faults, reads and clears the journal, resets
 // the switch state.
-class ControlHandler : public ControlApi::SwitchBackendControlIf {
+class ControlHandler : public ControlApi::SwitchBackendControlIf
+{
 public:
     ControlHandler(std::shared_ptr<CallJournal> journal, std::shared_ptr<FaultTable> faults,
                    std::shared_ptr<SwitchState> state);

@@ -7,11 +7,15 @@
 #include <string>
 #include <utility>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
-enum class FaultKind : std::int32_t {
+enum class FaultKind : std::int32_t
+{
     None = 0,                 // answer normally, after the delay
     Fault = 1,                // the declared Fault_t with code and text
     ApplicationException = 2, // an application exception of type code with text
@@ -20,7 +24,8 @@ enum class FaultKind : std::int32_t {
     CloseMidReply = 5,        // carry the call out, send half the reply, close
 };
 
-struct FaultSpec {
+struct FaultSpec
+{
     FaultKind kind = FaultKind::None;
     std::int32_t code = 0;
     std::string text;
@@ -30,7 +35,8 @@ struct FaultSpec {
     // The declared Fault_t with this code (any number) and text.
     static FaultSpec Fault(std::int32_t code, std::string text) { return Of(FaultKind::Fault, code, std::move(text)); }
     // An application exception; type 0 is UNKNOWN, as a failing handler gives.
-    static FaultSpec ApplicationException(std::string text, std::int32_t type = 0) {
+    static FaultSpec ApplicationException(std::string text, std::int32_t type = 0)
+    {
         return Of(FaultKind::ApplicationException, type, std::move(text));
     }
     static FaultSpec NoResult() { return Of(FaultKind::NoResult); }
@@ -39,18 +45,21 @@ struct FaultSpec {
     static FaultSpec CloseMidReply() { return Of(FaultKind::CloseMidReply); }
 
     // Waits this long before acting.
-    FaultSpec& After(std::int32_t milliseconds) {
+    FaultSpec& After(std::int32_t milliseconds)
+    {
         delayMs = milliseconds;
         return *this;
     }
     // Applies to the next count calls only.
-    FaultSpec& Only(std::int32_t count) {
+    FaultSpec& Only(std::int32_t count)
+    {
         times = count;
         return *this;
     }
 
 private:
-    static FaultSpec Of(FaultKind kind, std::int32_t code = 0, std::string text = {}) {
+    static FaultSpec Of(FaultKind kind, std::int32_t code = 0, std::string text = {})
+    {
         FaultSpec spec;
         spec.kind = kind;
         spec.code = code;
@@ -61,7 +70,8 @@ private:
 
 // Scripted answers per service and method. The method "*" stands for every
 // method of its service; an exact entry wins over it.
-class FaultTable {
+class FaultTable
+{
 public:
     static constexpr std::int32_t MaximumDelayMs = 10 * 60 * 1000;
 

@@ -2,24 +2,30 @@
 
 #include <cstdio>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // One LLDP TLV as the frame carries it: 7 bits of type, 9 bits of length,
 // then the information string.
-std::string Tlv(int type, std::string const& information) {
+std::string Tlv(int type, std::string const& information)
+{
     std::string tlv;
     tlv += static_cast<char>((type << 1) | static_cast<int>((information.size() >> 8) & 0x01));
     tlv += static_cast<char>(information.size() & 0xff);
     return tlv + information;
 }
 
-std::string MacBytes(std::size_t index) {
+std::string MacBytes(std::size_t index)
+{
     std::string bytes{"\x02\x5a\x55\x00\x10", 5};
     bytes += static_cast<char>(index);
     return bytes;
@@ -28,37 +34,61 @@ std::string MacBytes(std::size_t index) {
 // Cages 1 to 44 are SFP, 45 to 48 QSFP; every third one is empty.
 constexpr std::size_t FirstQsfpCage = 44;
 
-bool IsLinkUp(std::size_t index) { return index % 2 == 0; }
+bool IsLinkUp(std::size_t index)
+{
+    return index % 2 == 0;
+}
 
 } // namespace
 
-std::string FixedData::PortName(std::size_t index) { return "eth" + std::to_string(index + 1) + "/1"; }
+std::string FixedData::PortName(std::size_t index)
+{
+    return "eth" + std::to_string(index + 1) + "/1";
+}
 
-std::size_t FixedData::PortIndex(std::string const& name) {
-    for (std::size_t index = 0; index < PortCount; ++index) {
-        if (PortName(index) == name) {
+std::size_t FixedData::PortIndex(std::string const& name)
+{
+    for (std::size_t index = 0; index < PortCount; ++index)
+    {
+        if (PortName(index) == name)
+        {
             return index;
         }
     }
     return PortCount;
 }
 
-std::string FixedData::MacAddress(std::size_t index) {
+std::string FixedData::MacAddress(std::size_t index)
+{
     char text[18];
     std::snprintf(text, sizeof text, "02:5a:55:00:10:%02x", static_cast<unsigned>((index + 1) & 0xff));
     return text;
 }
 
-std::string FixedData::MainMacAddress() { return "02:5a:55:00:10:00"; }
-std::string FixedData::ApplicationVersion() { return "4.2.0"; }
-std::string FixedData::ApiVersion() { return "2.1.0"; }
-std::string FixedData::PackageVersion() { return "4.2.0-7"; }
+std::string FixedData::MainMacAddress()
+{
+    return "02:5a:55:00:10:00";
+}
+std::string FixedData::ApplicationVersion()
+{
+    return "4.2.0";
+}
+std::string FixedData::ApiVersion()
+{
+    return "2.1.0";
+}
+std::string FixedData::PackageVersion()
+{
+    return "4.2.0-7";
+}
 
-std::string FixedData::UniqueId() {
+std::string FixedData::UniqueId()
+{
     return std::string("\x5a\x55\x00\x01\x00\x00\x4b\x10\x9e\x00\x00\x2a\x00\x10\x5a\x01", 16);
 }
 
-EthInfo_t FixedData::EthInfo(std::size_t index, EthConfig_t const& config) {
+EthInfo_t FixedData::EthInfo(std::size_t index, EthConfig_t const& config)
+{
     EthInfo_t info;
     info.EthName = PortName(index);
     info.Mode = config.Mode;
@@ -72,11 +102,13 @@ EthInfo_t FixedData::EthInfo(std::size_t index, EthConfig_t const& config) {
     return info;
 }
 
-EthCnt_t FixedData::Counters(std::size_t index) {
+EthCnt_t FixedData::Counters(std::size_t index)
+{
     auto const n = static_cast<std::int64_t>(index + 1);
     EthCnt_t counters;
     counters.EthName = PortName(index);
-    if (!IsLinkUp(index)) {
+    if (!IsLinkUp(index))
+    {
         return counters;
     }
     counters.NbOfGoodOctetsReceived = 1250000000 * n;
@@ -98,10 +130,12 @@ EthCnt_t FixedData::Counters(std::size_t index) {
     return counters;
 }
 
-EthStat_t FixedData::Rates(std::size_t index) {
+EthStat_t FixedData::Rates(std::size_t index)
+{
     EthStat_t rates;
     rates.EthName = PortName(index);
-    if (IsLinkUp(index)) {
+    if (IsLinkUp(index))
+    {
         auto const n = static_cast<std::int64_t>(index + 1);
         rates.TxSpeed = 150000000 + 1000000 * n;
         rates.RxSpeed = 200000000 + 1000000 * n;
@@ -109,17 +143,23 @@ EthStat_t FixedData::Rates(std::size_t index) {
     return rates;
 }
 
-std::vector<std::int32_t> FixedData::CageTemperatures() {
+std::vector<std::int32_t> FixedData::CageTemperatures()
+{
     std::vector<std::int32_t> temperatures;
-    for (std::size_t cage = 0; cage < PortCount; ++cage) {
+    for (std::size_t cage = 0; cage < PortCount; ++cage)
+    {
         temperatures.push_back(cage % 3 == 2 ? 0 : 38000 + static_cast<std::int32_t>(cage % 7) * 500);
     }
     return temperatures;
 }
 
-std::vector<std::int32_t> FixedData::FanSpeeds() { return {5200, 5150}; }
+std::vector<std::int32_t> FixedData::FanSpeeds()
+{
+    return {5200, 5150};
+}
 
-Voltages_t FixedData::Voltages() {
+Voltages_t FixedData::Voltages()
+{
     Voltages_t voltages;
     voltages._1_8V = 1802;
     voltages._3_3V = 3297;
@@ -132,9 +172,13 @@ Voltages_t FixedData::Voltages() {
     return voltages;
 }
 
-std::string FixedData::PicVersion() { return "PIC 2.7.1"; }
+std::string FixedData::PicVersion()
+{
+    return "PIC 2.7.1";
+}
 
-HwInfo_t FixedData::BoardInfo() {
+HwInfo_t FixedData::BoardInfo()
+{
     HwInfo_t info;
     info.BoardSN = 20231187;
     info.BoardType = 3;
@@ -145,7 +189,8 @@ HwInfo_t FixedData::BoardInfo() {
     return info;
 }
 
-SystemTemperatures_t FixedData::SystemTemperatures() {
+SystemTemperatures_t FixedData::SystemTemperatures()
+{
     SystemTemperatures_t temperatures;
     temperatures.S1 = 41500;
     temperatures.S2 = 43000;
@@ -161,14 +206,17 @@ SystemTemperatures_t FixedData::SystemTemperatures() {
     return temperatures;
 }
 
-std::vector<CageInfo_t> FixedData::Cages() {
+std::vector<CageInfo_t> FixedData::Cages()
+{
     std::vector<CageInfo_t> cages;
-    for (std::size_t cage = 0; cage < PortCount; ++cage) {
+    for (std::size_t cage = 0; cage < PortCount; ++cage)
+    {
         CageInfo_t info;
         info.Number = static_cast<std::int8_t>(cage + 1);
         info.Type = cage < FirstQsfpCage ? CageType_t::SFP : CageType_t::QSFP;
         info.Present = cage % 3 != 2;
-        if (info.Present) {
+        if (info.Present)
+        {
             info.Vendor = "FINISAR CORP.";
             info.PN = cage < FirstQsfpCage ? "FTLX8574D3BCL" : "FTL410QE2C";
             info.SN = "X7K" + std::to_string(100200 + cage);
@@ -178,24 +226,24 @@ std::vector<CageInfo_t> FixedData::Cages() {
     return cages;
 }
 
-std::vector<lldpInfo_t> FixedData::LldpNeighbours() {
+std::vector<lldpInfo_t> FixedData::LldpNeighbours()
+{
     std::vector<lldpInfo_t> neighbours;
     char const* const names[] = {"core-switch-a", "core-switch-b"};
-    for (std::size_t index = 0; index < 2; ++index) {
+    for (std::size_t index = 0; index < 2; ++index)
+    {
         lldpInfo_t neighbour;
         neighbour.IfName = PortName(index * 2);
         std::string const remotePort = "Ethernet1/" + std::to_string(index + 1);
         neighbour.Tlv[lldpTlvType_t::ChassisId] =
-            Tlv(lldpTlvType_t::ChassisId, std::string(1, static_cast<char>(lldpChassisIdTlvType_t::MacAddress)) +
-                                              MacBytes(0xa0 + index));
-        neighbour.Tlv[lldpTlvType_t::PortId] =
-            Tlv(lldpTlvType_t::PortId,
-                std::string(1, static_cast<char>(lldpPortIdTlvType_t::InterfaceName)) + remotePort);
+            Tlv(lldpTlvType_t::ChassisId,
+                std::string(1, static_cast<char>(lldpChassisIdTlvType_t::MacAddress)) + MacBytes(0xa0 + index));
+        neighbour.Tlv[lldpTlvType_t::PortId] = Tlv(
+            lldpTlvType_t::PortId, std::string(1, static_cast<char>(lldpPortIdTlvType_t::InterfaceName)) + remotePort);
         neighbour.Tlv[lldpTlvType_t::TimeToLive] = Tlv(lldpTlvType_t::TimeToLive, std::string("\x00\x78", 2));
         neighbour.Tlv[lldpTlvType_t::PortDescription] = Tlv(lldpTlvType_t::PortDescription, "uplink " + remotePort);
         neighbour.Tlv[lldpTlvType_t::SystemName] = Tlv(lldpTlvType_t::SystemName, names[index]);
-        neighbour.Tlv[lldpTlvType_t::SystemDescription] =
-            Tlv(lldpTlvType_t::SystemDescription, "Media IP core switch");
+        neighbour.Tlv[lldpTlvType_t::SystemDescription] = Tlv(lldpTlvType_t::SystemDescription, "Media IP core switch");
         neighbours.push_back(neighbour);
     }
     return neighbours;

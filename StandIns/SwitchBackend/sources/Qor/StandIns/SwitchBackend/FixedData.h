@@ -8,13 +8,17 @@
 #include "LldpTypes_types.h"
 #include "PortTypes_types.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // The read-only answers of the stand-in: plausible, fixed values of a
 // 48-port board, the same on every run.
-class FixedData {
+class FixedData
+{
 public:
     static constexpr std::size_t PortCount = 48;
 

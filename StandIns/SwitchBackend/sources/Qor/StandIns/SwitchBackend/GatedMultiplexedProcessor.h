@@ -9,16 +9,20 @@
 
 #include "Qor/StandIns/SwitchBackend/CallJournal.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // Multiplexing processor of the stand-in: routes "Service:method" calls to
 // the generated processor of the service, as the library's multiplexer
 // does, and is the single place where every reply can be replaced, cut or
 // withheld. The generated processor writes its reply into memory; what
 // reaches the wire follows the call context the handler left behind.
-class GatedMultiplexedProcessor : public apache::thrift::TProcessor {
+class GatedMultiplexedProcessor : public apache::thrift::TProcessor
+{
 public:
     // replyProtocolFactory must build the protocol the connection speaks.
     GatedMultiplexedProcessor(std::shared_ptr<CallJournal> journal,

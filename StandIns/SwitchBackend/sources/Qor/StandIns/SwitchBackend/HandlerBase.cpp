@@ -2,12 +2,17 @@
 
 #include "Qor/StandIns/SwitchBackend/CallContext.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
-void HandlerBase::Refuse(QorSwitchApi::ErrorCode_t::type code, std::string const& text) {
-    if (auto* context = CallContext::Current()) {
+void HandlerBase::Refuse(QorSwitchApi::ErrorCode_t::type code, std::string const& text)
+{
+    if (auto* context = CallContext::Current())
+    {
         context->outcome = "refused: " + QorSwitchApi::to_string(code) + ": " + text;
     }
     QorSwitchApi::Fault_t fault;

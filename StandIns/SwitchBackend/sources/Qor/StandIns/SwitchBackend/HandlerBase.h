@@ -10,21 +10,29 @@
 #include "Qor/StandIns/SwitchBackend/SwitchState.h"
 #include "SwitchApi_types.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // What every service handler shares.
-struct HandlerContext {
+struct HandlerContext
+{
     std::shared_ptr<SwitchState> state;
     std::shared_ptr<CallGate> gate;
 };
 
 // Base of the service handlers: each method enters the gate with its
 // arguments (QOR_STANDIN_ENTER), then works on the locked state.
-class HandlerBase {
+class HandlerBase
+{
 public:
-    explicit HandlerBase(HandlerContext context) : m_context(std::move(context)) {}
+    explicit HandlerBase(HandlerContext context)
+        : m_context(std::move(context))
+    {
+    }
 
 protected:
     CallGate& Gate() { return *m_context.gate; }
@@ -35,9 +43,12 @@ protected:
 
     // Refuses with NotFound unless every name is a key of the map.
     template <typename Map>
-    static void RequireAll(Map const& map, std::vector<std::string> const& names, char const* what) {
-        for (auto const& name : names) {
-            if (map.count(name) == 0) {
+    static void RequireAll(Map const& map, std::vector<std::string> const& names, char const* what)
+    {
+        for (auto const& name : names)
+        {
+            if (map.count(name) == 0)
+            {
                 Refuse(QorSwitchApi::ErrorCode_t::NotFound, std::string(what) + " '" + name + "' does not exist");
             }
         }
@@ -46,16 +57,21 @@ protected:
     // Calls visit(name, value) for the named entries that exist, or for
     // every entry when no name is given.
     template <typename Map, typename Visit>
-    static void ForSelected(Map& map, std::vector<std::string> const& names, Visit visit) {
-        if (names.empty()) {
-            for (auto& entry : map) {
+    static void ForSelected(Map& map, std::vector<std::string> const& names, Visit visit)
+    {
+        if (names.empty())
+        {
+            for (auto& entry : map)
+            {
                 visit(entry.first, entry.second);
             }
             return;
         }
-        for (auto const& name : names) {
+        for (auto const& name : names)
+        {
             auto found = map.find(name);
-            if (found != map.end()) {
+            if (found != map.end())
+            {
                 visit(found->first, found->second);
             }
         }

@@ -8,16 +8,20 @@
 #include <thrift/transport/TServerTransport.h>
 #include <thrift/transport/TTransport.h>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // A thread-pool server whose connections are served by workers started
 // beforehand, so that a connection does not pay for a thread start. The pool
 // grows to one worker per open connection: a connection never waits for
 // another one to end while fewer than the client limit are open. Workers stay
 // until the server stops.
-class PooledServer : public apache::thrift::server::TThreadPoolServer {
+class PooledServer : public apache::thrift::server::TThreadPoolServer
+{
 public:
     static constexpr int InitialWorkers = 8;
 

@@ -6,9 +6,12 @@
 
 #include "Qor/StandIns/SwitchBackend/HandlerBase.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 std::shared_ptr<apache::thrift::TProcessor> MakeConfigService(HandlerContext const& context);
 std::shared_ptr<apache::thrift::TProcessor> MakeDummyService(HandlerContext const& context);
@@ -26,13 +29,15 @@ std::shared_ptr<apache::thrift::TProcessor> MakePtpService(HandlerContext const&
 std::shared_ptr<apache::thrift::TProcessor> MakeVirtualInterfacesService(HandlerContext const& context);
 std::shared_ptr<apache::thrift::TProcessor> MakeVlanService(HandlerContext const& context);
 
-struct ServiceEntry {
+struct ServiceEntry
+{
     char const* name; // the multiplexed service name
     ServiceMaker make;
 };
 
 // The switch API services the stand-in serves, by multiplexed name.
-inline std::vector<ServiceEntry> const& ServiceCatalog() {
+inline std::vector<ServiceEntry> const& ServiceCatalog()
+{
     static std::vector<ServiceEntry> const catalog = {
         {"Config", MakeConfigService},
         {"DummyService", MakeDummyService}, // the console's test service

@@ -10,12 +10,16 @@
 
 #include "Qor/StandIns/SwitchBackend/ConnectionTracker.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // Runs one Thrift server on a thread of its own, from Start until Stop.
-class ServingThread {
+class ServingThread
+{
 public:
     ServingThread(std::shared_ptr<apache::thrift::server::TServer> server,
                   std::shared_ptr<apache::thrift::transport::TServerSocket> socket,

@@ -2,21 +2,30 @@
 
 #include <stdexcept>
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
-namespace {
+namespace
+{
 
-int ParsePort(std::string const& option, std::string const& text) {
+int ParsePort(std::string const& option, std::string const& text)
+{
     std::size_t used = 0;
     int port = -1;
-    try {
+    try
+    {
         port = std::stoi(text, &used);
-    } catch (std::exception const&) {
+    }
+    catch (std::exception const&)
+    {
         used = 0;
     }
-    if (used != text.size() || text.empty() || port < 0 || port > 65535) {
+    if (used != text.size() || text.empty() || port < 0 || port > 65535)
+    {
         throw std::invalid_argument(option + " needs a port number from 0 to 65535, not '" + text + "'");
     }
     return port;
@@ -24,51 +33,76 @@ int ParsePort(std::string const& option, std::string const& text) {
 
 } // namespace
 
-StandInOptions StandInOptions::Parse(std::vector<std::string> const& arguments) {
+StandInOptions StandInOptions::Parse(std::vector<std::string> const& arguments)
+{
     StandInOptions options;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
+    for (std::size_t index = 0; index < arguments.size(); ++index)
+    {
         std::string const& argument = arguments[index];
-        auto value = [&]() -> std::string const& {
-            if (index + 1 >= arguments.size()) {
+        auto value = [&]() -> std::string const&
+        {
+            if (index + 1 >= arguments.size())
+            {
                 throw std::invalid_argument(argument + " needs a value");
             }
             return arguments[++index];
         };
-        if (argument == "--address") {
+        if (argument == "--address")
+        {
             options.address = value();
-            if (options.address.empty()) {
+            if (options.address.empty())
+            {
                 throw std::invalid_argument("--address needs a host address");
             }
-        } else if (argument == "--port") {
+        }
+        else if (argument == "--port")
+        {
             options.port = ParsePort(argument, value());
-        } else if (argument == "--control-port") {
+        }
+        else if (argument == "--control-port")
+        {
             options.controlPort = ParsePort(argument, value());
-        } else if (argument == "--transport") {
+        }
+        else if (argument == "--transport")
+        {
             std::string const& transport = value();
-            if (transport != "buffered" && transport != "framed") {
+            if (transport != "buffered" && transport != "framed")
+            {
                 throw std::invalid_argument("--transport is 'buffered' or 'framed', not '" + transport + "'");
             }
             options.framed = transport == "framed";
-        } else if (argument == "--protocol") {
+        }
+        else if (argument == "--protocol")
+        {
             std::string const& protocol = value();
-            if (protocol != "binary" && protocol != "compact") {
+            if (protocol != "binary" && protocol != "compact")
+            {
                 throw std::invalid_argument("--protocol is 'binary' or 'compact', not '" + protocol + "'");
             }
             options.compact = protocol == "compact";
-        } else if (argument == "--recovery") {
+        }
+        else if (argument == "--recovery")
+        {
             options.recovery = true;
-        } else if (argument == "--exit-on-stdin-eof") {
+        }
+        else if (argument == "--exit-on-stdin-eof")
+        {
             options.exitOnStdinEnd = true;
-        } else if (argument == "--help" || argument == "-h") {
+        }
+        else if (argument == "--help" || argument == "-h")
+        {
             options.help = true;
-        } else {
+        }
+        else
+        {
             throw std::invalid_argument("unknown argument '" + argument + "'");
         }
     }
     return options;
 }
 
-std::string StandInOptions::Usage() {
+std::string StandInOptions::Usage()
+{
     return "Usage: switch-backend-standin [options]\n"
            "Serves the switch API services from memory, for tests and demonstrations.\n"
            "  --address HOST        address to listen on (default 127.0.0.1)\n"

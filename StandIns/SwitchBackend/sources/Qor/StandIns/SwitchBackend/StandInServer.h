@@ -9,13 +9,17 @@
 #include "Qor/StandIns/SwitchBackend/StandInOptions.h"
 #include "Qor/StandIns/SwitchBackend/SwitchState.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // The stand-in: the switch API services on one port, the control service
 // on another, each connection on a pre-started worker of its own.
-class StandInServer {
+class StandInServer
+{
 public:
     // Connections served at once; more wait until one ends.
     static constexpr int MaximumConnections = 256;

@@ -2,15 +2,20 @@
 
 #include "Qor/StandIns/SwitchBackend/FixedData.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
-ConfigFile_t ConfigFile(std::string const& name, ConfigType_t::type type, std::string const& comment) {
+ConfigFile_t ConfigFile(std::string const& name, ConfigType_t::type type, std::string const& comment)
+{
     ConfigFile_t file;
     file.__set_Name(name);
     file.__set_Type(type);
@@ -20,7 +25,8 @@ ConfigFile_t ConfigFile(std::string const& name, ConfigType_t::type type, std::s
 
 } // namespace
 
-SwitchData SwitchData::Initial() {
+SwitchData SwitchData::Initial()
+{
     SwitchData data;
     data.configFiles["factory-default"] = ConfigFile("factory-default", ConfigType_t::Default, "Factory default");
     data.configFiles["release"] = ConfigFile("release", ConfigType_t::Release, "Release configuration");
@@ -30,7 +36,8 @@ SwitchData SwitchData::Initial() {
     defaultVlan.__set_MulticastFloodPolicy(MulticastFloodPolicy_t::Flood);
     data.vlans[1] = defaultVlan;
 
-    for (std::size_t index = 0; index < FixedData::PortCount; ++index) {
+    for (std::size_t index = 0; index < FixedData::PortCount; ++index)
+    {
         std::string const name = FixedData::PortName(index);
         data.portNames.push_back(name);
         EthConfig_t config;

@@ -14,20 +14,25 @@
 #include "PtpTypes_types.h"
 #include "VlanTypes_types.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // A route or a flow with the owner and lifetime it was added with.
 template <typename Entry>
-struct Owned {
+struct Owned
+{
     Entry entry;
     std::string userId;
     bool persistent = false;
     std::int16_t ttl = 0;
 };
 
-struct ProtectionSwitching {
+struct ProtectionSwitching
+{
     std::string primaryIf;
     std::string secondaryIf;
     QorSwitchApi::PrsParam_t param;
@@ -36,18 +41,19 @@ struct ProtectionSwitching {
 
 // Everything the stand-in remembers between calls. Names (configurations,
 // interfaces, sessions) are opaque texts: nothing here is a path.
-struct SwitchData {
+struct SwitchData
+{
     std::map<std::string, QorSwitchApi::ConfigFile_t> configFiles;
     std::string currentConfig;
     QorSwitchApi::ConfigState_t::type currentConfigState = QorSwitchApi::ConfigState_t::clean;
 
-    std::vector<std::string> portNames;                         // in port order
+    std::vector<std::string> portNames; // in port order
     std::map<std::string, QorSwitchApi::EthConfig_t> portConfigs;
     std::map<std::string, QorSwitchApi::IfInfo_t> interfaces;
     std::map<std::string, ProtectionSwitching> protectionSwitching;
     QorSwitchApi::lldpConfig_t lldpConfig;
 
-    std::vector<Owned<QorSwitchApi::McRoute_t>> routes;          // in order of addition
+    std::vector<Owned<QorSwitchApi::McRoute_t>> routes; // in order of addition
     std::vector<QorSwitchApi::MirroringSession_t> mirroringSessions;
     std::vector<QorSwitchApi::Nat_t> nats;
     std::vector<Owned<QorSwitchApi::NatFlow_t>> flows;

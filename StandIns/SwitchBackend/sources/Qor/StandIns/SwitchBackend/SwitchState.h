@@ -4,17 +4,26 @@
 
 #include "Qor/StandIns/SwitchBackend/SwitchData.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // The switch data of the stand-in, shared by every handler and guarded by
 // one mutex: each call sees and leaves a consistent state.
-class SwitchState {
+class SwitchState
+{
 public:
-    class Locked {
+    class Locked
+    {
     public:
-        explicit Locked(SwitchState& state) : m_lock(state.m_mutex), m_data(state.m_data) {}
+        explicit Locked(SwitchState& state)
+            : m_lock(state.m_mutex),
+              m_data(state.m_data)
+        {
+        }
         SwitchData* operator->() { return &m_data; }
         SwitchData& operator*() { return m_data; }
 
@@ -23,7 +32,10 @@ public:
         SwitchData& m_data;
     };
 
-    SwitchState() : m_data(SwitchData::Initial()) {}
+    SwitchState()
+        : m_data(SwitchData::Initial())
+    {
+    }
 
     Locked Lock() { return Locked(*this); }
     void Reset() { *Lock() = SwitchData::Initial(); }

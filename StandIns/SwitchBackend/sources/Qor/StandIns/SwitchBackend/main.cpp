@@ -10,30 +10,41 @@
 using Qor::StandIns::SwitchBackend::StandInOptions;
 using Qor::StandIns::SwitchBackend::StandInServer;
 
-namespace {
+namespace
+{
 
 // Stops the process once its standard input is closed, so that a stand-in
 // started by a test goes with the test, however the test ends.
-void WatchStandardInput() {
-    std::thread([] {
-        char buffer[256];
-        while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0) {
-        }
-        ::kill(::getpid(), SIGTERM);
-    }).detach();
+void WatchStandardInput()
+{
+    std::thread(
+        []
+        {
+            char buffer[256];
+            while (::read(STDIN_FILENO, buffer, sizeof buffer) > 0)
+            {
+            }
+            ::kill(::getpid(), SIGTERM);
+        })
+        .detach();
 }
 
 } // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv)
+{
     StandInOptions options;
-    try {
+    try
+    {
         options = StandInOptions::Parse(std::vector<std::string>(argv + 1, argv + argc));
-    } catch (std::invalid_argument const& error) {
+    }
+    catch (std::invalid_argument const& error)
+    {
         std::cerr << "switch-backend-standin: " << error.what() << "\n" << StandInOptions::Usage();
         return 2;
     }
-    if (options.help) {
+    if (options.help)
+    {
         std::cout << StandInOptions::Usage();
         return 0;
     }
@@ -48,20 +59,24 @@ int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
 
     StandInServer server(options);
-    try {
+    try
+    {
         server.Start();
-    } catch (std::exception const& error) {
+    }
+    catch (std::exception const& error)
+    {
         std::cerr << "switch-backend-standin: cannot start: " << error.what() << std::endl;
         return 1;
     }
-    if (options.exitOnStdinEnd) {
+    if (options.exitOnStdinEnd)
+    {
         WatchStandardInput();
     }
     std::cout << "ready address=" << options.address << " port=" << server.Port() << " control-port="
               << (server.ControlPort() < 0 ? std::string("none") : std::to_string(server.ControlPort()))
               << " transport=" << (options.framed ? "framed" : "buffered")
-              << " protocol=" << (options.compact ? "compact" : "binary")
-              << (options.recovery ? " --recovery" : "") << std::endl;
+              << " protocol=" << (options.compact ? "compact" : "binary") << (options.recovery ? " --recovery" : "")
+              << std::endl;
 
     int signalNumber = 0;
     sigwait(&stopSignals, &signalNumber);

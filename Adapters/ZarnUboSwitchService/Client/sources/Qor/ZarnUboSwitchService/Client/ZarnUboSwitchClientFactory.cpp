@@ -37,8 +37,8 @@ std::int32_t PortNumber(std::int16_t port)
     return static_cast<std::int32_t>(static_cast<std::uint16_t>(port));
 }
 
-std::shared_ptr<IThriftTransportProtocolLayerFactory> Required(
-    const std::shared_ptr<IThriftTransportProtocolLayerFactory>& layerFactory)
+std::shared_ptr<IThriftTransportProtocolLayerFactory>
+Required(const std::shared_ptr<IThriftTransportProtocolLayerFactory>& layerFactory)
 {
     if (!layerFactory)
     {

@@ -18,8 +18,8 @@ void ProxyCallGuard::ThrowRefusal(const std::shared_ptr<qor::logging::ILogger>& 
                                   const QorSwitchApi::Fault_t& fault)
 {
     const ErrorCode code = EnumConverter::FromGeneratedEnum(fault.ErrCode);
-    QOR_LOG_ERROR(logger, "Error Code: " << ZarnUboSwitch::Domain::Dto::ToString(code) << " - Error: "
-                                       << ZarnUboSwitch::Domain::Dto::TextForm::Cut(fault.What));
+    QOR_LOG_ERROR(logger, "Error Code: " << ZarnUboSwitch::Domain::Dto::ToString(code)
+                                         << " - Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Cut(fault.What));
     throw DomainException(fault.What, code);
 }
 

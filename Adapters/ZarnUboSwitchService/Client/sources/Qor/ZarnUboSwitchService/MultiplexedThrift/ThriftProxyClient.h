@@ -49,7 +49,8 @@ public:
 
 protected:
     ThriftProxyClient(std::shared_ptr<ZarnUboSwitchThriftClientsFabric> fabric, const char* loggerName)
-        : m_fabric(std::move(fabric)), m_logger(Qor::Logging::Loader::Loggers::GetInstance()->GetLogger(loggerName))
+        : m_fabric(std::move(fabric)),
+          m_logger(Qor::Logging::Loader::Loggers::GetInstance()->GetLogger(loggerName))
     {
     }
 
@@ -57,10 +58,12 @@ protected:
     template <typename Operation>
     decltype(auto) Call(Operation&& operation)
     {
-        return ProxyCallGuard::Run(m_logger, [&]() -> decltype(auto) {
-            const std::shared_ptr<GeneratedClient> client = ((*m_fabric).*Getter)();
-            return operation(*client);
-        });
+        return ProxyCallGuard::Run(m_logger,
+                                   [&]() -> decltype(auto)
+                                   {
+                                       const std::shared_ptr<GeneratedClient> client = ((*m_fabric).*Getter)();
+                                       return operation(*client);
+                                   });
     }
 
 private:

@@ -19,11 +19,13 @@ ZarnUboSwitchThriftConfigProxyClient::ZarnUboSwitchThriftConfigProxyClient(
 std::vector<Dto::ConfigFile> ZarnUboSwitchThriftConfigProxyClient::ListConfigFile(const Dto::Header& header,
                                                                                   const Dto::ConfigType& type)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::ConfigFile_t> reply;
-        client.ListConfigFile(reply, HeaderConverter::ToGenerated(header), EnumConverter::ToGeneratedEnum(type));
-        return ConfigFileConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::ConfigFile_t> reply;
+            client.ListConfigFile(reply, HeaderConverter::ToGenerated(header), EnumConverter::ToGeneratedEnum(type));
+            return ConfigFileConverter::FromGenerated(reply);
+        });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::Reset(const Dto::Header& header)
@@ -33,9 +35,8 @@ void ZarnUboSwitchThriftConfigProxyClient::Reset(const Dto::Header& header)
 
 void ZarnUboSwitchThriftConfigProxyClient::LoadConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client) {
-        client.LoadConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file));
-    });
+    Call([&](Generated& client)
+         { client.LoadConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::LoadFactoryDefault(const Dto::Header& header)
@@ -50,60 +51,66 @@ void ZarnUboSwitchThriftConfigProxyClient::SaveRunningConfig2StartUpConfig(const
 
 void ZarnUboSwitchThriftConfigProxyClient::BackupRunningConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client) {
-        client.BackupRunningConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file));
-    });
+    Call([&](Generated& client)
+         { client.BackupRunningConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::SetConfigComment(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client) {
-        client.SetConfigComment(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file));
-    });
+    Call([&](Generated& client)
+         { client.SetConfigComment(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
 }
 
 std::string ZarnUboSwitchThriftConfigProxyClient::GetConfigComment(const Dto::Header& header,
                                                                    const Dto::ConfigFile& file)
 {
-    return Call([&](Generated& client) {
-        std::string comment;
-        client.GetConfigComment(comment, HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file));
-        return comment;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::string comment;
+            client.GetConfigComment(comment, HeaderConverter::ToGenerated(header),
+                                    ConfigFileConverter::ToGenerated(file));
+            return comment;
+        });
 }
 
 Dto::ConfigFile ZarnUboSwitchThriftConfigProxyClient::GetCurrentConfig(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        QorSwitchApi::ConfigFile_t reply;
-        client.GetCurrentConfig(reply, HeaderConverter::ToGenerated(header));
-        return ConfigFileConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            QorSwitchApi::ConfigFile_t reply;
+            client.GetCurrentConfig(reply, HeaderConverter::ToGenerated(header));
+            return ConfigFileConverter::FromGenerated(reply);
+        });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::CopyConfig(const Dto::Header& header, const Dto::ConfigFile& source,
                                                       const Dto::ConfigFile& destination)
 {
-    Call([&](Generated& client) {
-        client.Copy(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
-                    ConfigFileConverter::ToGenerated(destination));
-    });
+    Call(
+        [&](Generated& client)
+        {
+            client.Copy(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
+                        ConfigFileConverter::ToGenerated(destination));
+        });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::DeleteConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client) {
-        client.Delete(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file));
-    });
+    Call([&](Generated& client)
+         { client.Delete(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::RenameConfig(const Dto::Header& header, const Dto::ConfigFile& source,
                                                         const Dto::ConfigFile& destination)
 {
-    Call([&](Generated& client) {
-        client.Rename(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
-                      ConfigFileConverter::ToGenerated(destination));
-    });
+    Call(
+        [&](Generated& client)
+        {
+            client.Rename(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
+                          ConfigFileConverter::ToGenerated(destination));
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -18,20 +18,24 @@ ZarnUboSwitchThriftGeneralPurposeProxyClient::ZarnUboSwitchThriftGeneralPurposeP
 std::string ZarnUboSwitchThriftGeneralPurposeProxyClient::GetVersion(const Dto::Header& header,
                                                                      Dto::ModuleVersion module)
 {
-    return Call([&](Generated& client) {
-        std::string version;
-        client.GetVersion(version, HeaderConverter::ToGenerated(header), EnumConverter::ToGeneratedEnum(module));
-        return version;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::string version;
+            client.GetVersion(version, HeaderConverter::ToGenerated(header), EnumConverter::ToGeneratedEnum(module));
+            return version;
+        });
 }
 
 std::string ZarnUboSwitchThriftGeneralPurposeProxyClient::GetUniqueId(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::string id;
-        client.GetUniqueId(id, HeaderConverter::ToGenerated(header));
-        return id;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::string id;
+            client.GetUniqueId(id, HeaderConverter::ToGenerated(header));
+            return id;
+        });
 }
 
 void ZarnUboSwitchThriftGeneralPurposeProxyClient::BoardUpdater(const Dto::Header& header,
@@ -52,11 +56,13 @@ void ZarnUboSwitchThriftGeneralPurposeProxyClient::DumpCurrentConfigToLog(const 
 
 std::string ZarnUboSwitchThriftGeneralPurposeProxyClient::DumpCurrentConfig(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::string dump;
-        client.DumpCurrentConfig(dump, HeaderConverter::ToGenerated(header));
-        return dump;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::string dump;
+            client.DumpCurrentConfig(dump, HeaderConverter::ToGenerated(header));
+            return dump;
+        });
 }
 
 std::int64_t ZarnUboSwitchThriftGeneralPurposeProxyClient::GetUserFlags(const Dto::Header& header)

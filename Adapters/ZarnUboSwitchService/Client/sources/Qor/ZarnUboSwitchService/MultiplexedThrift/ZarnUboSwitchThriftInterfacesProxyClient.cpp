@@ -21,60 +21,72 @@ ZarnUboSwitchThriftInterfacesProxyClient::ZarnUboSwitchThriftInterfacesProxyClie
 
 std::vector<std::string> ZarnUboSwitchThriftInterfacesProxyClient::GetIfList(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<std::string> names;
-        client.GetIfList(names, HeaderConverter::ToGenerated(header));
-        return names;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<std::string> names;
+            client.GetIfList(names, HeaderConverter::ToGenerated(header));
+            return names;
+        });
 }
 
-std::map<std::string, Dto::IfInfo> ZarnUboSwitchThriftInterfacesProxyClient::GetIfInfo(
-    const Dto::Header& header, const std::vector<std::string>& ifList)
+std::map<std::string, Dto::IfInfo>
+ZarnUboSwitchThriftInterfacesProxyClient::GetIfInfo(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, QorSwitchApi::IfInfo_t> reply;
-        client.GetInfo(reply, HeaderConverter::ToGenerated(header), ifList);
-        return IfInfoConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, QorSwitchApi::IfInfo_t> reply;
+            client.GetInfo(reply, HeaderConverter::ToGenerated(header), ifList);
+            return IfInfoConverter::FromGenerated(reply);
+        });
 }
 
-std::map<std::string, std::vector<Dto::EthCnt>> ZarnUboSwitchThriftInterfacesProxyClient::GetEthCnt(
-    const Dto::Header& header, const std::vector<std::string>& ifList)
+std::map<std::string, std::vector<Dto::EthCnt>>
+ZarnUboSwitchThriftInterfacesProxyClient::GetEthCnt(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, std::vector<QorSwitchApi::EthCnt_t>> reply;
-        client.GetCnt(reply, HeaderConverter::ToGenerated(header), ifList);
-        return EthCntConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, std::vector<QorSwitchApi::EthCnt_t>> reply;
+            client.GetCnt(reply, HeaderConverter::ToGenerated(header), ifList);
+            return EthCntConverter::FromGenerated(reply);
+        });
 }
 
-std::map<std::string, std::vector<Dto::EthStat>> ZarnUboSwitchThriftInterfacesProxyClient::GetEthStats(
-    const Dto::Header& header, const std::vector<std::string>& ifList)
+std::map<std::string, std::vector<Dto::EthStat>>
+ZarnUboSwitchThriftInterfacesProxyClient::GetEthStats(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, std::vector<QorSwitchApi::EthStat_t>> reply;
-        client.GetStats(reply, HeaderConverter::ToGenerated(header), ifList);
-        return EthStatConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, std::vector<QorSwitchApi::EthStat_t>> reply;
+            client.GetStats(reply, HeaderConverter::ToGenerated(header), ifList);
+            return EthStatConverter::FromGenerated(reply);
+        });
 }
 
 std::string ZarnUboSwitchThriftInterfacesProxyClient::GetMainMacAddr(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::string address;
-        client.GetMainMacAddr(address, HeaderConverter::ToGenerated(header));
-        return address;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::string address;
+            client.GetMainMacAddr(address, HeaderConverter::ToGenerated(header));
+            return address;
+        });
 }
 
-std::map<std::string, std::string> ZarnUboSwitchThriftInterfacesProxyClient::GetMacAddr(
-    const Dto::Header& header, const std::vector<std::string>& ifList)
+std::map<std::string, std::string>
+ZarnUboSwitchThriftInterfacesProxyClient::GetMacAddr(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, std::string> addresses;
-        client.GetMacAddr(addresses, HeaderConverter::ToGenerated(header), ifList);
-        return addresses;
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, std::string> addresses;
+            client.GetMacAddr(addresses, HeaderConverter::ToGenerated(header), ifList);
+            return addresses;
+        });
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetIfDescription(const Dto::Header& header, const std::string& ifName,
@@ -87,9 +99,8 @@ void ZarnUboSwitchThriftInterfacesProxyClient::SetIfStatus(const Dto::Header& he
                                                            const std::vector<std::string>& ifList,
                                                            const Dto::IfStatus& status)
 {
-    Call([&](Generated& client) {
-        client.SetStatus(HeaderConverter::ToGenerated(header), ifList, EnumConverter::ToGeneratedEnum(status));
-    });
+    Call([&](Generated& client)
+         { client.SetStatus(HeaderConverter::ToGenerated(header), ifList, EnumConverter::ToGeneratedEnum(status)); });
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetVID(const Dto::Header& header, const std::vector<std::string>& ifList,
@@ -101,9 +112,11 @@ void ZarnUboSwitchThriftInterfacesProxyClient::SetVID(const Dto::Header& header,
 void ZarnUboSwitchThriftInterfacesProxyClient::SetIpConfig(const Dto::Header& header, const std::string& ifName,
                                                            const Dto::IfIpConfig& ipConfig)
 {
-    Call([&](Generated& client) {
-        client.SetIpConfig(HeaderConverter::ToGenerated(header), ifName, IfIpConfigConverter::ToGenerated(ipConfig));
-    });
+    Call(
+        [&](Generated& client) {
+            client.SetIpConfig(HeaderConverter::ToGenerated(header), ifName,
+                               IfIpConfigConverter::ToGenerated(ipConfig));
+        });
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::AddToVlan(const Dto::Header& header,

@@ -18,27 +18,30 @@ ZarnUboSwitchThriftLLDPProxyClient::ZarnUboSwitchThriftLLDPProxyClient(
 
 void ZarnUboSwitchThriftLLDPProxyClient::SetLldpConfig(const Dto::Header& header, const Dto::LldpConfig& config)
 {
-    Call([&](Generated& client) {
-        client.SetConfig(HeaderConverter::ToGenerated(header), LldpConfigConverter::ToGenerated(config));
-    });
+    Call([&](Generated& client)
+         { client.SetConfig(HeaderConverter::ToGenerated(header), LldpConfigConverter::ToGenerated(config)); });
 }
 
 Dto::LldpConfig ZarnUboSwitchThriftLLDPProxyClient::GetLldpConfig(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        QorSwitchApi::lldpConfig_t reply;
-        client.GetConfig(reply, HeaderConverter::ToGenerated(header));
-        return LldpConfigConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            QorSwitchApi::lldpConfig_t reply;
+            client.GetConfig(reply, HeaderConverter::ToGenerated(header));
+            return LldpConfigConverter::FromGenerated(reply);
+        });
 }
 
 std::vector<Dto::LldpInfo> ZarnUboSwitchThriftLLDPProxyClient::GetLldpInfo(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::lldpInfo_t> reply;
-        client.GetInfo(reply, HeaderConverter::ToGenerated(header));
-        return LldpInfoConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::lldpInfo_t> reply;
+            client.GetInfo(reply, HeaderConverter::ToGenerated(header));
+            return LldpInfoConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -19,10 +19,11 @@ ZarnUboSwitchThriftMcRouteProxyClient::ZarnUboSwitchThriftMcRouteProxyClient(
 void ZarnUboSwitchThriftMcRouteProxyClient::AddRoute(const Dto::Header& header, const Dto::McRoute& route,
                                                      const std::string& userId, bool persistent, std::int16_t ttl)
 {
-    Call([&](Generated& client) {
-        client.Add(HeaderConverter::ToGenerated(header), McRouteConverter::ToGenerated(route), userId, persistent,
-                   ttl);
-    });
+    Call(
+        [&](Generated& client) {
+            client.Add(HeaderConverter::ToGenerated(header), McRouteConverter::ToGenerated(route), userId, persistent,
+                       ttl);
+        });
 }
 
 void ZarnUboSwitchThriftMcRouteProxyClient::KeepAlive(const Dto::Header& header,
@@ -34,19 +35,20 @@ void ZarnUboSwitchThriftMcRouteProxyClient::KeepAlive(const Dto::Header& header,
 void ZarnUboSwitchThriftMcRouteProxyClient::SetRouteDescription(const Dto::Header& header, const Dto::McRouteKey& key,
                                                                 const std::string& description)
 {
-    Call([&](Generated& client) {
-        client.SetDescription(HeaderConverter::ToGenerated(header), McRouteKeyConverter::ToGenerated(key),
-                              description);
-    });
+    Call(
+        [&](Generated& client) {
+            client.SetDescription(HeaderConverter::ToGenerated(header), McRouteKeyConverter::ToGenerated(key),
+                                  description);
+        });
 }
 
 void ZarnUboSwitchThriftMcRouteProxyClient::DeleteByRoute(const Dto::Header& header,
                                                           const std::vector<Dto::McRoute>& routes,
                                                           const std::string& userId)
 {
-    Call([&](Generated& client) {
-        client.DeleteByRoute(HeaderConverter::ToGenerated(header), McRouteConverter::ToGenerated(routes), userId);
-    });
+    Call(
+        [&](Generated& client)
+        { client.DeleteByRoute(HeaderConverter::ToGenerated(header), McRouteConverter::ToGenerated(routes), userId); });
 }
 
 void ZarnUboSwitchThriftMcRouteProxyClient::DeleteByUserId(const Dto::Header& header,
@@ -62,11 +64,13 @@ void ZarnUboSwitchThriftMcRouteProxyClient::DeleteAllRoutes(const Dto::Header& h
 
 std::vector<Dto::McRoute> ZarnUboSwitchThriftMcRouteProxyClient::GetAllRoutes(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::McRoute_t> reply;
-        client.GetAllRoutes(reply, HeaderConverter::ToGenerated(header));
-        return McRouteConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::McRoute_t> reply;
+            client.GetAllRoutes(reply, HeaderConverter::ToGenerated(header));
+            return McRouteConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

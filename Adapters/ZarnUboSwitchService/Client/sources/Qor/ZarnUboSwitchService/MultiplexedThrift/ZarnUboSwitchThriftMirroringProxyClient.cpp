@@ -18,9 +18,8 @@ ZarnUboSwitchThriftMirroringProxyClient::ZarnUboSwitchThriftMirroringProxyClient
 void ZarnUboSwitchThriftMirroringProxyClient::AddMirroringSession(const Dto::Header& header,
                                                                   const Dto::MirroringSession& session)
 {
-    Call([&](Generated& client) {
-        client.Add(HeaderConverter::ToGenerated(header), MirroringSessionConverter::ToGenerated(session));
-    });
+    Call([&](Generated& client)
+         { client.Add(HeaderConverter::ToGenerated(header), MirroringSessionConverter::ToGenerated(session)); });
 }
 
 void ZarnUboSwitchThriftMirroringProxyClient::DeleteMirroringSession(const Dto::Header& header, const std::string& name)
@@ -33,14 +32,16 @@ void ZarnUboSwitchThriftMirroringProxyClient::DeleteAllMirroringSessions(const D
     Call([&](Generated& client) { client.DeleteAll(HeaderConverter::ToGenerated(header)); });
 }
 
-std::vector<Dto::MirroringSession> ZarnUboSwitchThriftMirroringProxyClient::GetAllMirroringSessions(
-    const Dto::Header& header)
+std::vector<Dto::MirroringSession>
+ZarnUboSwitchThriftMirroringProxyClient::GetAllMirroringSessions(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::MirroringSession_t> reply;
-        client.GetAll(reply, HeaderConverter::ToGenerated(header));
-        return MirroringSessionConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::MirroringSession_t> reply;
+            client.GetAll(reply, HeaderConverter::ToGenerated(header));
+            return MirroringSessionConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -30,19 +30,20 @@ void ZarnUboSwitchThriftNattingProxyClient::DeleteNatting(const Dto::Header& hea
 void ZarnUboSwitchThriftNattingProxyClient::AddFlow(const Dto::Header& header, const Dto::NatFlow& flow,
                                                     const std::string& userId, bool persistent, std::int16_t ttl)
 {
-    Call([&](Generated& client) {
-        client.AddFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flow), userId, persistent,
-                       ttl);
-    });
+    Call(
+        [&](Generated& client)
+        {
+            client.AddFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flow), userId,
+                           persistent, ttl);
+        });
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteNattingByFlow(const Dto::Header& header,
                                                                 const std::vector<Dto::NatFlow>& flows,
                                                                 const std::string& userId)
 {
-    Call([&](Generated& client) {
-        client.DeleteByFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flows), userId);
-    });
+    Call([&](Generated& client)
+         { client.DeleteByFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flows), userId); });
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteNattingByUserId(const Dto::Header& header,
@@ -69,11 +70,13 @@ void ZarnUboSwitchThriftNattingProxyClient::KeepNattingAlive(const Dto::Header& 
 
 Dto::NattingInfo ZarnUboSwitchThriftNattingProxyClient::GetNattingInfos(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        QorSwitchApi::NattingInfo_t reply;
-        client.GetInfos(reply, HeaderConverter::ToGenerated(header));
-        return NattingInfoConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            QorSwitchApi::NattingInfo_t reply;
+            client.GetInfos(reply, HeaderConverter::ToGenerated(header));
+            return NattingInfoConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -17,9 +17,8 @@ ZarnUboSwitchThriftPTPProxyClient::ZarnUboSwitchThriftPTPProxyClient(
 
 void ZarnUboSwitchThriftPTPProxyClient::SetPTPConfig(const Dto::Header& header, const Dto::PTPConfig& config)
 {
-    Call([&](Generated& client) {
-        client.SetConfig(HeaderConverter::ToGenerated(header), PTPConfigConverter::ToGenerated(config));
-    });
+    Call([&](Generated& client)
+         { client.SetConfig(HeaderConverter::ToGenerated(header), PTPConfigConverter::ToGenerated(config)); });
 }
 
 void ZarnUboSwitchThriftPTPProxyClient::AddInterfaces(const Dto::Header& header, std::int8_t domain,
@@ -41,11 +40,13 @@ void ZarnUboSwitchThriftPTPProxyClient::DelPTPConfig(const Dto::Header& header, 
 
 std::vector<Dto::PTPConfig> ZarnUboSwitchThriftPTPProxyClient::GetPTPConfig(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::PTPConfig_t> reply;
-        client.GetConfig(reply, HeaderConverter::ToGenerated(header));
-        return PTPConfigConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::PTPConfig_t> reply;
+            client.GetConfig(reply, HeaderConverter::ToGenerated(header));
+            return PTPConfigConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

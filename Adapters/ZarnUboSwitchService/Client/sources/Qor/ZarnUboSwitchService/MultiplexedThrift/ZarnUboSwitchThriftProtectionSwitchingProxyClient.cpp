@@ -22,47 +22,50 @@ void ZarnUboSwitchThriftProtectionSwitchingProxyClient::ConfigurePrs(const Dto::
                                                                      const std::string& primaryIf,
                                                                      const std::string& secondaryIf)
 {
-    Call([&](Generated& client) {
-        client.Configure(HeaderConverter::ToGenerated(header), prsName, primaryIf, secondaryIf);
-    });
+    Call([&](Generated& client)
+         { client.Configure(HeaderConverter::ToGenerated(header), prsName, primaryIf, secondaryIf); });
 }
 
 void ZarnUboSwitchThriftProtectionSwitchingProxyClient::SetPrsParam(const Dto::Header& header,
                                                                     const std::vector<std::string>& prsList,
                                                                     const Dto::PrsParam& param)
 {
-    Call([&](Generated& client) {
-        client.SetParam(HeaderConverter::ToGenerated(header), prsList, PrsParamConverter::ToGenerated(param));
-    });
+    Call([&](Generated& client)
+         { client.SetParam(HeaderConverter::ToGenerated(header), prsList, PrsParamConverter::ToGenerated(param)); });
 }
 
-std::map<std::string, Dto::PrsParam> ZarnUboSwitchThriftProtectionSwitchingProxyClient::GetPrsParam(
-    const Dto::Header& header, const std::vector<std::string>& prsList)
+std::map<std::string, Dto::PrsParam>
+ZarnUboSwitchThriftProtectionSwitchingProxyClient::GetPrsParam(const Dto::Header& header,
+                                                               const std::vector<std::string>& prsList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, QorSwitchApi::PrsParam_t> reply;
-        client.GetParam(reply, HeaderConverter::ToGenerated(header), prsList);
-        return PrsParamConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, QorSwitchApi::PrsParam_t> reply;
+            client.GetParam(reply, HeaderConverter::ToGenerated(header), prsList);
+            return PrsParamConverter::FromGenerated(reply);
+        });
 }
 
-std::map<std::string, Dto::PrsState> ZarnUboSwitchThriftProtectionSwitchingProxyClient::GetPrsStatus(
-    const Dto::Header& header, const std::vector<std::string>& prsList)
+std::map<std::string, Dto::PrsState>
+ZarnUboSwitchThriftProtectionSwitchingProxyClient::GetPrsStatus(const Dto::Header& header,
+                                                                const std::vector<std::string>& prsList)
 {
-    return Call([&](Generated& client) {
-        std::map<std::string, QorSwitchApi::PrsState_t::type> reply;
-        client.GetStatus(reply, HeaderConverter::ToGenerated(header), prsList);
-        return PrsStateConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::map<std::string, QorSwitchApi::PrsState_t::type> reply;
+            client.GetStatus(reply, HeaderConverter::ToGenerated(header), prsList);
+            return PrsStateConverter::FromGenerated(reply);
+        });
 }
 
 void ZarnUboSwitchThriftProtectionSwitchingProxyClient::ForcePrsPath(const Dto::Header& header,
                                                                      const std::vector<std::string>& prsList,
                                                                      const Dto::PrsPath& path)
 {
-    Call([&](Generated& client) {
-        client.ForcePath(HeaderConverter::ToGenerated(header), prsList, EnumConverter::ToGeneratedEnum(path));
-    });
+    Call([&](Generated& client)
+         { client.ForcePath(HeaderConverter::ToGenerated(header), prsList, EnumConverter::ToGeneratedEnum(path)); });
 }
 
 void ZarnUboSwitchThriftProtectionSwitchingProxyClient::ResetPrs(const Dto::Header& header,

@@ -18,10 +18,11 @@ ZarnUboSwitchThriftVirtualInterfacesProxyClient::ZarnUboSwitchThriftVirtualInter
 void ZarnUboSwitchThriftVirtualInterfacesProxyClient::ConfigureVI(const Dto::Header& header, const std::string& ifName,
                                                                   const Dto::IfIpConfig& ipConfig, std::int16_t vid)
 {
-    Call([&](Generated& client) {
-        client.Configure(HeaderConverter::ToGenerated(header), ifName, IfIpConfigConverter::ToGenerated(ipConfig),
-                         vid);
-    });
+    Call(
+        [&](Generated& client) {
+            client.Configure(HeaderConverter::ToGenerated(header), ifName, IfIpConfigConverter::ToGenerated(ipConfig),
+                             vid);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

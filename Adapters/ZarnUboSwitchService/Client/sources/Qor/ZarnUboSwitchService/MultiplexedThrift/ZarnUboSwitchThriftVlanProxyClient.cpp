@@ -19,17 +19,17 @@ ZarnUboSwitchThriftVlanProxyClient::ZarnUboSwitchThriftVlanProxyClient(
 void ZarnUboSwitchThriftVlanProxyClient::AddVlan(const Dto::Header& header, std::int16_t vid,
                                                  const Dto::VlanProp& properties)
 {
-    Call([&](Generated& client) {
-        client.Add(HeaderConverter::ToGenerated(header), vid, VlanPropConverter::ToGenerated(properties));
-    });
+    Call([&](Generated& client)
+         { client.Add(HeaderConverter::ToGenerated(header), vid, VlanPropConverter::ToGenerated(properties)); });
 }
 
 void ZarnUboSwitchThriftVlanProxyClient::SetVlanProperties(const Dto::Header& header, std::int16_t vid,
                                                            const Dto::VlanProp& properties)
 {
-    Call([&](Generated& client) {
-        client.SetProperties(HeaderConverter::ToGenerated(header), vid, VlanPropConverter::ToGenerated(properties));
-    });
+    Call(
+        [&](Generated& client) {
+            client.SetProperties(HeaderConverter::ToGenerated(header), vid, VlanPropConverter::ToGenerated(properties));
+        });
 }
 
 void ZarnUboSwitchThriftVlanProxyClient::DeleteVlans(const Dto::Header& header, const std::vector<std::int16_t>& vids)
@@ -44,11 +44,13 @@ void ZarnUboSwitchThriftVlanProxyClient::DeleteAllVlans(const Dto::Header& heade
 
 std::vector<Dto::VlanDesc> ZarnUboSwitchThriftVlanProxyClient::GetVlanDesc(const Dto::Header& header)
 {
-    return Call([&](Generated& client) {
-        std::vector<QorSwitchApi::VlanDesc_t> reply;
-        client.GetDesc(reply, HeaderConverter::ToGenerated(header));
-        return VlanDescConverter::FromGenerated(reply);
-    });
+    return Call(
+        [&](Generated& client)
+        {
+            std::vector<QorSwitchApi::VlanDesc_t> reply;
+            client.GetDesc(reply, HeaderConverter::ToGenerated(header));
+            return VlanDescConverter::FromGenerated(reply);
+        });
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -3,12 +3,14 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Config::Config(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Config")
+Config::Config(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Config")
 {
     QOR_LOG_INFO(m_logger, "Server Config::Config Called");
 }
 
-void Config::ListConfigFile(std::vector<QorSwitchApi::ConfigFile_t>& result, const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigType_t::type type)
+void Config::ListConfigFile(std::vector<QorSwitchApi::ConfigFile_t>& result, const QorSwitchApi::Header_t& header,
+                            const QorSwitchApi::ConfigType_t::type type)
 {
     QOR_SERVER_QUERY(result, "Config::ListConfigFile", ListConfigFile, header, type);
 }
@@ -48,12 +50,14 @@ void Config::Delete(const QorSwitchApi::Header_t& header, const QorSwitchApi::Co
     QOR_SERVER_CALL("Config::DeleteConfig", DeleteConfig, header, file);
 }
 
-void Config::Rename(const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigFile_t& src, const QorSwitchApi::ConfigFile_t& dst)
+void Config::Rename(const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigFile_t& src,
+                    const QorSwitchApi::ConfigFile_t& dst)
 {
     QOR_SERVER_CALL("Config::RenameConfig", RenameConfig, header, src, dst);
 }
 
-void Config::Copy(const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigFile_t& src, const QorSwitchApi::ConfigFile_t& dst)
+void Config::Copy(const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigFile_t& src,
+                  const QorSwitchApi::ConfigFile_t& dst)
 {
     QOR_SERVER_CALL("Config::CopyConfig", CopyConfig, header, src, dst);
 }
@@ -63,7 +67,8 @@ void Config::SetConfigComment(const QorSwitchApi::Header_t& header, const QorSwi
     QOR_SERVER_CALL("Config::SetConfigComment", SetConfigComment, header, file);
 }
 
-void Config::GetConfigComment(std::string& result, const QorSwitchApi::Header_t& header, const QorSwitchApi::ConfigFile_t& file)
+void Config::GetConfigComment(std::string& result, const QorSwitchApi::Header_t& header,
+                              const QorSwitchApi::ConfigFile_t& file)
 {
     QOR_SERVER_QUERY(result, "Config::GetConfigComment", GetConfigComment, header, file);
 }

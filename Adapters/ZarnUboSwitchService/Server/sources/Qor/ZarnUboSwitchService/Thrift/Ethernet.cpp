@@ -3,17 +3,20 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Ethernet::Ethernet(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Ethernet")
+Ethernet::Ethernet(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Ethernet")
 {
     QOR_LOG_INFO(m_logger, "Server Ethernet::Ethernet Called");
 }
 
-void Ethernet::Configure(const QorSwitchApi::Header_t& header, const QorSwitchApi::EthConfig_t& Config, const std::vector<std::string>& EthList)
+void Ethernet::Configure(const QorSwitchApi::Header_t& header, const QorSwitchApi::EthConfig_t& Config,
+                         const std::vector<std::string>& EthList)
 {
     QOR_SERVER_CALL("Ethernet::Configure", ConfigureEth, header, Config, EthList);
 }
 
-void Ethernet::GetEthInfo(std::vector<QorSwitchApi::EthInfo_t>& result, const QorSwitchApi::Header_t& header, const std::vector<std::string>& EthList)
+void Ethernet::GetEthInfo(std::vector<QorSwitchApi::EthInfo_t>& result, const QorSwitchApi::Header_t& header,
+                          const std::vector<std::string>& EthList)
 {
     QOR_SERVER_QUERY(result, "Ethernet::GetEthInfo", GetEthInfo, header, EthList);
 }

@@ -13,8 +13,10 @@ class Ethernet : public ServerHandler<QorSwitchApi::EthernetIf, Domain::Interfac
 public:
     explicit Ethernet(std::shared_ptr<Facade> facade);
 
-    void Configure(const QorSwitchApi::Header_t& header, const QorSwitchApi::EthConfig_t& Config, const std::vector<std::string>& EthList) override;
-    void GetEthInfo(std::vector<QorSwitchApi::EthInfo_t>& result, const QorSwitchApi::Header_t& header, const std::vector<std::string>& EthList) override;
+    void Configure(const QorSwitchApi::Header_t& header, const QorSwitchApi::EthConfig_t& Config,
+                   const std::vector<std::string>& EthList) override;
+    void GetEthInfo(std::vector<QorSwitchApi::EthInfo_t>& result, const QorSwitchApi::Header_t& header,
+                    const std::vector<std::string>& EthList) override;
     void GetHardwareDesc(std::vector<QorSwitchApi::HwDesc_t>& result, const QorSwitchApi::Header_t& header) override;
 };
 

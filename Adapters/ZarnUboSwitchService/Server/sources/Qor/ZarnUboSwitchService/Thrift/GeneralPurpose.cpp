@@ -15,12 +15,14 @@ constexpr char RebootDeprecated[] =
 
 } // namespace
 
-GeneralPurpose::GeneralPurpose(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "GeneralPurpose")
+GeneralPurpose::GeneralPurpose(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "GeneralPurpose")
 {
     QOR_LOG_INFO(m_logger, "Server GeneralPurpose::GeneralPurpose Called");
 }
 
-void GeneralPurpose::GetVersion(std::string& result, const QorSwitchApi::Header_t& header, const QorSwitchApi::ModuleVersion_t::type mod)
+void GeneralPurpose::GetVersion(std::string& result, const QorSwitchApi::Header_t& header,
+                                const QorSwitchApi::ModuleVersion_t::type mod)
 {
     QOR_SERVER_QUERY(result, "GeneralPurpose::GetVersion", GetVersion, header, mod);
 }

@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-HwMonitoring::HwMonitoring(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "HwMonitoring")
+HwMonitoring::HwMonitoring(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "HwMonitoring")
 {
     QOR_LOG_INFO(m_logger, "Server HwMonitoring::HwMonitoring Called");
 }

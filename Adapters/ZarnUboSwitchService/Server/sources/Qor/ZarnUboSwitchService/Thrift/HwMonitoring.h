@@ -8,7 +8,8 @@ namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
 // Serves "HwMonitoring": temperatures, fans, voltages and the board's identity.
-class HwMonitoring : public ServerHandler<QorSwitchApi::HwMonitoringIf, Domain::Interfaces::IHwMonitoringServerApplicationService>
+class HwMonitoring
+    : public ServerHandler<QorSwitchApi::HwMonitoringIf, Domain::Interfaces::IHwMonitoringServerApplicationService>
 {
 public:
     explicit HwMonitoring(std::shared_ptr<Facade> facade);

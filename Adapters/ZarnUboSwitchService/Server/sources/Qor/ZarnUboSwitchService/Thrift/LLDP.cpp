@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-LLDP::LLDP(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "LLDP")
+LLDP::LLDP(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "LLDP")
 {
     QOR_LOG_INFO(m_logger, "Server LLDP::LLDP Called");
 }

@@ -8,12 +8,14 @@ namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
 // Serves "LagIf": link aggregation groups.
-class LinkAggregation : public ServerHandler<QorSwitchApi::LagIfIf, Domain::Interfaces::ILinkAggregationServerApplicationService>
+class LinkAggregation
+    : public ServerHandler<QorSwitchApi::LagIfIf, Domain::Interfaces::ILinkAggregationServerApplicationService>
 {
 public:
     explicit LinkAggregation(std::shared_ptr<Facade> facade);
 
-    void Configure(const QorSwitchApi::Header_t& header, const std::string& lagName, const std::vector<std::string>& EthList) override;
+    void Configure(const QorSwitchApi::Header_t& header, const std::string& lagName,
+                   const std::vector<std::string>& EthList) override;
 };
 
 } // namespace Qor::ZarnUboSwitchService::Server::Thrift

@@ -5,7 +5,10 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-LocalGeneralPurpose::LocalGeneralPurpose(std::shared_ptr<Facade> facade) : GeneralPurpose(std::move(facade)) {}
+LocalGeneralPurpose::LocalGeneralPurpose(std::shared_ptr<Facade> facade)
+    : GeneralPurpose(std::move(facade))
+{
+}
 
 void LocalGeneralPurpose::GetVersion(std::string& result, const QorSwitchApi::Header_t& header,
                                      const QorSwitchApi::ModuleVersion_t::type mod)

@@ -13,7 +13,8 @@ class LocalGeneralPurpose : public GeneralPurpose
 public:
     explicit LocalGeneralPurpose(std::shared_ptr<Facade> facade);
 
-    void GetVersion(std::string& result, const QorSwitchApi::Header_t& header, const QorSwitchApi::ModuleVersion_t::type mod) override;
+    void GetVersion(std::string& result, const QorSwitchApi::Header_t& header,
+                    const QorSwitchApi::ModuleVersion_t::type mod) override;
     void BoardUpdater(const QorSwitchApi::Header_t& header, const std::string& updateFilePath) override;
     void Reboot(const QorSwitchApi::Header_t& header) override;
 };

@@ -5,7 +5,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Management::Management(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Management")
+Management::Management(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Management")
 {
     QOR_LOG_INFO(m_logger, "Server Management::Management Called");
 }

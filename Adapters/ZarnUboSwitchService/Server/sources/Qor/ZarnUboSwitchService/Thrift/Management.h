@@ -9,7 +9,8 @@ namespace Qor::ZarnUboSwitchService::Server::Thrift
 
 // Serves "Management": versions, firmware, reboot, address and host name, log
 // extraction and its tasks. The management API has no request header.
-class Management : public ServerHandler<QorZarnAPI::ManagementIf, Domain::Interfaces::IManagementServerApplicationService>
+class Management
+    : public ServerHandler<QorZarnAPI::ManagementIf, Domain::Interfaces::IManagementServerApplicationService>
 {
 public:
     explicit Management(std::shared_ptr<Facade> facade);

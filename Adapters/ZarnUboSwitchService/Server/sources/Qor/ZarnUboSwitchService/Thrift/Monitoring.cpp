@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Mirroring::Mirroring(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Mirroring")
+Mirroring::Mirroring(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Mirroring")
 {
     QOR_LOG_INFO(m_logger, "Server Mirroring::Mirroring Called");
 }

@@ -8,7 +8,8 @@ namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
 // Serves "Mirroring": port mirroring sessions.
-class Mirroring : public ServerHandler<QorSwitchApi::MirroringIf, Domain::Interfaces::IMirroringServerApplicationService>
+class Mirroring
+    : public ServerHandler<QorSwitchApi::MirroringIf, Domain::Interfaces::IMirroringServerApplicationService>
 {
 public:
     explicit Mirroring(std::shared_ptr<Facade> facade);

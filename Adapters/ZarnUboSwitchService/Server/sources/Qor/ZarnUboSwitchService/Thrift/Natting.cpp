@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Natting::Natting(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Natting")
+Natting::Natting(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Natting")
 {
     QOR_LOG_INFO(m_logger, "Server Natting::Natting Called");
 }
@@ -18,12 +19,14 @@ void Natting::Delete(const QorSwitchApi::Header_t& header, const std::string& na
     QOR_SERVER_CALL("Nating::Delete", DeleteNatting, header, natName);
 }
 
-void Natting::AddFlow(const QorSwitchApi::Header_t& header, const QorSwitchApi::NatFlow_t& route, const std::string& UserId, const bool Persistent, const int16_t TTL)
+void Natting::AddFlow(const QorSwitchApi::Header_t& header, const QorSwitchApi::NatFlow_t& route,
+                      const std::string& UserId, const bool Persistent, const int16_t TTL)
 {
     QOR_SERVER_CALL("Nating::AddFlow", AddFlow, header, route, UserId, Persistent, TTL);
 }
 
-void Natting::DeleteByFlow(const QorSwitchApi::Header_t& header, const std::vector<QorSwitchApi::NatFlow_t>& routeList, const std::string& UserId)
+void Natting::DeleteByFlow(const QorSwitchApi::Header_t& header, const std::vector<QorSwitchApi::NatFlow_t>& routeList,
+                           const std::string& UserId)
 {
     QOR_SERVER_CALL("Nating::DeleteByFlow", DeleteNattingByFlow, header, routeList, UserId);
 }

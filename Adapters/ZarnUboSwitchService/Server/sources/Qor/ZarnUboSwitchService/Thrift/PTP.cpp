@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-PTP::PTP(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "PTP")
+PTP::PTP(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "PTP")
 {
     QOR_LOG_INFO(m_logger, "Server PTP::PTP Called");
 }
@@ -13,12 +14,14 @@ void PTP::SetConfig(const QorSwitchApi::Header_t& header, const QorSwitchApi::PT
     QOR_SERVER_CALL("PTP::SetConfig", SetPTPConfig, header, config);
 }
 
-void PTP::AddInterfaces(const QorSwitchApi::Header_t& header, const int8_t Domain, const std::vector<std::string>& IfList)
+void PTP::AddInterfaces(const QorSwitchApi::Header_t& header, const int8_t Domain,
+                        const std::vector<std::string>& IfList)
 {
     QOR_SERVER_CALL("PTP::AddInterfaces", AddInterfaces, header, Domain, IfList);
 }
 
-void PTP::RemoveInterfaces(const QorSwitchApi::Header_t& header, const int8_t Domain, const std::vector<std::string>& IfList)
+void PTP::RemoveInterfaces(const QorSwitchApi::Header_t& header, const int8_t Domain,
+                           const std::vector<std::string>& IfList)
 {
     QOR_SERVER_CALL("PTP::RemoveInterfaces", RemoveInterfaces, header, Domain, IfList);
 }

@@ -25,7 +25,8 @@ public:
 
 protected:
     ServerHandler(std::shared_ptr<Facade> facade, const std::string& loggerName)
-        : m_facade(std::move(facade)), m_logger(GetHandlerLogger(loggerName))
+        : m_facade(std::move(facade)),
+          m_logger(GetHandlerLogger(loggerName))
     {
         // Without a facade every call would dereference nothing.
         if (!m_facade)
@@ -36,7 +37,6 @@ protected:
 
     const std::shared_ptr<Facade> m_facade;
     const std::shared_ptr<qor::logging::ILogger> m_logger;
-
 };
 
 // Leaves as a standard exception, which the generated processor answers to the caller.
@@ -86,11 +86,11 @@ void ForwardInto(Out& result, const std::shared_ptr<Facade>& facade, Result (Fac
 
 // The body of a handler operation: the Info record "Server <logText> Called", then the
 // facade operation of the handler's facade with the wire arguments converted.
-#define QOR_SERVER_CALL(logText, operation, ...)                                                                        \
-    QOR_LOG_INFO(m_logger, "Server " logText " Called");                                                                \
+#define QOR_SERVER_CALL(logText, operation, ...)                                                                       \
+    QOR_LOG_INFO(m_logger, "Server " logText " Called");                                                               \
     return ::Qor::ZarnUboSwitchService::Server::Thrift::Forward(m_facade, &Facade::operation, ##__VA_ARGS__)
 
 // The same for an operation whose result goes into the out-parameter `result`.
-#define QOR_SERVER_QUERY(result, logText, operation, ...)                                                               \
-    QOR_LOG_INFO(m_logger, "Server " logText " Called");                                                                \
+#define QOR_SERVER_QUERY(result, logText, operation, ...)                                                              \
+    QOR_LOG_INFO(m_logger, "Server " logText " Called");                                                               \
     ::Qor::ZarnUboSwitchService::Server::Thrift::ForwardInto(result, m_facade, &Facade::operation, ##__VA_ARGS__)

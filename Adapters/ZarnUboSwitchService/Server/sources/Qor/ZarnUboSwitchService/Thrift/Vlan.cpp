@@ -3,7 +3,8 @@
 namespace Qor::ZarnUboSwitchService::Server::Thrift
 {
 
-Vlan::Vlan(std::shared_ptr<Facade> facade) : ServerHandler(std::move(facade), "Vlan")
+Vlan::Vlan(std::shared_ptr<Facade> facade)
+    : ServerHandler(std::move(facade), "Vlan")
 {
     QOR_LOG_INFO(m_logger, "Server Vlan::Vlan Called");
 }
@@ -13,7 +14,8 @@ void Vlan::Add(const QorSwitchApi::Header_t& header, const int16_t VlanId, const
     QOR_SERVER_CALL("Vlan::Add", AddVlan, header, VlanId, prop);
 }
 
-void Vlan::SetProperties(const QorSwitchApi::Header_t& header, const int16_t VlanId, const QorSwitchApi::VlanProp_t& prop)
+void Vlan::SetProperties(const QorSwitchApi::Header_t& header, const int16_t VlanId,
+                         const QorSwitchApi::VlanProp_t& prop)
 {
     QOR_SERVER_CALL("Vlan::SetProperties", SetVlanProperties, header, VlanId, prop);
 }

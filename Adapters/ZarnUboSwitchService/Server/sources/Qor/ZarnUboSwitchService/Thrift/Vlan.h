@@ -14,7 +14,8 @@ public:
     explicit Vlan(std::shared_ptr<Facade> facade);
 
     void Add(const QorSwitchApi::Header_t& header, const int16_t VlanId, const QorSwitchApi::VlanProp_t& prop) override;
-    void SetProperties(const QorSwitchApi::Header_t& header, const int16_t VlanId, const QorSwitchApi::VlanProp_t& prop) override;
+    void SetProperties(const QorSwitchApi::Header_t& header, const int16_t VlanId,
+                       const QorSwitchApi::VlanProp_t& prop) override;
     void Delete(const QorSwitchApi::Header_t& header, const std::vector<int16_t>& VlanIdList) override;
     void DeleteAll(const QorSwitchApi::Header_t& header) override;
     void GetDesc(std::vector<QorSwitchApi::VlanDesc_t>& result, const QorSwitchApi::Header_t& header) override;

@@ -37,20 +37,20 @@ namespace Qor::ZarnUboSwitchService::Server::Thrift
 
 using namespace ::Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
 
-#define QOR_DEFINE_FROM_WIRE(Wire, Domain, Converter)                                                                   \
-    Domain FromWire(const Wire& value)                                                                                  \
-    {                                                                                                                   \
-        return Converter::FromGenerated(value);                                                                         \
+#define QOR_DEFINE_FROM_WIRE(Wire, Domain, Converter)                                                                  \
+    Domain FromWire(const Wire& value)                                                                                 \
+    {                                                                                                                  \
+        return Converter::FromGenerated(value);                                                                        \
     }
-#define QOR_DEFINE_FROM_WIRE_ENUM(Wire, Domain, Converter)                                                              \
-    Domain FromWire(Wire value)                                                                                         \
-    {                                                                                                                   \
-        return Converter::FromGeneratedEnum(value);                                                                     \
+#define QOR_DEFINE_FROM_WIRE_ENUM(Wire, Domain, Converter)                                                             \
+    Domain FromWire(Wire value)                                                                                        \
+    {                                                                                                                  \
+        return Converter::FromGeneratedEnum(value);                                                                    \
     }
-#define QOR_DEFINE_TO_WIRE(Domain, Wire, Converter)                                                                     \
-    Wire ToWire(const Domain& value)                                                                                    \
-    {                                                                                                                   \
-        return Converter::ToGenerated(value);                                                                           \
+#define QOR_DEFINE_TO_WIRE(Domain, Wire, Converter)                                                                    \
+    Wire ToWire(const Domain& value)                                                                                   \
+    {                                                                                                                  \
+        return Converter::ToGenerated(value);                                                                          \
     }
 QOR_SERVER_WIRE_ARGUMENTS(QOR_DEFINE_FROM_WIRE)
 QOR_SERVER_WIRE_ENUMS(QOR_DEFINE_FROM_WIRE_ENUM)

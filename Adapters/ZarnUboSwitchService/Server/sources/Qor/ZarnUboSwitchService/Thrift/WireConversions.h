@@ -86,60 +86,60 @@ using GuidList = std::vector<Common::Guid>;
 } // namespace DomainTypes
 
 // Wire argument type, domain type, converter (Serialization::Thrift, Management below it).
-#define QOR_SERVER_WIRE_ARGUMENTS(X)                                                                                    \
-    X(QorSwitchApi::Header_t, Dto::Header, HeaderConverter)                                                             \
-    X(QorSwitchApi::ConfigFile_t, Dto::ConfigFile, ConfigFileConverter)                                                 \
-    X(QorSwitchApi::EthConfig_t, Dto::EthConfig, EthConfigConverter)                                                    \
-    X(QorSwitchApi::IfIpConfig_t, Dto::IfIpConfig, IfIpConfigConverter)                                                 \
-    X(QorSwitchApi::lldpConfig_t, Dto::LldpConfig, LldpConfigConverter)                                                 \
-    X(QorSwitchApi::McRoute_t, Dto::McRoute, McRouteConverter)                                                          \
-    X(WireTypes::McRouteList, DomainTypes::McRouteList, McRouteConverter)                                               \
-    X(QorSwitchApi::McRouteKey_t, Dto::McRouteKey, McRouteKeyConverter)                                                 \
-    X(QorSwitchApi::MirroringSession_t, Dto::MirroringSession, MirroringSessionConverter)                               \
-    X(QorSwitchApi::Nat_t, Dto::Nat, NatConverter)                                                                      \
-    X(QorSwitchApi::NatFlow_t, Dto::NatFlow, NatFlowConverter)                                                          \
-    X(WireTypes::NatFlowList, std::vector<Dto::NatFlow>, NatFlowConverter)                                              \
-    X(QorSwitchApi::PrsParam_t, Dto::PrsParam, PrsParamConverter)                                                       \
-    X(QorSwitchApi::PTPConfig_t, Dto::PTPConfig, PTPConfigConverter)                                                    \
-    X(QorSwitchApi::VlanProp_t, Dto::VlanProp, VlanPropConverter)                                                       \
-    X(QorZarnAPI::IPAddress_t, Dto::IPAddress, Management::IPAddressConverter)                                          \
+#define QOR_SERVER_WIRE_ARGUMENTS(X)                                                                                   \
+    X(QorSwitchApi::Header_t, Dto::Header, HeaderConverter)                                                            \
+    X(QorSwitchApi::ConfigFile_t, Dto::ConfigFile, ConfigFileConverter)                                                \
+    X(QorSwitchApi::EthConfig_t, Dto::EthConfig, EthConfigConverter)                                                   \
+    X(QorSwitchApi::IfIpConfig_t, Dto::IfIpConfig, IfIpConfigConverter)                                                \
+    X(QorSwitchApi::lldpConfig_t, Dto::LldpConfig, LldpConfigConverter)                                                \
+    X(QorSwitchApi::McRoute_t, Dto::McRoute, McRouteConverter)                                                         \
+    X(WireTypes::McRouteList, DomainTypes::McRouteList, McRouteConverter)                                              \
+    X(QorSwitchApi::McRouteKey_t, Dto::McRouteKey, McRouteKeyConverter)                                                \
+    X(QorSwitchApi::MirroringSession_t, Dto::MirroringSession, MirroringSessionConverter)                              \
+    X(QorSwitchApi::Nat_t, Dto::Nat, NatConverter)                                                                     \
+    X(QorSwitchApi::NatFlow_t, Dto::NatFlow, NatFlowConverter)                                                         \
+    X(WireTypes::NatFlowList, std::vector<Dto::NatFlow>, NatFlowConverter)                                             \
+    X(QorSwitchApi::PrsParam_t, Dto::PrsParam, PrsParamConverter)                                                      \
+    X(QorSwitchApi::PTPConfig_t, Dto::PTPConfig, PTPConfigConverter)                                                   \
+    X(QorSwitchApi::VlanProp_t, Dto::VlanProp, VlanPropConverter)                                                      \
+    X(QorZarnAPI::IPAddress_t, Dto::IPAddress, Management::IPAddressConverter)                                         \
     X(QorZarnAPI::Guid_t, Common::Guid, Management::GuidConverter)
 
 // Wire enumeration, domain enumeration, enumeration converter.
-#define QOR_SERVER_WIRE_ENUMS(X)                                                                                        \
-    X(QorSwitchApi::ConfigType_t::type, Dto::ConfigType, EnumConverter)                                                 \
-    X(QorSwitchApi::ModuleVersion_t::type, Dto::ModuleVersion, EnumConverter)                                           \
-    X(QorSwitchApi::IfStatus_t::type, Dto::IfStatus, EnumConverter)                                                     \
-    X(QorSwitchApi::PrsPath_t::type, Dto::PrsPath, EnumConverter)                                                       \
-    X(QorZarnAPI::MODULE_VERSION::type, Dto::ModuleVersion, Management::EnumConverter)                                  \
-    X(QorZarnAPI::CHANGE_MODE::type, Dto::ChangeMode, Management::EnumConverter)                                        \
-    X(QorZarnAPI::TARGET_LOCATION::type, Dto::TargetLocation, Management::EnumConverter)                                \
+#define QOR_SERVER_WIRE_ENUMS(X)                                                                                       \
+    X(QorSwitchApi::ConfigType_t::type, Dto::ConfigType, EnumConverter)                                                \
+    X(QorSwitchApi::ModuleVersion_t::type, Dto::ModuleVersion, EnumConverter)                                          \
+    X(QorSwitchApi::IfStatus_t::type, Dto::IfStatus, EnumConverter)                                                    \
+    X(QorSwitchApi::PrsPath_t::type, Dto::PrsPath, EnumConverter)                                                      \
+    X(QorZarnAPI::MODULE_VERSION::type, Dto::ModuleVersion, Management::EnumConverter)                                 \
+    X(QorZarnAPI::CHANGE_MODE::type, Dto::ChangeMode, Management::EnumConverter)                                       \
+    X(QorZarnAPI::TARGET_LOCATION::type, Dto::TargetLocation, Management::EnumConverter)                               \
     X(QorZarnAPI::TASK_ACTION::type, Dto::TaskAction, Management::EnumConverter)
 
 // Domain result type, wire type, converter.
-#define QOR_SERVER_DOMAIN_RESULTS(X)                                                                                    \
-    X(DomainTypes::ConfigFileList, std::vector<QorSwitchApi::ConfigFile_t>, ConfigFileConverter)                        \
-    X(Dto::ConfigFile, QorSwitchApi::ConfigFile_t, ConfigFileConverter)                                                 \
-    X(DomainTypes::EthInfoList, std::vector<QorSwitchApi::EthInfo_t>, EthInfoConverter)                                 \
-    X(DomainTypes::HwDescList, std::vector<QorSwitchApi::HwDesc_t>, HwDescConverter)                                    \
-    X(Dto::Voltages, QorSwitchApi::Voltages_t, VoltagesConverter)                                                       \
-    X(Dto::HwInfo, QorSwitchApi::HwInfo_t, HwInfoConverter)                                                             \
-    X(Dto::SystemTemperatures, QorSwitchApi::SystemTemperatures_t, SystemTemperaturesConverter)                         \
-    X(DomainTypes::CageInfoList, std::vector<QorSwitchApi::CageInfo_t>, CageInfoConverter)                              \
-    X(DomainTypes::IfInfoMap, std::map<std::string QOR_COMMA QorSwitchApi::IfInfo_t>, IfInfoConverter)                  \
-    X(DomainTypes::EthCntMap, std::map<std::string QOR_COMMA std::vector<QorSwitchApi::EthCnt_t>>, EthCntConverter)     \
-    X(DomainTypes::EthStatMap, std::map<std::string QOR_COMMA std::vector<QorSwitchApi::EthStat_t>>, EthStatConverter)  \
-    X(Dto::LldpConfig, QorSwitchApi::lldpConfig_t, LldpConfigConverter)                                                 \
-    X(DomainTypes::LldpInfoList, std::vector<QorSwitchApi::lldpInfo_t>, LldpInfoConverter)                              \
-    X(DomainTypes::McRouteList, std::vector<QorSwitchApi::McRoute_t>, McRouteConverter)                                 \
-    X(DomainTypes::MirroringSessionList, std::vector<QorSwitchApi::MirroringSession_t>, MirroringSessionConverter)      \
-    X(Dto::NattingInfo, QorSwitchApi::NattingInfo_t, NattingInfoConverter)                                              \
-    X(DomainTypes::PrsParamMap, std::map<std::string QOR_COMMA QorSwitchApi::PrsParam_t>, PrsParamConverter)            \
-    X(DomainTypes::PrsStateMap, std::map<std::string QOR_COMMA QorSwitchApi::PrsState_t::type>, PrsStateConverter)      \
-    X(DomainTypes::PTPConfigList, std::vector<QorSwitchApi::PTPConfig_t>, PTPConfigConverter)                           \
-    X(DomainTypes::VlanDescList, std::vector<QorSwitchApi::VlanDesc_t>, VlanDescConverter)                              \
-    X(Dto::IPAddress, QorZarnAPI::IPAddress_t, Management::IPAddressConverter)                                          \
-    X(Dto::Task, QorZarnAPI::Task_t, Management::TaskConverter)                                                         \
+#define QOR_SERVER_DOMAIN_RESULTS(X)                                                                                   \
+    X(DomainTypes::ConfigFileList, std::vector<QorSwitchApi::ConfigFile_t>, ConfigFileConverter)                       \
+    X(Dto::ConfigFile, QorSwitchApi::ConfigFile_t, ConfigFileConverter)                                                \
+    X(DomainTypes::EthInfoList, std::vector<QorSwitchApi::EthInfo_t>, EthInfoConverter)                                \
+    X(DomainTypes::HwDescList, std::vector<QorSwitchApi::HwDesc_t>, HwDescConverter)                                   \
+    X(Dto::Voltages, QorSwitchApi::Voltages_t, VoltagesConverter)                                                      \
+    X(Dto::HwInfo, QorSwitchApi::HwInfo_t, HwInfoConverter)                                                            \
+    X(Dto::SystemTemperatures, QorSwitchApi::SystemTemperatures_t, SystemTemperaturesConverter)                        \
+    X(DomainTypes::CageInfoList, std::vector<QorSwitchApi::CageInfo_t>, CageInfoConverter)                             \
+    X(DomainTypes::IfInfoMap, std::map<std::string QOR_COMMA QorSwitchApi::IfInfo_t>, IfInfoConverter)                 \
+    X(DomainTypes::EthCntMap, std::map<std::string QOR_COMMA std::vector<QorSwitchApi::EthCnt_t>>, EthCntConverter)    \
+    X(DomainTypes::EthStatMap, std::map<std::string QOR_COMMA std::vector<QorSwitchApi::EthStat_t>>, EthStatConverter) \
+    X(Dto::LldpConfig, QorSwitchApi::lldpConfig_t, LldpConfigConverter)                                                \
+    X(DomainTypes::LldpInfoList, std::vector<QorSwitchApi::lldpInfo_t>, LldpInfoConverter)                             \
+    X(DomainTypes::McRouteList, std::vector<QorSwitchApi::McRoute_t>, McRouteConverter)                                \
+    X(DomainTypes::MirroringSessionList, std::vector<QorSwitchApi::MirroringSession_t>, MirroringSessionConverter)     \
+    X(Dto::NattingInfo, QorSwitchApi::NattingInfo_t, NattingInfoConverter)                                             \
+    X(DomainTypes::PrsParamMap, std::map<std::string QOR_COMMA QorSwitchApi::PrsParam_t>, PrsParamConverter)           \
+    X(DomainTypes::PrsStateMap, std::map<std::string QOR_COMMA QorSwitchApi::PrsState_t::type>, PrsStateConverter)     \
+    X(DomainTypes::PTPConfigList, std::vector<QorSwitchApi::PTPConfig_t>, PTPConfigConverter)                          \
+    X(DomainTypes::VlanDescList, std::vector<QorSwitchApi::VlanDesc_t>, VlanDescConverter)                             \
+    X(Dto::IPAddress, QorZarnAPI::IPAddress_t, Management::IPAddressConverter)                                         \
+    X(Dto::Task, QorZarnAPI::Task_t, Management::TaskConverter)                                                        \
     X(DomainTypes::GuidList, std::vector<QorZarnAPI::Guid_t>, Management::GuidConverter)
 
 #define QOR_COMMA ,

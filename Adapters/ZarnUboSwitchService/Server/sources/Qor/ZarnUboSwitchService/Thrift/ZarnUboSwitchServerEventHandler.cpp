@@ -23,7 +23,10 @@ constexpr std::size_t MaximumWaitingChanges = 64;
 
 ZarnUboSwitchServerEventHandler::ZarnUboSwitchServerEventHandler(std::shared_ptr<ThreadManager> pool, int port,
                                                                  std::uint32_t minimum, std::uint32_t maximum)
-    : m_pool(std::move(pool)), m_port(port), m_minimum(minimum), m_maximum(maximum),
+    : m_pool(std::move(pool)),
+      m_port(port),
+      m_minimum(minimum),
+      m_maximum(maximum),
       m_logger(Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchServerEventHandler"))
 {
     QOR_LOG_WARNING(m_logger, " Initial State " << fullStats());
@@ -51,7 +54,8 @@ void* ZarnUboSwitchServerEventHandler::createContext(std::shared_ptr<TProtocol>,
     return new int(0);
 }
 
-void ZarnUboSwitchServerEventHandler::deleteContext(void* context, std::shared_ptr<TProtocol>, std::shared_ptr<TProtocol>)
+void ZarnUboSwitchServerEventHandler::deleteContext(void* context, std::shared_ptr<TProtocol>,
+                                                    std::shared_ptr<TProtocol>)
 {
     QOR_LOG_DEBUG(m_logger, " deleteContext " << stats(1));
     if (PoolStarted())

@@ -21,7 +21,8 @@ class ListeningGuard : public TServerEventHandler
 {
 public:
     ListeningGuard(std::shared_ptr<TServerEventHandler> inner, std::function<void()> onListening)
-        : m_inner(std::move(inner)), m_onListening(std::move(onListening))
+        : m_inner(std::move(inner)),
+          m_onListening(std::move(onListening))
     {
     }
 
@@ -63,7 +64,8 @@ private:
 } // namespace
 
 ZarnUboSwitchThriftServer::ZarnUboSwitchThriftServer(std::unique_ptr<TServerFramework> server, Builder builder)
-    : m_builder(std::move(builder)), m_server(std::move(server))
+    : m_builder(std::move(builder)),
+      m_server(std::move(server))
 {
 }
 
@@ -103,7 +105,8 @@ void ZarnUboSwitchThriftServer::Open()
     }
 
     // Whatever way serve() ends, this server is done: the next Open() builds another.
-    auto release = [this] {
+    auto release = [this]
+    {
         std::unique_ptr<TServerFramework> done;
         std::lock_guard<std::mutex> lock(m_mutex);
         m_serving = false;

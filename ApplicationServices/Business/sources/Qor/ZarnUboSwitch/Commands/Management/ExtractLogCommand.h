@@ -10,9 +10,8 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(ExtractLog);
 
-class ExtractLogCommand
-    : public ForwardCommand<ExtractLogCommand, Domain::Manager::Commands::DomainExtractLogCommand,
-                            ExtractLogCommandResult, Domain::TaskManager::ITaskManager>
+class ExtractLogCommand : public ForwardCommand<ExtractLogCommand, Domain::Manager::Commands::DomainExtractLogCommand,
+                                                ExtractLogCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
     using ForwardCommand::ForwardCommand;

@@ -10,9 +10,8 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(GetTask);
 
-class GetTaskCommand
-    : public ForwardCommand<GetTaskCommand, Domain::Manager::Commands::DomainGetTaskCommand, GetTaskCommandResult,
-                            Domain::TaskManager::ITaskManager>
+class GetTaskCommand : public ForwardCommand<GetTaskCommand, Domain::Manager::Commands::DomainGetTaskCommand,
+                                             GetTaskCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
     using ForwardCommand::ForwardCommand;

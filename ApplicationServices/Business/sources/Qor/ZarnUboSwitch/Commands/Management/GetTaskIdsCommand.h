@@ -10,9 +10,8 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(GetTaskIds);
 
-class GetTaskIdsCommand
-    : public ForwardCommand<GetTaskIdsCommand, Domain::Manager::Commands::DomainGetTaskIdsCommand,
-                            GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager>
+class GetTaskIdsCommand : public ForwardCommand<GetTaskIdsCommand, Domain::Manager::Commands::DomainGetTaskIdsCommand,
+                                                GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager>
 {
 public:
     using ForwardCommand::ForwardCommand;

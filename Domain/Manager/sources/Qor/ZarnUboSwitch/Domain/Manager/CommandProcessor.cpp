@@ -14,7 +14,8 @@ CommandProcessor::CommandProcessor()
 {
 }
 
-CommandProcessor::CommandProcessor(std::shared_ptr<qor::logging::ILogger> logger) : m_logger(std::move(logger))
+CommandProcessor::CommandProcessor(std::shared_ptr<qor::logging::ILogger> logger)
+    : m_logger(std::move(logger))
 {
     Run();
 }

@@ -17,8 +17,9 @@ public:
     virtual ~IBoardUpdaterFactory() = default;
 
     // Never an empty updater: a missing or unsupported file throws DomainException.
-    virtual std::unique_ptr<IBoardUpdater> Create(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory,
-                                                  const Dto::Header& header, const std::string& updateFilePath) = 0;
+    virtual std::unique_ptr<IBoardUpdater>
+    Create(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> clientFactory, const Dto::Header& header,
+           const std::string& updateFilePath) = 0;
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager

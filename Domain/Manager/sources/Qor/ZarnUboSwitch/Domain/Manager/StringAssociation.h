@@ -16,7 +16,9 @@ class StringAssociation
 {
 public:
     StringAssociation(std::initializer_list<std::pair<E, const char*>> pairs, E defaultValue)
-        : typeToString(), stringToType(), m_default(defaultValue)
+        : typeToString(),
+          stringToType(),
+          m_default(defaultValue)
     {
         for (const auto& pair : pairs)
         {

@@ -13,8 +13,16 @@ class Optional
 {
 public:
     Optional() = default;
-    Optional(const T& value) : m_isSet(true), m_value(value) {}
-    Optional(T&& value) : m_isSet(true), m_value(std::move(value)) {}
+    Optional(const T& value)
+        : m_isSet(true),
+          m_value(value)
+    {
+    }
+    Optional(T&& value)
+        : m_isSet(true),
+          m_value(std::move(value))
+    {
+    }
 
     Optional(const Optional&) = default;
     Optional(Optional&&) = default;

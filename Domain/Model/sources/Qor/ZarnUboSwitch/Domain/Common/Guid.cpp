@@ -35,9 +35,13 @@ int HexValue(unsigned char digit)
 
 std::mutex Guid::guidGeneratorMutex;
 
-Guid::Guid() : m_bytes{} {}
+Guid::Guid()
+    : m_bytes{}
+{
+}
 
-Guid::Guid(const unsigned char* bytes, std::uint64_t length) : m_bytes{}
+Guid::Guid(const unsigned char* bytes, std::uint64_t length)
+    : m_bytes{}
 {
     if (bytes != nullptr && length != 0)
     {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_CageType_VALUES(X) \
-    X(SFP, 1)                  \
+#define QOR_CageType_VALUES(X)                                                                                         \
+    X(SFP, 1)                                                                                                          \
     X(QSFP, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_ChangeMode_VALUES(X) \
-    X(Immediate, 0)              \
+#define QOR_ChangeMode_VALUES(X)                                                                                       \
+    X(Immediate, 0)                                                                                                    \
     X(Postpone, 1)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_ConfigState_VALUES(X) \
-    X(Unknown, -1)                \
-    X(Clean, 0)                   \
-    X(Altered, 1)                 \
+#define QOR_ConfigState_VALUES(X)                                                                                      \
+    X(Unknown, -1)                                                                                                     \
+    X(Clean, 0)                                                                                                        \
+    X(Altered, 1)                                                                                                      \
     X(__LAST__, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

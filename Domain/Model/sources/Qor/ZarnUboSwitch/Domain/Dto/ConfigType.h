@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_ConfigType_VALUES(X) \
-    X(Unknown, -1)               \
-    X(All, 0)                    \
-    X(Default, 1)                \
-    X(Release, 2)                \
-    X(Debug, 3)                  \
+#define QOR_ConfigType_VALUES(X)                                                                                       \
+    X(Unknown, -1)                                                                                                     \
+    X(All, 0)                                                                                                          \
+    X(Default, 1)                                                                                                      \
+    X(Release, 2)                                                                                                      \
+    X(Debug, 3)                                                                                                        \
     X(__LAST__, 4)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -45,7 +45,19 @@ public:
     std::int64_t NbOfValidFrameSentHalfDupWithCollision = 0;
     std::int64_t NbOfValidFrameSentHalfDupWithOutCollision = 0;
 
-    auto Tie() const { return std::tie(EthName, NbOfGoodOctetsReceived, NbOfBadOctetsReceived, NbOfFrameNotTransmitted, NbOfGoodPacketsBroadcast, NbOfGoodPacketsMulticast, NbOfGoodPackets64Bytes, NbOfGoodPackets65to127Bytes, NbOfGoodPackets128to255Bytes, NbOfGoodPackets256to511Bytes, NbOfGoodPackets512to1023Bytes, NbOfGoodPackets1024toMaxBytes, NbOfGoodOctectsSent, NbOfPacketsDropDueCollision, NbOfGoodMulticastPacketsSent, NbOfGoodBroadcastPacketsSent, NbOfGoodFlowControlFrameSent, NbOfGoodFlowControlFrameReceived, NbOfInternalDropPacketsBW, NbOfPacketsSizeLess64BytesReceived, NbOfFragmentedPacketsReceived, NbOfOversizedPacketsReceived, NbOfJabberPacketsReceived, NbOfReceivedErrorFromMac, NbOfCrcErrorEvents, NbOfMacCollision, NbOfLateMacCollision, NbOfGoodUnicastFrameReceived, NbOfGoodUnicastFrameSent, NbOfValidFrameSentHalfDupWithCollision, NbOfValidFrameSentHalfDupWithOutCollision); }
+    auto Tie() const
+    {
+        return std::tie(EthName, NbOfGoodOctetsReceived, NbOfBadOctetsReceived, NbOfFrameNotTransmitted,
+                        NbOfGoodPacketsBroadcast, NbOfGoodPacketsMulticast, NbOfGoodPackets64Bytes,
+                        NbOfGoodPackets65to127Bytes, NbOfGoodPackets128to255Bytes, NbOfGoodPackets256to511Bytes,
+                        NbOfGoodPackets512to1023Bytes, NbOfGoodPackets1024toMaxBytes, NbOfGoodOctectsSent,
+                        NbOfPacketsDropDueCollision, NbOfGoodMulticastPacketsSent, NbOfGoodBroadcastPacketsSent,
+                        NbOfGoodFlowControlFrameSent, NbOfGoodFlowControlFrameReceived, NbOfInternalDropPacketsBW,
+                        NbOfPacketsSizeLess64BytesReceived, NbOfFragmentedPacketsReceived, NbOfOversizedPacketsReceived,
+                        NbOfJabberPacketsReceived, NbOfReceivedErrorFromMac, NbOfCrcErrorEvents, NbOfMacCollision,
+                        NbOfLateMacCollision, NbOfGoodUnicastFrameReceived, NbOfGoodUnicastFrameSent,
+                        NbOfValidFrameSentHalfDupWithCollision, NbOfValidFrameSentHalfDupWithOutCollision);
+    }
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto

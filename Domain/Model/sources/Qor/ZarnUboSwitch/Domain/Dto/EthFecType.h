@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_EthFecType_VALUES(X) \
-    X(Unknown, -1)               \
-    X(Disable, 0)                \
-    X(FC_FEC, 1)                 \
-    X(RS_FEC, 2)                 \
+#define QOR_EthFecType_VALUES(X)                                                                                       \
+    X(Unknown, -1)                                                                                                     \
+    X(Disable, 0)                                                                                                      \
+    X(FC_FEC, 1)                                                                                                       \
+    X(RS_FEC, 2)                                                                                                       \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -28,7 +28,10 @@ public:
     Dto::EthFecType FecType = Dto::EthFecType::Unknown;
     Dto::EthFecType FecTypeState = Dto::EthFecType::Unknown;
 
-    auto Tie() const { return std::tie(EthName, Mode, Speed, IsMainPhys, NbPhys, State, FailureSts, FecType, FecTypeState); }
+    auto Tie() const
+    {
+        return std::tie(EthName, Mode, Speed, IsMainPhys, NbPhys, State, FailureSts, FecType, FecTypeState);
+    }
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto

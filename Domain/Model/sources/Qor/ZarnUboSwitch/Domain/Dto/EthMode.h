@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_EthMode_VALUES(X) \
-    X(Unknown, -1)            \
-    X(KR, 0)                  \
-    X(KR2, 1)                 \
-    X(KR4, 2)                 \
-    X(SGMII, 3)               \
-    X(_1000BASE_X, 4)         \
+#define QOR_EthMode_VALUES(X)                                                                                          \
+    X(Unknown, -1)                                                                                                     \
+    X(KR, 0)                                                                                                           \
+    X(KR2, 1)                                                                                                          \
+    X(KR4, 2)                                                                                                          \
+    X(SGMII, 3)                                                                                                        \
+    X(_1000BASE_X, 4)                                                                                                  \
     X(__LAST__, 5)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_FlowDirection_VALUES(X) \
-    X(In, 0)                        \
+#define QOR_FlowDirection_VALUES(X)                                                                                    \
+    X(In, 0)                                                                                                           \
     X(Out, 1)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

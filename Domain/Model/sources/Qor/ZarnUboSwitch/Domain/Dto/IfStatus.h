@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_IfStatus_VALUES(X) \
-    X(Unknown, -1)             \
-    X(Disabled, 0)             \
-    X(Enabled, 1)              \
+#define QOR_IfStatus_VALUES(X)                                                                                         \
+    X(Unknown, -1)                                                                                                     \
+    X(Disabled, 0)                                                                                                     \
+    X(Enabled, 1)                                                                                                      \
     X(__LAST__, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#define QOR_IfType_VALUES(X) \
-    X(Unknown, -1)           \
-    X(Ethernet, 0)           \
-    X(BasicPrs, 1)           \
-    X(BasicLag, 2)           \
-    X(Virtual, 3)            \
+#define QOR_IfType_VALUES(X)                                                                                           \
+    X(Unknown, -1)                                                                                                     \
+    X(Ethernet, 0)                                                                                                     \
+    X(BasicPrs, 1)                                                                                                     \
+    X(BasicLag, 2)                                                                                                     \
+    X(Virtual, 3)                                                                                                      \
     X(__LAST__, 4)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

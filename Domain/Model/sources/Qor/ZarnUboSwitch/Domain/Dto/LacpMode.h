@@ -4,11 +4,11 @@
 
 #include <cstdint>
 
-#define QOR_LacpMode_VALUES(X) \
-    X(Unknown, -1)             \
-    X(Disable, 0)              \
-    X(Active, 1)               \
-    X(Passive, 2)              \
+#define QOR_LacpMode_VALUES(X)                                                                                         \
+    X(Unknown, -1)                                                                                                     \
+    X(Disable, 0)                                                                                                      \
+    X(Active, 1)                                                                                                       \
+    X(Passive, 2)                                                                                                      \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -13,8 +13,8 @@ std::string LldpInfo::ToString() const
     for (const auto& [key, content] : Tlv)
     {
         builder.Raw(first ? "" : " ")
-            .Raw("[Key: " + TextForm::Of(key) + " Value: " + TextForm::Escape(content) + " Hex: " +
-                 TextForm::Hex(content) + "]");
+            .Raw("[Key: " + TextForm::Of(key) + " Value: " + TextForm::Escape(content) +
+                 " Hex: " + TextForm::Hex(content) + "]");
         first = false;
     }
     return builder.Raw("]").Text();

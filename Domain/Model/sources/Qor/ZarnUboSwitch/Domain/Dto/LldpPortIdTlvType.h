@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#define QOR_LldpPortIdTlvType_VALUES(X) \
-    X(AliasInterface, 1)                \
-    X(AliasPhysicalPort, 2)             \
-    X(MacAddress, 3)                    \
-    X(NetworkAddress, 4)                \
-    X(InterfaceName, 5)                 \
+#define QOR_LldpPortIdTlvType_VALUES(X)                                                                                \
+    X(AliasInterface, 1)                                                                                               \
+    X(AliasPhysicalPort, 2)                                                                                            \
+    X(MacAddress, 3)                                                                                                   \
+    X(NetworkAddress, 4)                                                                                               \
+    X(InterfaceName, 5)                                                                                                \
     X(__LAST__, 6)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

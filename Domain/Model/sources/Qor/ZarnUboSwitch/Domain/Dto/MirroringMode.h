@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_MirroringMode_VALUES(X) \
-    X(Rx, 0)                        \
-    X(Tx, 1)                        \
+#define QOR_MirroringMode_VALUES(X)                                                                                    \
+    X(Rx, 0)                                                                                                           \
+    X(Tx, 1)                                                                                                           \
     X(Both, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

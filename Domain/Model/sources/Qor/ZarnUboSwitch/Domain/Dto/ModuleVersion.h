@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_ModuleVersion_VALUES(X) \
-    X(Application, 0)               \
-    X(API, 1)                       \
-    X(Package, 2)                   \
+#define QOR_ModuleVersion_VALUES(X)                                                                                    \
+    X(Application, 0)                                                                                                  \
+    X(API, 1)                                                                                                          \
+    X(Package, 2)                                                                                                      \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

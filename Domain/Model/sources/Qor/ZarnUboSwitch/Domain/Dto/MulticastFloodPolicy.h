@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_MulticastFloodPolicy_VALUES(X) \
-    X(Flood, 0)                            \
-    X(DropUnknown, 1)                      \
-    X(DropAll, 2)                          \
+#define QOR_MulticastFloodPolicy_VALUES(X)                                                                             \
+    X(Flood, 0)                                                                                                        \
+    X(DropUnknown, 1)                                                                                                  \
+    X(DropAll, 2)                                                                                                      \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

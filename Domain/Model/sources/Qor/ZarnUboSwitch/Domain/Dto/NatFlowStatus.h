@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_NatFlowStatus_VALUES(X) \
-    X(Enabling, 0)                  \
-    X(Enabled, 1)                   \
+#define QOR_NatFlowStatus_VALUES(X)                                                                                    \
+    X(Enabling, 0)                                                                                                     \
+    X(Enabled, 1)                                                                                                      \
     X(Timeout, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_PTPClockMode_VALUES(X) \
-    X(Unknown, -1)                 \
-    X(Transparent, 0)              \
-    X(Boundary, 1)                 \
-    X(Master, 2)                   \
-    X(Slave, 3)                    \
+#define QOR_PTPClockMode_VALUES(X)                                                                                     \
+    X(Unknown, -1)                                                                                                     \
+    X(Transparent, 0)                                                                                                  \
+    X(Boundary, 1)                                                                                                     \
+    X(Master, 2)                                                                                                       \
+    X(Slave, 3)                                                                                                        \
     X(__LAST__, 4)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_PTPPacketType_VALUES(X) \
-    X(Unknown, -1)                  \
-    X(Disabled, 0)                  \
-    X(IEEE, 1)                      \
-    X(UDP, 2)                       \
+#define QOR_PTPPacketType_VALUES(X)                                                                                    \
+    X(Unknown, -1)                                                                                                     \
+    X(Disabled, 0)                                                                                                     \
+    X(IEEE, 1)                                                                                                         \
+    X(UDP, 2)                                                                                                          \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

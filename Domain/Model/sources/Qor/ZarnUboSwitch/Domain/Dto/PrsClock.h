@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_PrsClock_VALUES(X) \
-    X(Unknown, -1)             \
-    X(_3ms33, 0)               \
-    X(_0ms10, 1)               \
+#define QOR_PrsClock_VALUES(X)                                                                                         \
+    X(Unknown, -1)                                                                                                     \
+    X(_3ms33, 0)                                                                                                       \
+    X(_0ms10, 1)                                                                                                       \
     X(__LAST__, 2)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -24,7 +24,11 @@ public:
 
     std::string ToString() const;
 
-    auto Tie() const { return std::tie(enAutoSwitching, agingThreshold, clockSource, enAutoRevertOP, canStartOnPrs, timeBeforeTestOtherPath); }
+    auto Tie() const
+    {
+        return std::tie(enAutoSwitching, agingThreshold, clockSource, enAutoRevertOP, canStartOnPrs,
+                        timeBeforeTestOtherPath);
+    }
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto

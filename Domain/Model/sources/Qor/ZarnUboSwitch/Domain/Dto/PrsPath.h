@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_PrsPath_VALUES(X) \
-    X(Unknown, 0)             \
-    X(Primary, 1)             \
-    X(Secondary, 2)           \
+#define QOR_PrsPath_VALUES(X)                                                                                          \
+    X(Unknown, 0)                                                                                                      \
+    X(Primary, 1)                                                                                                      \
+    X(Secondary, 2)                                                                                                    \
     X(__LAST__, 3)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

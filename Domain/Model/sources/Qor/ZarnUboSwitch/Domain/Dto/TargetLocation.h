@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_TargetLocation_VALUES(X) \
-    X(LocalStorage, 0)               \
+#define QOR_TargetLocation_VALUES(X)                                                                                   \
+    X(LocalStorage, 0)                                                                                                 \
     X(UsbKey, 1)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

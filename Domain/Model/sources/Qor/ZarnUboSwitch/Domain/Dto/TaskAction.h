@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_TaskAction_VALUES(X) \
-    X(Cancel, 0)                 \
+#define QOR_TaskAction_VALUES(X)                                                                                       \
+    X(Cancel, 0)                                                                                                       \
     X(Remove, 1)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
-#define QOR_TaskStatus_VALUES(X) \
-    X(Unknown, -1)               \
-    X(Scheduled, 0)              \
-    X(InProgress, 1)             \
-    X(Finished, 2)               \
-    X(Failed, 3)                 \
+#define QOR_TaskStatus_VALUES(X)                                                                                       \
+    X(Unknown, -1)                                                                                                     \
+    X(Scheduled, 0)                                                                                                    \
+    X(InProgress, 1)                                                                                                   \
+    X(Finished, 2)                                                                                                     \
+    X(Failed, 3)                                                                                                       \
     X(Canceled, 4)
 
 namespace Qor::ZarnUboSwitch::Domain::Dto

@@ -62,7 +62,10 @@ auto Of(const Record& record) -> decltype(record.ToString())
 class Builder
 {
 public:
-    explicit Builder(std::string start = std::string()) : m_text(std::move(start)) {}
+    explicit Builder(std::string start = std::string())
+        : m_text(std::move(start))
+    {
+    }
 
     template <typename T>
     Builder& Part(const char* label, const T& value)

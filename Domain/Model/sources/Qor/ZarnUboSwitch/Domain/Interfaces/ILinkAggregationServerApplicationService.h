@@ -12,7 +12,8 @@ namespace Qor::ZarnUboSwitch::Domain::Interfaces
 class ILinkAggregationServerApplicationService
 {
 public:
-    virtual void ConfigureLag(const Dto::Header& header, const std::string& lagName, const std::vector<std::string>& ethList) = 0;
+    virtual void ConfigureLag(const Dto::Header& header, const std::string& lagName,
+                              const std::vector<std::string>& ethList) = 0;
 
 protected:
     // Never destroyed through this interface.

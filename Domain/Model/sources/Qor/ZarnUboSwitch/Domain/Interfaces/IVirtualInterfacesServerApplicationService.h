@@ -13,7 +13,8 @@ namespace Qor::ZarnUboSwitch::Domain::Interfaces
 class IVirtualInterfacesServerApplicationService
 {
 public:
-    virtual void ConfigureVI(const Dto::Header& header, const std::string& ifName, const Dto::IfIpConfig& ipConfig, std::int16_t vid) = 0;
+    virtual void ConfigureVI(const Dto::Header& header, const std::string& ifName, const Dto::IfIpConfig& ipConfig,
+                             std::int16_t vid) = 0;
 
 protected:
     // Never destroyed through this interface.

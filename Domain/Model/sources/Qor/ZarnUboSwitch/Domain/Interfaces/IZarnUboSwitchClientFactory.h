@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <memory>
 
 namespace Qor::ZarnUboSwitch::Domain::Interfaces
@@ -39,9 +38,11 @@ public:
     virtual std::unique_ptr<IZarnUboSwitchMcRouteClient> CreateZarnUboSwitchMcRouteProxyClient() = 0;
     virtual std::unique_ptr<IZarnUboSwitchMirroringClient> CreateZarnUboSwitchMirroringProxyClient() = 0;
     virtual std::unique_ptr<IZarnUboSwitchNattingClient> CreateZarnUboSwitchNattingProxyClient() = 0;
-    virtual std::unique_ptr<IZarnUboSwitchProtectionSwitchingClient> CreateZarnUboSwitchProtectionSwitchingProxyClient() = 0;
+    virtual std::unique_ptr<IZarnUboSwitchProtectionSwitchingClient>
+    CreateZarnUboSwitchProtectionSwitchingProxyClient() = 0;
     virtual std::unique_ptr<IZarnUboSwitchPTPClient> CreateZarnUboSwitchPTPProxyClient() = 0;
-    virtual std::unique_ptr<IZarnUboSwitchVirtualInterfacesClient> CreateZarnUboSwitchVirtualInterfacesProxyClient() = 0;
+    virtual std::unique_ptr<IZarnUboSwitchVirtualInterfacesClient>
+    CreateZarnUboSwitchVirtualInterfacesProxyClient() = 0;
     virtual std::unique_ptr<IZarnUboSwitchVlanClient> CreateZarnUboSwitchVlanProxyClient() = 0;
     virtual std::unique_ptr<IZarnUboSwitchManagementClient> CreateZarnUboSwitchManagementProxyClient() = 0;
 };

@@ -26,9 +26,11 @@ public:
     virtual void SetConfigComment(const Dto::Header& header, const Dto::ConfigFile& file) = 0;
     virtual std::string GetConfigComment(const Dto::Header& header, const Dto::ConfigFile& file) = 0;
     virtual Dto::ConfigFile GetCurrentConfig(const Dto::Header& header) = 0;
-    virtual void CopyConfig(const Dto::Header& header, const Dto::ConfigFile& source, const Dto::ConfigFile& destination) = 0;
+    virtual void CopyConfig(const Dto::Header& header, const Dto::ConfigFile& source,
+                            const Dto::ConfigFile& destination) = 0;
     virtual void DeleteConfig(const Dto::Header& header, const Dto::ConfigFile& file) = 0;
-    virtual void RenameConfig(const Dto::Header& header, const Dto::ConfigFile& source, const Dto::ConfigFile& destination) = 0;
+    virtual void RenameConfig(const Dto::Header& header, const Dto::ConfigFile& source,
+                              const Dto::ConfigFile& destination) = 0;
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Interfaces

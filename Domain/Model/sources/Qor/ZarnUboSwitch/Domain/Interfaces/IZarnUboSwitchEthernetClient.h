@@ -18,8 +18,10 @@ class IZarnUboSwitchEthernetClient : public IZarnUboSwitchClient
 public:
     ~IZarnUboSwitchEthernetClient() override = default;
 
-    virtual void ConfigureEth(const Dto::Header& header, const Dto::EthConfig& config, const std::vector<std::string>& ethList) = 0;
-    virtual std::vector<Dto::EthInfo> GetEthInfo(const Dto::Header& header, const std::vector<std::string>& ethList) = 0;
+    virtual void ConfigureEth(const Dto::Header& header, const Dto::EthConfig& config,
+                              const std::vector<std::string>& ethList) = 0;
+    virtual std::vector<Dto::EthInfo> GetEthInfo(const Dto::Header& header,
+                                                 const std::vector<std::string>& ethList) = 0;
     virtual std::vector<Dto::HwDesc> GetHardwareDesc(const Dto::Header& header) = 0;
 };
 

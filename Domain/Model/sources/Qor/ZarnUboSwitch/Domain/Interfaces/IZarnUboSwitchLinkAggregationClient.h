@@ -15,7 +15,8 @@ class IZarnUboSwitchLinkAggregationClient : public IZarnUboSwitchClient
 public:
     ~IZarnUboSwitchLinkAggregationClient() override = default;
 
-    virtual void ConfigureLag(const Dto::Header& header, const std::string& lagName, const std::vector<std::string>& ethList) = 0;
+    virtual void ConfigureLag(const Dto::Header& header, const std::string& lagName,
+                              const std::vector<std::string>& ethList) = 0;
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Interfaces

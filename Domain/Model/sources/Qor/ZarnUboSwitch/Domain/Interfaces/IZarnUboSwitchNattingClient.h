@@ -21,8 +21,10 @@ public:
 
     virtual void AddNatting(const Dto::Header& header, const Dto::Nat& nat) = 0;
     virtual void DeleteNatting(const Dto::Header& header, const std::string& natName) = 0;
-    virtual void AddFlow(const Dto::Header& header, const Dto::NatFlow& flow, const std::string& userId, bool persistent, std::int16_t ttl) = 0;
-    virtual void DeleteNattingByFlow(const Dto::Header& header, const std::vector<Dto::NatFlow>& flows, const std::string& userId) = 0;
+    virtual void AddFlow(const Dto::Header& header, const Dto::NatFlow& flow, const std::string& userId,
+                         bool persistent, std::int16_t ttl) = 0;
+    virtual void DeleteNattingByFlow(const Dto::Header& header, const std::vector<Dto::NatFlow>& flows,
+                                     const std::string& userId) = 0;
     virtual void DeleteNattingByUserId(const Dto::Header& header, const std::vector<std::string>& userIdList) = 0;
     virtual void DeleteAllFlows(const Dto::Header& header) = 0;
     virtual void DeleteAllNatting(const Dto::Header& header) = 0;

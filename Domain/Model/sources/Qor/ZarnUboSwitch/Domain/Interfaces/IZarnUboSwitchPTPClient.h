@@ -18,8 +18,10 @@ public:
     ~IZarnUboSwitchPTPClient() override = default;
 
     virtual void SetPTPConfig(const Dto::Header& header, const Dto::PTPConfig& config) = 0;
-    virtual void AddInterfaces(const Dto::Header& header, std::int8_t domain, const std::vector<std::string>& ifList) = 0;
-    virtual void RemoveInterfaces(const Dto::Header& header, std::int8_t domain, const std::vector<std::string>& ifList) = 0;
+    virtual void AddInterfaces(const Dto::Header& header, std::int8_t domain,
+                               const std::vector<std::string>& ifList) = 0;
+    virtual void RemoveInterfaces(const Dto::Header& header, std::int8_t domain,
+                                  const std::vector<std::string>& ifList) = 0;
     virtual void DelPTPConfig(const Dto::Header& header, std::int8_t domain) = 0;
     virtual std::vector<Dto::PTPConfig> GetPTPConfig(const Dto::Header& header) = 0;
 };

@@ -19,11 +19,16 @@ class IZarnUboSwitchProtectionSwitchingClient : public IZarnUboSwitchClient
 public:
     ~IZarnUboSwitchProtectionSwitchingClient() override = default;
 
-    virtual void ConfigurePrs(const Dto::Header& header, const std::string& prsName, const std::string& primaryIf, const std::string& secondaryIf) = 0;
-    virtual void SetPrsParam(const Dto::Header& header, const std::vector<std::string>& prsList, const Dto::PrsParam& param) = 0;
-    virtual std::map<std::string, Dto::PrsParam> GetPrsParam(const Dto::Header& header, const std::vector<std::string>& prsList) = 0;
-    virtual std::map<std::string, Dto::PrsState> GetPrsStatus(const Dto::Header& header, const std::vector<std::string>& prsList) = 0;
-    virtual void ForcePrsPath(const Dto::Header& header, const std::vector<std::string>& prsList, const Dto::PrsPath& path) = 0;
+    virtual void ConfigurePrs(const Dto::Header& header, const std::string& prsName, const std::string& primaryIf,
+                              const std::string& secondaryIf) = 0;
+    virtual void SetPrsParam(const Dto::Header& header, const std::vector<std::string>& prsList,
+                             const Dto::PrsParam& param) = 0;
+    virtual std::map<std::string, Dto::PrsParam> GetPrsParam(const Dto::Header& header,
+                                                             const std::vector<std::string>& prsList) = 0;
+    virtual std::map<std::string, Dto::PrsState> GetPrsStatus(const Dto::Header& header,
+                                                              const std::vector<std::string>& prsList) = 0;
+    virtual void ForcePrsPath(const Dto::Header& header, const std::vector<std::string>& prsList,
+                              const Dto::PrsPath& path) = 0;
     virtual void ResetPrs(const Dto::Header& header, const std::vector<std::string>& prsList) = 0;
 };
 

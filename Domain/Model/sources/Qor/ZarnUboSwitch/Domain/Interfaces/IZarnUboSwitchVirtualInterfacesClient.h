@@ -16,7 +16,8 @@ class IZarnUboSwitchVirtualInterfacesClient : public IZarnUboSwitchClient
 public:
     ~IZarnUboSwitchVirtualInterfacesClient() override = default;
 
-    virtual void ConfigureVI(const Dto::Header& header, const std::string& ifName, const Dto::IfIpConfig& ipConfig, std::int16_t vid) = 0;
+    virtual void ConfigureVI(const Dto::Header& header, const std::string& ifName, const Dto::IfIpConfig& ipConfig,
+                             std::int16_t vid) = 0;
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Interfaces

@@ -8,10 +8,12 @@
 
 #include <memory>
 
-namespace Qor::ZarnUboSwitch::Domain::Interfaces {
+namespace Qor::ZarnUboSwitch::Domain::Interfaces
+{
 
 // A new, unopened client of one of the monitoring services on every call.
-class IZarnUboSwitchMonitoringClientFactory {
+class IZarnUboSwitchMonitoringClientFactory
+{
 public:
     virtual ~IZarnUboSwitchMonitoringClientFactory() = default;
     virtual std::unique_ptr<IZarnUboSwitchConfigClient> CreateZarnUboSwitchConfigProxyClient() = 0;

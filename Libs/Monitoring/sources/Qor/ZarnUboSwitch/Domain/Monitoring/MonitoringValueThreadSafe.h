@@ -5,16 +5,23 @@
 #include <chrono>
 #include <mutex>
 
-namespace Qor::ZarnUboSwitch::Domain::Monitoring {
+namespace Qor::ZarnUboSwitch::Domain::Monitoring
+{
 
 // One cell of the metrics store: a value with its own lock and the time of
 // its last change, so that a reader copies it only when it changed.
 template <typename T>
-class MonitoringValueThreadSafe {
+class MonitoringValueThreadSafe
+{
 public:
     using Clock = std::chrono::steady_clock;
 
-    MonitoringValueThreadSafe() : value(), creationTime(Clock::now()), changeTime(creationTime) {}
+    MonitoringValueThreadSafe()
+        : value(),
+          creationTime(Clock::now()),
+          changeTime(creationTime)
+    {
+    }
     MonitoringValueThreadSafe(const MonitoringValueThreadSafe&) = delete;
     MonitoringValueThreadSafe& operator=(const MonitoringValueThreadSafe&) = delete;
 
@@ -23,7 +30,8 @@ public:
     void Value(const T& newValue)
     {
         std::unique_lock<SpinLock> guard(lock);
-        if (value == newValue) {
+        if (value == newValue)
+        {
             return;
         }
         value = newValue;

@@ -3,15 +3,18 @@
 #include <atomic>
 #include <sched.h>
 
-namespace Qor::ZarnUboSwitch::Domain::Monitoring {
+namespace Qor::ZarnUboSwitch::Domain::Monitoring
+{
 
 // One-byte lock of a store cell; contention is one writer against one reader,
 // so it yields instead of sleeping. Use it through std::unique_lock.
-class SpinLock {
+class SpinLock
+{
 public:
     void lock() noexcept
     {
-        while (flag_.exchange(1, std::memory_order_acquire) != 0) {
+        while (flag_.exchange(1, std::memory_order_acquire) != 0)
+        {
             sched_yield();
         }
     }

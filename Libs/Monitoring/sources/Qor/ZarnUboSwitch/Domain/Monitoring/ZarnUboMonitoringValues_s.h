@@ -12,7 +12,8 @@
 #include <array>
 #include <cstddef>
 
-namespace Qor::ZarnUboSwitch::Domain::Monitoring {
+namespace Qor::ZarnUboSwitch::Domain::Monitoring
+{
 
 inline constexpr std::size_t MaxEthernetInterfaces = 48;
 inline constexpr std::size_t MaxPRSInterfaces = 24;
@@ -22,7 +23,8 @@ inline constexpr std::size_t MaxLAGInterfaces = 3;
 
 // The metrics store: fixed rows of cells, each locked on its own. A count holds
 // how many entries the last collect received, which may exceed the row count.
-struct ZarnUboMonitoringValues_s {
+struct ZarnUboMonitoringValues_s
+{
     template <typename T>
     using Cell = MonitoringValueThreadSafe<T>;
     template <typename T, std::size_t N>

@@ -9,14 +9,18 @@
 #include "Qor/StandIns/SwitchBackend/CallJournal.h"
 #include "Qor/StandIns/SwitchBackend/FaultTable.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 // Client of a running stand-in's side channel, for tests. Each operation
 // is one call on a connection of its own. Failures to reach the stand-in
 // come as Thrift exceptions; a refused fault as std::invalid_argument.
-class SwitchBackendControl {
+class SwitchBackendControl
+{
 public:
     SwitchBackendControl(std::string host, int port);
 

@@ -8,11 +8,15 @@
 
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
-struct StandInLaunch {
+struct StandInLaunch
+{
     bool framed = false;   // framed transport instead of buffered
     bool compact = false;  // compact protocol instead of binary
     bool recovery = false; // pass "--recovery"
@@ -25,7 +29,8 @@ struct StandInLaunch {
 // constructor, ready to serve once it returns, stopped in the destructor.
 // The process also ends by itself when this process goes, since it watches
 // the pipe held here as its standard input.
-class SwitchBackendStandIn {
+class SwitchBackendStandIn
+{
 public:
     explicit SwitchBackendStandIn(StandInLaunch launch = {});
     ~SwitchBackendStandIn();

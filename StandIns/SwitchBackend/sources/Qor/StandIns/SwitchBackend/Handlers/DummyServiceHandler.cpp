@@ -1,16 +1,21 @@
 #include "DummyService.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // The console's round-trip check: journalled, faults applied, nothing else.
-class DummyServiceHandler : public DummyServiceIf, private HandlerBase {
+class DummyServiceHandler : public DummyServiceIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
@@ -19,7 +24,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeDummyService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeDummyService(HandlerContext const& context)
+{
     return std::make_shared<DummyServiceProcessor>(std::make_shared<DummyServiceHandler>(context));
 }
 

@@ -5,21 +5,28 @@
 #include "Qor/StandIns/SwitchBackend/FixedData.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
-class GeneralPurposeHandler : public GeneralPurposeIf, private HandlerBase {
+class GeneralPurposeHandler : public GeneralPurposeIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
-    void GetVersion(std::string& _return, Header_t const& header, ModuleVersion_t::type mod) override {
+    void GetVersion(std::string& _return, Header_t const& header, ModuleVersion_t::type mod) override
+    {
         QOR_STANDIN_ENTER(header, mod);
-        switch (mod) {
+        switch (mod)
+        {
         case ModuleVersion_t::Application:
             _return = FixedData::ApplicationVersion();
             return;
@@ -34,42 +41,49 @@ public:
         }
     }
 
-    void GetUniqueId(std::string& _return, Header_t const& header) override {
+    void GetUniqueId(std::string& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = FixedData::UniqueId();
     }
 
     // Only recorded: the path is neither opened nor checked, nothing is flashed.
-    void BoardUpdater(Header_t const& header, std::string const& updateFilePath) override {
+    void BoardUpdater(Header_t const& header, std::string const& updateFilePath) override
+    {
         QOR_STANDIN_ENTER(header, updateFilePath);
     }
 
     // Only recorded: nothing is restarted.
     void Reboot(Header_t const& header) override { QOR_STANDIN_ENTER(header); }
 
-    void DumpCurrentConfigToLog(Header_t const& header) override {
+    void DumpCurrentConfigToLog(Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         std::string dump = Dump();
         std::cerr << "switch-backend-standin: current configuration\n" << dump << std::flush;
     }
 
-    void DumpCurrentConfig(std::string& _return, Header_t const& header) override {
+    void DumpCurrentConfig(std::string& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = Dump();
     }
 
-    int64_t GetUserFlags(Header_t const& header) override {
+    int64_t GetUserFlags(Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         return LockState()->userFlags;
     }
 
-    void SetUserFlags(Header_t const& header, int64_t Flags) override {
+    void SetUserFlags(Header_t const& header, int64_t Flags) override
+    {
         QOR_STANDIN_ENTER(header, Flags);
         LockState()->userFlags = Flags;
     }
 
 private:
-    std::string Dump() {
+    std::string Dump()
+    {
         auto state = LockState();
         std::ostringstream text;
         text << "configuration: " << state->currentConfig << "\n"
@@ -87,7 +101,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeGeneralPurposeService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeGeneralPurposeService(HandlerContext const& context)
+{
     return std::make_shared<GeneralPurposeProcessor>(std::make_shared<GeneralPurposeHandler>(context));
 }
 

@@ -5,19 +5,24 @@
 #include "Qor/StandIns/SwitchBackend/FixedData.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // What the HwMonitoring service answers: the board's fixed figures or, with
 // QOR_STANDIN_HW_SAMPLE=edge in the environment, figures at the edges of
 // what a console must print (short lists, an odd cage count, negative and
 // wide values).
-struct HardwareSample {
+struct HardwareSample
+{
     std::vector<int32_t> cageTemperatures = FixedData::CageTemperatures();
     std::vector<int32_t> fanSpeeds = FixedData::FanSpeeds();
     Voltages_t voltages = FixedData::Voltages();
@@ -27,12 +32,14 @@ struct HardwareSample {
     std::vector<CageInfo_t> cages = FixedData::Cages();
 };
 
-CageInfo_t Cage(int8_t number, int type, bool present, std::string const& pn) {
+CageInfo_t Cage(int8_t number, int type, bool present, std::string const& pn)
+{
     CageInfo_t cage;
     cage.Number = number;
     cage.Type = static_cast<CageType_t::type>(type);
     cage.Present = present;
-    if (present) {
+    if (present)
+    {
         cage.Vendor = "ACME";
         cage.PN = pn;
         cage.SN = "SN" + std::to_string(number);
@@ -40,7 +47,8 @@ CageInfo_t Cage(int8_t number, int type, bool present, std::string const& pn) {
     return cage;
 }
 
-HardwareSample EdgeSample() {
+HardwareSample EdgeSample()
+{
     HardwareSample sample;
     sample.cageTemperatures = {40000, 41000, 42000, 43000, 44000, 45999, -5000};
     sample.fanSpeeds = {900};
@@ -58,46 +66,55 @@ HardwareSample EdgeSample() {
     return sample;
 }
 
-HardwareSample Sample() {
+HardwareSample Sample()
+{
     char const* const name = std::getenv("QOR_STANDIN_HW_SAMPLE");
     return name && std::strcmp(name, "edge") == 0 ? EdgeSample() : HardwareSample{};
 }
 
-class HwMonitoringHandler : public HwMonitoringIf, private HandlerBase {
+class HwMonitoringHandler : public HwMonitoringIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
-    void CageTemperatures(std::vector<int32_t>& _return, Header_t const& header) override {
+    void CageTemperatures(std::vector<int32_t>& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.cageTemperatures;
     }
 
-    void FanSpeed(std::vector<int32_t>& _return, Header_t const& header) override {
+    void FanSpeed(std::vector<int32_t>& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.fanSpeeds;
     }
 
-    void PSUVoltage(Voltages_t& _return, Header_t const& header) override {
+    void PSUVoltage(Voltages_t& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.voltages;
     }
 
-    void PicVersion(std::string& _return, Header_t const& header) override {
+    void PicVersion(std::string& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.picVersion;
     }
 
-    void BoardInfo(HwInfo_t& _return, Header_t const& header) override {
+    void BoardInfo(HwInfo_t& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.boardInfo;
     }
 
-    void SystemTemperatures(SystemTemperatures_t& _return, Header_t const& header) override {
+    void SystemTemperatures(SystemTemperatures_t& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.systemTemperatures;
     }
 
-    void CageStatus(std::vector<CageInfo_t>& _return, Header_t const& header) override {
+    void CageStatus(std::vector<CageInfo_t>& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         _return = m_sample.cages;
     }
@@ -108,7 +125,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeHwMonitoringService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeHwMonitoringService(HandlerContext const& context)
+{
     return std::make_shared<HwMonitoringProcessor>(std::make_shared<HwMonitoringHandler>(context));
 }
 

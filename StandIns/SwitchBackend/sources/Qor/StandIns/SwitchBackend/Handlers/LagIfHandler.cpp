@@ -2,28 +2,36 @@
 #include "Qor/StandIns/SwitchBackend/FixedData.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // A link-aggregation group is an interface of type BasicLag over its ports.
-class LagIfHandler : public LagIfIf, private HandlerBase {
+class LagIfHandler : public LagIfIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
-    void Configure(Header_t const& header, std::string const& lagName, std::vector<std::string> const& EthList) override {
+    void Configure(Header_t const& header, std::string const& lagName, std::vector<std::string> const& EthList) override
+    {
         QOR_STANDIN_ENTER(header, lagName, EthList);
         auto state = LockState();
-        if (lagName.empty()) {
+        if (lagName.empty())
+        {
             Refuse(ErrorCode_t::InvalidArgument, "link-aggregation group name is empty");
         }
         RequireAll(state->portConfigs, EthList, "port");
         auto const existing = state->interfaces.find(lagName);
-        if (existing != state->interfaces.end() && existing->second.Type != IfType_t::BasicLag) {
+        if (existing != state->interfaces.end() && existing->second.Type != IfType_t::BasicLag)
+        {
             Refuse(ErrorCode_t::AlreadyInUse, "interface '" + lagName + "' exists already");
         }
         IfInfo_t info;
@@ -39,7 +47,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeLagIfService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeLagIfService(HandlerContext const& context)
+{
     return std::make_shared<LagIfProcessor>(std::make_shared<LagIfHandler>(context));
 }
 

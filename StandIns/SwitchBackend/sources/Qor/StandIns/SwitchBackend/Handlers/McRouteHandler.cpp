@@ -3,23 +3,29 @@
 #include "McRoute.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // Routes are kept with the user, persistence and TTL they were added with;
 // adding a route with a key already present replaces it. TTLs are kept, not
 // counted down: routes only go when deleted.
-class McRouteHandler : public McRouteIf, private HandlerBase {
+class McRouteHandler : public McRouteIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
     void Add(Header_t const& header, McRoute_t const& route, std::string const& UserId, bool Persistent,
-             int16_t TTL) override {
+             int16_t TTL) override
+    {
         QOR_STANDIN_ENTER(header, route, UserId, Persistent, TTL);
         auto state = LockState();
         auto& routes = state->routes;
@@ -29,15 +35,19 @@ public:
         routes.push_back({route, UserId, Persistent, TTL});
     }
 
-    void KeepAlive(Header_t const& header, std::vector<std::string> const& UserIdList) override {
+    void KeepAlive(Header_t const& header, std::vector<std::string> const& UserIdList) override
+    {
         QOR_STANDIN_ENTER(header, UserIdList);
     }
 
-    void SetDescription(Header_t const& header, McRouteKey_t const& route, std::string const& Description) override {
+    void SetDescription(Header_t const& header, McRouteKey_t const& route, std::string const& Description) override
+    {
         QOR_STANDIN_ENTER(header, route, Description);
         auto state = LockState();
-        for (auto& stored : state->routes) {
-            if (stored.entry.Key == route) {
+        for (auto& stored : state->routes)
+        {
+            if (stored.entry.Key == route)
+            {
                 stored.entry.__set_Description(Description);
                 return;
             }
@@ -47,21 +57,24 @@ public:
 
     // An empty UserId deletes the listed routes whoever added them.
     void DeleteByRoute(Header_t const& header, std::vector<McRoute_t> const& routeList,
-                       std::string const& UserId) override {
+                       std::string const& UserId) override
+    {
         QOR_STANDIN_ENTER(header, routeList, UserId);
         auto state = LockState();
         auto& routes = state->routes;
         routes.erase(std::remove_if(routes.begin(), routes.end(),
-                                    [&](auto const& stored) {
+                                    [&](auto const& stored)
+                                    {
                                         return (UserId.empty() || stored.userId == UserId) &&
-                                               std::any_of(routeList.begin(), routeList.end(), [&](auto const& listed) {
-                                                   return listed.Key == stored.entry.Key;
-                                               });
+                                               std::any_of(routeList.begin(), routeList.end(),
+                                                           [&](auto const& listed)
+                                                           { return listed.Key == stored.entry.Key; });
                                     }),
                      routes.end());
     }
 
-    void DeleteByUserId(Header_t const& header, std::vector<std::string> const& UserIdList) override {
+    void DeleteByUserId(Header_t const& header, std::vector<std::string> const& UserIdList) override
+    {
         QOR_STANDIN_ENTER(header, UserIdList);
         auto state = LockState();
         auto& routes = state->routes;
@@ -73,15 +86,18 @@ public:
                      routes.end());
     }
 
-    void DeleteAll(Header_t const& header) override {
+    void DeleteAll(Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         LockState()->routes.clear();
     }
 
-    void GetAllRoutes(std::vector<McRoute_t>& _return, Header_t const& header) override {
+    void GetAllRoutes(std::vector<McRoute_t>& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         auto state = LockState();
-        for (auto const& stored : state->routes) {
+        for (auto const& stored : state->routes)
+        {
             _return.push_back(stored.entry);
         }
     }
@@ -89,7 +105,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeMcRouteService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeMcRouteService(HandlerContext const& context)
+{
     return std::make_shared<McRouteProcessor>(std::make_shared<McRouteHandler>(context));
 }
 

@@ -2,33 +2,42 @@
 #include "Qor/StandIns/SwitchBackend/FixedData.h"
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // A protection-switching interface is also an interface of type BasicPrs
 // whose IfList holds its two members.
-class PrsIfHandler : public PrsIfIf, private HandlerBase {
+class PrsIfHandler : public PrsIfIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
     void Configure(Header_t const& header, std::string const& prsName, std::string const& primaryIf,
-                   std::string const& secondaryIf) override {
+                   std::string const& secondaryIf) override
+    {
         QOR_STANDIN_ENTER(header, prsName, primaryIf, secondaryIf);
         auto state = LockState();
-        if (prsName.empty()) {
+        if (prsName.empty())
+        {
             Refuse(ErrorCode_t::InvalidArgument, "protection-switching interface name is empty");
         }
         RequireAll(state->interfaces, {primaryIf, secondaryIf}, "interface");
-        if (primaryIf == secondaryIf) {
+        if (primaryIf == secondaryIf)
+        {
             Refuse(ErrorCode_t::InvalidArgument, "primary and secondary interface are the same");
         }
         auto const existing = state->interfaces.find(prsName);
-        if (existing != state->interfaces.end() && existing->second.Type != IfType_t::BasicPrs) {
+        if (existing != state->interfaces.end() && existing->second.Type != IfType_t::BasicPrs)
+        {
             Refuse(ErrorCode_t::AlreadyInUse, "interface '" + prsName + "' exists already");
         }
         ProtectionSwitching prs;
@@ -46,17 +55,20 @@ public:
         state->interfaces[prsName] = info;
     }
 
-    void SetParam(Header_t const& header, std::vector<std::string> const& prsList, PrsParam_t const& param) override {
+    void SetParam(Header_t const& header, std::vector<std::string> const& prsList, PrsParam_t const& param) override
+    {
         QOR_STANDIN_ENTER(header, prsList, param);
         auto state = LockState();
         RequireAll(state->protectionSwitching, prsList, "protection-switching interface");
-        for (auto const& name : prsList) {
+        for (auto const& name : prsList)
+        {
             state->protectionSwitching[name].param = param;
         }
     }
 
     void GetParam(std::map<std::string, PrsParam_t>& _return, Header_t const& header,
-                  std::vector<std::string> const& prsList) override {
+                  std::vector<std::string> const& prsList) override
+    {
         QOR_STANDIN_ENTER(header, prsList);
         auto state = LockState();
         ForSelected(state->protectionSwitching, prsList,
@@ -64,31 +76,37 @@ public:
     }
 
     void GetStatus(std::map<std::string, PrsState_t::type>& _return, Header_t const& header,
-                   std::vector<std::string> const& prsList) override {
+                   std::vector<std::string> const& prsList) override
+    {
         QOR_STANDIN_ENTER(header, prsList);
         auto state = LockState();
         ForSelected(state->protectionSwitching, prsList,
                     [&](std::string const& name, ProtectionSwitching const& prs) { _return[name] = prs.state; });
     }
 
-    void ForcePath(Header_t const& header, std::vector<std::string> const& prsList, PrsPath_t::type path) override {
+    void ForcePath(Header_t const& header, std::vector<std::string> const& prsList, PrsPath_t::type path) override
+    {
         QOR_STANDIN_ENTER(header, prsList, path);
-        if (path != PrsPath_t::Primary && path != PrsPath_t::Secondary) {
+        if (path != PrsPath_t::Primary && path != PrsPath_t::Secondary)
+        {
             Refuse(ErrorCode_t::InvalidArgument, "path " + to_string(path) + " is neither Primary nor Secondary");
         }
         auto state = LockState();
         RequireAll(state->protectionSwitching, prsList, "protection-switching interface");
-        for (auto const& name : prsList) {
+        for (auto const& name : prsList)
+        {
             state->protectionSwitching[name].state =
                 path == PrsPath_t::Primary ? PrsState_t::ForceWorkingPath : PrsState_t::ForceProtectionPath;
         }
     }
 
-    void Reset(Header_t const& header, std::vector<std::string> const& prsList) override {
+    void Reset(Header_t const& header, std::vector<std::string> const& prsList) override
+    {
         QOR_STANDIN_ENTER(header, prsList);
         auto state = LockState();
         RequireAll(state->protectionSwitching, prsList, "protection-switching interface");
-        for (auto const& name : prsList) {
+        for (auto const& name : prsList)
+        {
             state->protectionSwitching[name].state = PrsState_t::IsOnWorkingPath;
         }
     }
@@ -96,7 +114,8 @@ public:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakePrsIfService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakePrsIfService(HandlerContext const& context)
+{
     return std::make_shared<PrsIfProcessor>(std::make_shared<PrsIfHandler>(context));
 }
 

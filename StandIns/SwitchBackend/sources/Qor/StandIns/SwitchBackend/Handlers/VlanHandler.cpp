@@ -3,60 +3,75 @@
 #include "Qor/StandIns/SwitchBackend/ServiceCatalog.h"
 #include "Vlan.h"
 
-namespace Qor {
-namespace StandIns {
-namespace SwitchBackend {
+namespace Qor
+{
+namespace StandIns
+{
+namespace SwitchBackend
+{
 
 using namespace QorSwitchApi;
 
-namespace {
+namespace
+{
 
 // The members of a VLAN are the interfaces whose VLAN list holds its id
 // (Interfaces.AddToVlan and RemoveFromVlan).
-class VlanHandler : public VlanIf, private HandlerBase {
+class VlanHandler : public VlanIf, private HandlerBase
+{
 public:
     using HandlerBase::HandlerBase;
 
-    void Add(Header_t const& header, int16_t VlanId, VlanProp_t const& prop) override {
+    void Add(Header_t const& header, int16_t VlanId, VlanProp_t const& prop) override
+    {
         QOR_STANDIN_ENTER(header, VlanId, prop);
         auto state = LockState();
-        if (state->vlans.count(VlanId) != 0) {
+        if (state->vlans.count(VlanId) != 0)
+        {
             Refuse(ErrorCode_t::AlreadyInUse, "VLAN " + std::to_string(VlanId) + " exists already");
         }
         state->vlans[VlanId] = prop;
     }
 
-    void SetProperties(Header_t const& header, int16_t VlanId, VlanProp_t const& prop) override {
+    void SetProperties(Header_t const& header, int16_t VlanId, VlanProp_t const& prop) override
+    {
         QOR_STANDIN_ENTER(header, VlanId, prop);
         auto state = LockState();
         Require(*state, {VlanId});
         state->vlans[VlanId] = prop;
     }
 
-    void Delete(Header_t const& header, std::vector<int16_t> const& VlanIdList) override {
+    void Delete(Header_t const& header, std::vector<int16_t> const& VlanIdList) override
+    {
         QOR_STANDIN_ENTER(header, VlanIdList);
         auto state = LockState();
         Require(*state, VlanIdList);
-        for (auto const id : VlanIdList) {
+        for (auto const id : VlanIdList)
+        {
             state->vlans.erase(id);
         }
     }
 
-    void DeleteAll(Header_t const& header) override {
+    void DeleteAll(Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         LockState()->vlans.clear();
     }
 
-    void GetDesc(std::vector<VlanDesc_t>& _return, Header_t const& header) override {
+    void GetDesc(std::vector<VlanDesc_t>& _return, Header_t const& header) override
+    {
         QOR_STANDIN_ENTER(header);
         auto state = LockState();
-        for (auto const& vlan : state->vlans) {
+        for (auto const& vlan : state->vlans)
+        {
             VlanDesc_t desc;
             desc.VlanId = vlan.first;
             desc.VlanProperties = vlan.second;
-            for (auto const& entry : state->interfaces) {
+            for (auto const& entry : state->interfaces)
+            {
                 auto const& ids = entry.second.Vlan;
-                if (std::find(ids.begin(), ids.end(), vlan.first) != ids.end()) {
+                if (std::find(ids.begin(), ids.end(), vlan.first) != ids.end())
+                {
                     desc.IfList.push_back(entry.first);
                 }
             }
@@ -65,9 +80,12 @@ public:
     }
 
 private:
-    static void Require(SwitchData const& data, std::vector<int16_t> const& ids) {
-        for (auto const id : ids) {
-            if (data.vlans.count(id) == 0) {
+    static void Require(SwitchData const& data, std::vector<int16_t> const& ids)
+    {
+        for (auto const id : ids)
+        {
+            if (data.vlans.count(id) == 0)
+            {
                 Refuse(ErrorCode_t::NotFound, "VLAN " + std::to_string(id) + " does not exist");
             }
         }
@@ -76,7 +94,8 @@ private:
 
 } // namespace
 
-std::shared_ptr<apache::thrift::TProcessor> MakeVlanService(HandlerContext const& context) {
+std::shared_ptr<apache::thrift::TProcessor> MakeVlanService(HandlerContext const& context)
+{
     return std::make_shared<VlanProcessor>(std::make_shared<VlanHandler>(context));
 }
 

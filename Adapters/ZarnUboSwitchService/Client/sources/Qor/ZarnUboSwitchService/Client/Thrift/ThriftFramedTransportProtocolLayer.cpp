@@ -16,7 +16,8 @@ void ThriftFramedTransportProtocolLayer::Create()
 {
     // The same message, frame, string and container bounds as the system's
     // buffered/binary stack.
-    auto socket = Qor::ThriftSupport::ThriftFactory::MakeClientSocket(Address(), ConnectTimeoutMs(), ReceiveTimeoutMs());
+    auto socket =
+        Qor::ThriftSupport::ThriftFactory::MakeClientSocket(Address(), ConnectTimeoutMs(), ReceiveTimeoutMs());
     auto configuration = socket->getConfiguration();
     auto transport = std::make_shared<apache::thrift::transport::TFramedTransport>(socket, configuration);
     using CompactProtocol = apache::thrift::protocol::TCompactProtocolT<apache::thrift::transport::TTransport>;

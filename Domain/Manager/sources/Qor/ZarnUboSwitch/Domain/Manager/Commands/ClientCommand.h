@@ -47,7 +47,8 @@ protected:
     {
         return this->RunGuarded([this] { return Derived::TraceText(this->m_params); },
                                 [] { return Derived::ErrorPrefix(); },
-                                [this] {
+                                [this]
+                                {
                                     std::unique_ptr<Client> client = MakeClient<Client>(this->m_factory);
                                     client->Open();
                                     Derived::Call(*client, this->m_params, this->m_reply);
@@ -61,17 +62,23 @@ protected:
 
 // The call arguments of a parameter record, in the order of the client
 // operation: `QOR_COMMAND_FIELDS(Header, EthList)` inside the record.
-#define QOR_COMMAND_FIELDS(...)                                                                                    \
-    auto Fields() const { return std::tie(__VA_ARGS__); }                                                          \
-    auto Fields() { return std::tie(__VA_ARGS__); }
+#define QOR_COMMAND_FIELDS(...)                                                                                        \
+    auto Fields() const                                                                                                \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }                                                                                                                  \
+    auto Fields()                                                                                                      \
+    {                                                                                                                  \
+        return std::tie(__VA_ARGS__);                                                                                  \
+    }
 
 // A reply carrying one value besides the outcome.
-#define QOR_COMMAND_REPLY(ReplyName, ValueType, Member)                                                            \
-    class ReplyName : public CommandReply                                                                          \
-    {                                                                                                              \
-    public:                                                                                                        \
-        using CommandReply::CommandReply;                                                                          \
-        ValueType Member{};                                                                                        \
+#define QOR_COMMAND_REPLY(ReplyName, ValueType, Member)                                                                \
+    class ReplyName : public CommandReply                                                                              \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using CommandReply::CommandReply;                                                                              \
+        ValueType Member{};                                                                                            \
     }
 
 // The class of a data or function member pointer.
@@ -100,8 +107,8 @@ struct ReplyOf<nullptr>
 // parameters' Fields(); its returned value goes to the reply member `Stored`,
 // or nowhere for `nullptr` (the reply is then the plain CommandReply).
 template <typename Derived, typename Params, auto Method, auto Stored = nullptr>
-class MethodCommand : public ClientCommand<Derived, typename MemberOf<Method>::ClassType, Params,
-                                           typename ReplyOf<Stored>::Type>
+class MethodCommand
+    : public ClientCommand<Derived, typename MemberOf<Method>::ClassType, Params, typename ReplyOf<Stored>::Type>
 {
     using Base = ClientCommand<Derived, typename MemberOf<Method>::ClassType, Params, typename ReplyOf<Stored>::Type>;
 
@@ -124,19 +131,19 @@ public:
 
 // class <ClassName>: one call of IZarnUboSwitch<Service>Client::<Method>; its
 // log lines name the operation <Method>.
-#define QOR_DOMAIN_CLIENT_COMMAND(ClassName, Service, Method, ParamsType, Stored)                                  \
-    class ClassName : public MethodCommand<ClassName, ParamsType,                                                  \
-                                           &Interfaces::IZarnUboSwitch##Service##Client::Method, Stored>           \
-    {                                                                                                              \
-    public:                                                                                                        \
-        using MethodCommand::MethodCommand;                                                                        \
-                                                                                                                   \
-        static constexpr const char* Name = #ClassName;                                                            \
-        static constexpr const char* Operation = #Method;                                                          \
+#define QOR_DOMAIN_CLIENT_COMMAND(ClassName, Service, Method, ParamsType, Stored)                                      \
+    class ClassName                                                                                                    \
+        : public MethodCommand<ClassName, ParamsType, &Interfaces::IZarnUboSwitch##Service##Client::Method, Stored>    \
+    {                                                                                                                  \
+    public:                                                                                                            \
+        using MethodCommand::MethodCommand;                                                                            \
+                                                                                                                       \
+        static constexpr const char* Name = #ClassName;                                                                \
+        static constexpr const char* Operation = #Method;                                                              \
     }
 
 // class Domain<Op>Command: one call of IZarnUboSwitch<Service>Client::<Op>.
-#define QOR_DOMAIN_COMMAND(Service, Op, ParamsType, Stored)                                                        \
+#define QOR_DOMAIN_COMMAND(Service, Op, ParamsType, Stored)                                                            \
     QOR_DOMAIN_CLIENT_COMMAND(Domain##Op##Command, Service, Op, ParamsType, Stored)
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

@@ -11,7 +11,10 @@ class CommandParams
 {
 public:
     // A fresh ticket, which the business command overwrites with its own.
-    CommandParams() : Ticket(Common::Guid::Generate()) {}
+    CommandParams()
+        : Ticket(Common::Guid::Generate())
+    {
+    }
     CommandParams(const CommandParams&) = default;
     CommandParams& operator=(const CommandParams&) = default;
     virtual ~CommandParams() = default;

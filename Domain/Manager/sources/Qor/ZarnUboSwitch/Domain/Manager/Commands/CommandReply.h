@@ -29,7 +29,10 @@ public:
         CodeDomainFailure = 4
     };
 
-    explicit CommandReply(const Common::Guid& ticket = Common::Guid()) : Ticket(ticket) {}
+    explicit CommandReply(const Common::Guid& ticket = Common::Guid())
+        : Ticket(ticket)
+    {
+    }
     CommandReply(const CommandReply&) = default;
     CommandReply& operator=(const CommandReply&) = default;
     virtual ~CommandReply() = default;

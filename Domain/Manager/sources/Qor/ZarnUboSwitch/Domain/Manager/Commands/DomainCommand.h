@@ -106,7 +106,8 @@ protected:
         }
         catch (...)
         {
-            m_reply.Status = code == CommandReply::CodeNoOutcome ? CommandReply::StatusNone : CommandReply::StatusFailed;
+            m_reply.Status =
+                code == CommandReply::CodeNoOutcome ? CommandReply::StatusNone : CommandReply::StatusFailed;
             m_reply.Code = code;
         }
         try

@@ -15,12 +15,13 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 template <typename Client>
 struct ServiceClient;
 
-#define QOR_SERVICE_CLIENT(Service, LogName)                                                                        \
-    template <>                                                                                                     \
-    struct ServiceClient<Interfaces::IZarnUboSwitch##Service##Client>                                              \
-    {                                                                                                               \
-        static constexpr const char* Name = LogName;                                                                \
-        static constexpr auto Make = &Interfaces::IZarnUboSwitchClientFactory::CreateZarnUboSwitch##Service##ProxyClient; \
+#define QOR_SERVICE_CLIENT(Service, LogName)                                                                           \
+    template <>                                                                                                        \
+    struct ServiceClient<Interfaces::IZarnUboSwitch##Service##Client>                                                  \
+    {                                                                                                                  \
+        static constexpr const char* Name = LogName;                                                                   \
+        static constexpr auto Make =                                                                                   \
+            &Interfaces::IZarnUboSwitchClientFactory::CreateZarnUboSwitch##Service##ProxyClient;                       \
     }
 
 QOR_SERVICE_CLIENT(Config, "Config");

@@ -4,10 +4,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // The current configuration file.
-struct ConfigMetric {
+struct ConfigMetric
+{
     std::string Name;
     int32_t State = -1; // -1 when the file carries no state
 

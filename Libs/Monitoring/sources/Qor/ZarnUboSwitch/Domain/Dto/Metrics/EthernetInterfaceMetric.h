@@ -3,10 +3,12 @@
 #include "Qor/ZarnUboSwitch/Domain/Dto/Metrics/EthernetMetric.h"
 #include "Qor/ZarnUboSwitch/Domain/Dto/Metrics/InterfaceMetric.h"
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // An Ethernet interface and its single port.
-struct EthernetInterfaceMetric : InterfaceMetric {
+struct EthernetInterfaceMetric : InterfaceMetric
+{
     EthernetMetric InterfaceEthernetMetric;
 
     bool operator==(const EthernetInterfaceMetric& other) const

@@ -6,10 +6,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // One physical Ethernet port.
-struct EthernetMetric {
+struct EthernetMetric
+{
     std::string Name;
     int32_t Mode = -1;
     int32_t Speed = -1;
@@ -26,8 +28,14 @@ struct EthernetMetric {
         return std::tie(Name, Mode, Speed, State QOR_ETHERNET_METRIC_COUNTERS(QOR_TIE_COUNTER), TxSpeed, RxSpeed);
 #undef QOR_TIE_COUNTER
     }
-    bool operator==(const EthernetMetric& other) const { return Fields() == other.Fields(); }
-    bool operator!=(const EthernetMetric& other) const { return !(*this == other); }
+    bool operator==(const EthernetMetric& other) const
+    {
+        return Fields() == other.Fields();
+    }
+    bool operator!=(const EthernetMetric& other) const
+    {
+        return !(*this == other);
+    }
 };
 
 } // namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics

@@ -4,10 +4,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // The four fields that every interface record begins with.
-struct InterfaceMetric {
+struct InterfaceMetric
+{
     std::string InterfaceName;
     int32_t InterfaceStatus = -1;
     int16_t InterfaceVlanId = 0;

@@ -4,10 +4,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // One LLDP neighbour entry.
-struct LLDPInfoMetric {
+struct LLDPInfoMetric
+{
     std::string LocalInterfaceName;
     std::string DeviceType;
     std::string DeviceVersion;

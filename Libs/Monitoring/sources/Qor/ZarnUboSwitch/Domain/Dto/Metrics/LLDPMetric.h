@@ -4,10 +4,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // The switch's own LLDP identity.
-struct LLDPMetric {
+struct LLDPMetric
+{
     std::string DeviceName;
     std::string Manufacturer;
     std::string IPManagementAddress;

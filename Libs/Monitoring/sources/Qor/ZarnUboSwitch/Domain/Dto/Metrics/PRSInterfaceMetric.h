@@ -5,16 +5,19 @@
 
 #include <array>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // A protection-switching interface and the two ports of its pair.
-struct PRSInterfaceMetric : InterfaceMetric {
+struct PRSInterfaceMetric : InterfaceMetric
+{
     static constexpr std::size_t MaxPorts = 2;
     std::array<EthernetMetric, MaxPorts> InterfaceEthernetMetrics{};
 
     bool operator==(const PRSInterfaceMetric& other) const
     {
-        return InterfaceFields() == other.InterfaceFields() && InterfaceEthernetMetrics == other.InterfaceEthernetMetrics;
+        return InterfaceFields() == other.InterfaceFields() &&
+               InterfaceEthernetMetrics == other.InterfaceEthernetMetrics;
     }
     bool operator!=(const PRSInterfaceMetric& other) const { return !(*this == other); }
 };

@@ -4,10 +4,12 @@
 #include <string>
 #include <tuple>
 
-namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics {
+namespace Qor::ZarnUboSwitch::Domain::Dto::Metrics
+{
 
 // One PTP configuration.
-struct PTPMetric {
+struct PTPMetric
+{
     int8_t Domain = 0;
     int32_t PacketType = -1;
     int32_t ClockMode = -1;

@@ -62,12 +62,14 @@ struct MapOverloads
 {
     static std::map<std::string, WireValue> ToGenerated(const std::map<std::string, DomainValue>& entries)
     {
-        return ConvertValues<WireValue>(entries, [](const DomainValue& value) { return Converter::ToGenerated(value); });
+        return ConvertValues<WireValue>(entries,
+                                        [](const DomainValue& value) { return Converter::ToGenerated(value); });
     }
 
     static std::map<std::string, DomainValue> FromGenerated(const std::map<std::string, WireValue>& entries)
     {
-        return ConvertValues<DomainValue>(entries, [](const WireValue& value) { return Converter::FromGenerated(value); });
+        return ConvertValues<DomainValue>(entries,
+                                          [](const WireValue& value) { return Converter::FromGenerated(value); });
     }
 };
 
@@ -79,11 +81,11 @@ struct MapOverloads
 // pointer can reach them: the flag is named here beside its field instead.
 
 // A value into a wire field, marked set whatever the value.
-#define QOR_TO_WIRE(Field, value)                                                                                       \
-    do                                                                                                                  \
-    {                                                                                                                   \
-        wire.Field = (value);                                                                                           \
-        wire.__isset.Field = true;                                                                                      \
+#define QOR_TO_WIRE(Field, value)                                                                                      \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        wire.Field = (value);                                                                                          \
+        wire.__isset.Field = true;                                                                                     \
     } while (false)
 
 #define QOR_COPY_TO_WIRE(Field) QOR_TO_WIRE(Field, domain.Field)
@@ -91,34 +93,34 @@ struct MapOverloads
 
 // An Optional converted only when it holds a value; the flag then says exactly
 // whether it did (which also clears the flag of a field with a declared default).
-#define QOR_OPTIONAL_TO_WIRE(Field, convert)                                                                            \
-    do                                                                                                                  \
-    {                                                                                                                   \
-        if (domain.Field.IsSet())                                                                                       \
-        {                                                                                                               \
-            wire.Field = convert(domain.Field.ThisRef());                                                               \
-        }                                                                                                               \
-        wire.__isset.Field = domain.Field.IsSet();                                                                      \
+#define QOR_OPTIONAL_TO_WIRE(Field, convert)                                                                           \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (domain.Field.IsSet())                                                                                      \
+        {                                                                                                              \
+            wire.Field = convert(domain.Field.ThisRef());                                                              \
+        }                                                                                                              \
+        wire.__isset.Field = domain.Field.IsSet();                                                                     \
     } while (false)
 
 // A list field, marked set only when it holds at least one element.
-#define QOR_LIST_TO_WIRE(Field, value)                                                                                  \
-    do                                                                                                                  \
-    {                                                                                                                   \
-        wire.Field = (value);                                                                                           \
-        wire.__isset.Field = !wire.Field.empty();                                                                       \
+#define QOR_LIST_TO_WIRE(Field, value)                                                                                 \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        wire.Field = (value);                                                                                          \
+        wire.__isset.Field = !wire.Field.empty();                                                                      \
     } while (false)
 
 // The reverse of every shape: a wire field marked set is converted and assigned
 // (an Optional then holds it, an empty text or list too); otherwise the domain
 // field keeps its starting value.
-#define QOR_FROM_WIRE(Field, convert)                                                                                   \
-    do                                                                                                                  \
-    {                                                                                                                   \
-        if (wire.__isset.Field)                                                                                         \
-        {                                                                                                               \
-            domain.Field = convert(wire.Field);                                                                         \
-        }                                                                                                               \
+#define QOR_FROM_WIRE(Field, convert)                                                                                  \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if (wire.__isset.Field)                                                                                        \
+        {                                                                                                              \
+            domain.Field = convert(wire.Field);                                                                        \
+        }                                                                                                              \
     } while (false)
 
 #define QOR_COPY_FROM_WIRE(Field) QOR_FROM_WIRE(Field, AsIs)

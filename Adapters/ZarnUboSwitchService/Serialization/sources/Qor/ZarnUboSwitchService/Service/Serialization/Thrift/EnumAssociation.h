@@ -17,11 +17,11 @@ namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 
 // The error for a value that has no row in the enum table `name`.
 inline ZarnUboSwitch::Domain::Exception::DomainException UnmappedEnumValue(const char* name, const char* side,
-                                                                          std::int64_t value)
+                                                                           std::int64_t value)
 {
-    return ZarnUboSwitch::Domain::Exception::DomainException(
-        std::string("No ") + name + " counterpart for the " + side + " value " + std::to_string(value),
-        ZarnUboSwitch::Domain::Dto::ErrorCode::InvalidArgument);
+    return ZarnUboSwitch::Domain::Exception::DomainException(std::string("No ") + name + " counterpart for the " +
+                                                                 side + " value " + std::to_string(value),
+                                                             ZarnUboSwitch::Domain::Dto::ErrorCode::InvalidArgument);
 }
 
 // Two-way table between a domain enum and a generated wire enum, built at run
@@ -39,11 +39,15 @@ public:
 
     // The first pair for a domain value wins; when several domain values share
     // a wire value, the reverse entry keeps the smallest domain value.
-    EnumAssociation(std::initializer_list<Pair> pairs) : EnumAssociation("enum", pairs) {}
+    EnumAssociation(std::initializer_list<Pair> pairs)
+        : EnumAssociation("enum", pairs)
+    {
+    }
 
     EnumAssociation(const char* name, std::initializer_list<Pair> pairs,
                     std::optional<DomainEnum> fallback = std::nullopt)
-        : m_name(name), m_fallback(fallback)
+        : m_name(name),
+          m_fallback(fallback)
     {
         for (const auto& pair : pairs)
         {
@@ -110,10 +114,18 @@ struct NoCounterpart
 template <typename DomainEnum, typename WireEnum>
 struct EnumPair
 {
-    constexpr EnumPair(DomainEnum domainValue, WireEnum wireValue) : domain(domainValue), wire(wireValue), present(true)
+    constexpr EnumPair(DomainEnum domainValue, WireEnum wireValue)
+        : domain(domainValue),
+          wire(wireValue),
+          present(true)
     {
     }
-    constexpr EnumPair(DomainEnum domainValue, NoCounterpart) : domain(domainValue), wire(), present(false) {}
+    constexpr EnumPair(DomainEnum domainValue, NoCounterpart)
+        : domain(domainValue),
+          wire(),
+          present(false)
+    {
+    }
 
     DomainEnum domain;
     WireEnum wire;
@@ -132,7 +144,10 @@ public:
 
     template <std::size_t Count>
     constexpr EnumTable(const char* name, const Pair (&pairs)[Count], std::optional<DomainEnum> fallback)
-        : m_name(name), m_pairs(pairs), m_count(Count), m_fallback(fallback)
+        : m_name(name),
+          m_pairs(pairs),
+          m_count(Count),
+          m_fallback(fallback)
     {
     }
 
@@ -242,5 +257,5 @@ private:
     }
 
 // The same where every wire name is the domain value's own.
-#define QOR_ENUM_PAIRING(Converter, DomainEnum, WireEnum, fallback)                                                     \
+#define QOR_ENUM_PAIRING(Converter, DomainEnum, WireEnum, fallback)                                                    \
     QOR_ENUM_PAIRING_NAMED(Converter, DomainEnum, WireEnum, WireEnum, fallback)

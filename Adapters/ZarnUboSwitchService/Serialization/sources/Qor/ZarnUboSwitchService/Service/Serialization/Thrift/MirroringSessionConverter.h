@@ -9,7 +9,8 @@ namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 {
 
 // One port-mirroring session.
-class MirroringSessionConverter : public ListOverloads<MirroringSessionConverter, Dto::MirroringSession, QorSwitchApi::MirroringSession_t>
+class MirroringSessionConverter
+    : public ListOverloads<MirroringSessionConverter, Dto::MirroringSession, QorSwitchApi::MirroringSession_t>
 {
 public:
     using ListOverloads::FromGenerated;

@@ -15,10 +15,10 @@ namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 class PrsStateConverter
 {
 public:
-    static std::map<std::string, QorSwitchApi::PrsState_t::type> ToGenerated(
-        const std::map<std::string, Dto::PrsState>& domain);
-    static std::map<std::string, Dto::PrsState> FromGenerated(
-        const std::map<std::string, QorSwitchApi::PrsState_t::type>& wire);
+    static std::map<std::string, QorSwitchApi::PrsState_t::type>
+    ToGenerated(const std::map<std::string, Dto::PrsState>& domain);
+    static std::map<std::string, Dto::PrsState>
+    FromGenerated(const std::map<std::string, QorSwitchApi::PrsState_t::type>& wire);
 };
 
 } // namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift

@@ -5,7 +5,8 @@
 namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift
 {
 
-#define QOR_SYSTEM_TEMPERATURES_FIELDS(X) X(S1) X(S2) X(S3) X(S4) X(S5) X(Avg) X(Hottest) X(CPU) X(LM75_AIR) X(LM75_SFP) X(LM75_QSFP)
+#define QOR_SYSTEM_TEMPERATURES_FIELDS(X)                                                                              \
+    X(S1) X(S2) X(S3) X(S4) X(S5) X(Avg) X(Hottest) X(CPU) X(LM75_AIR) X(LM75_SFP) X(LM75_QSFP)
 
 QorSwitchApi::SystemTemperatures_t SystemTemperaturesConverter::ToGenerated(const Dto::SystemTemperatures& domain)
 {

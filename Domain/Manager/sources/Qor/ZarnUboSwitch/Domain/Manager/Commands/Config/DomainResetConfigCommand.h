@@ -13,9 +13,8 @@ public:
 };
 
 // The client call is Reset; its log lines name the operation ResetConfig.
-class DomainResetConfigCommand
-    : public MethodCommand<DomainResetConfigCommand, DomainResetConfigCommandParams,
-                           &Interfaces::IZarnUboSwitchConfigClient::Reset>
+class DomainResetConfigCommand : public MethodCommand<DomainResetConfigCommand, DomainResetConfigCommandParams,
+                                                      &Interfaces::IZarnUboSwitchConfigClient::Reset>
 {
 public:
     using MethodCommand::MethodCommand;

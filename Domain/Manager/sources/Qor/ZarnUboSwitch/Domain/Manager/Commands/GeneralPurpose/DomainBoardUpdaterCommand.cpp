@@ -35,7 +35,8 @@ void FreePlace()
 
 DomainBoardUpdaterCommand::DomainBoardUpdaterCommand(std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> factory,
                                                      const DomainBoardUpdaterCommandParams& params, Callback&& callback)
-    : DomainCommand(std::move(factory), params, std::move(callback)), m_holdsPlace(TakePlace())
+    : DomainCommand(std::move(factory), params, std::move(callback)),
+      m_holdsPlace(TakePlace())
 {
 }
 
@@ -47,7 +48,8 @@ DomainBoardUpdaterCommand::~DomainBoardUpdaterCommand()
 Command::Status DomainBoardUpdaterCommand::Execute() noexcept
 {
     RunGuarded([this] { return TraceText(m_params); }, [] { return ErrorPrefix(); },
-               [this] {
+               [this]
+               {
                    if (!m_holdsPlace)
                    {
                        throw Exception::DomainException(

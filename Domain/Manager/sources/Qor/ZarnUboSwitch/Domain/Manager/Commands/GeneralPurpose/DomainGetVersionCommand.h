@@ -16,10 +16,9 @@ public:
 QOR_COMMAND_REPLY(DomainGetVersionCommandReply, std::string, Version);
 
 // Its trace line names the module asked for.
-class DomainGetVersionCommand
-    : public MethodCommand<DomainGetVersionCommand, DomainGetVersionCommandParams,
-                           &Interfaces::IZarnUboSwitchGeneralPurposeClient::GetVersion,
-                           &DomainGetVersionCommandReply::Version>
+class DomainGetVersionCommand : public MethodCommand<DomainGetVersionCommand, DomainGetVersionCommandParams,
+                                                     &Interfaces::IZarnUboSwitchGeneralPurposeClient::GetVersion,
+                                                     &DomainGetVersionCommandReply::Version>
 {
 public:
     using MethodCommand::MethodCommand;

@@ -17,7 +17,8 @@ Command::Status DomainRebootCommand::Execute() noexcept
 void DomainRebootCommand::RebootLocally() noexcept
 {
     // The reply keeps the backend's failure and adds the local one to it.
-    auto fail = [this](const char* text) noexcept {
+    auto fail = [this](const char* text) noexcept
+    {
         try
         {
             m_reply.SetOutcome(CommandReply::CodeDomainFailure, m_reply.Message + "; local reboot failed: " + text);

@@ -15,9 +15,8 @@ public:
 // Asks the backend to reboot; when the backend cannot be asked (a
 // DomainException), reboots the appliance itself. The reply keeps the
 // backend's failure; a failing local reboot is added to it.
-class DomainRebootCommand
-    : public MethodCommand<DomainRebootCommand, DomainRebootCommandParams,
-                           &Interfaces::IZarnUboSwitchGeneralPurposeClient::Reboot>
+class DomainRebootCommand : public MethodCommand<DomainRebootCommand, DomainRebootCommandParams,
+                                                 &Interfaces::IZarnUboSwitchGeneralPurposeClient::Reboot>
 {
 public:
     using MethodCommand::MethodCommand;

@@ -14,9 +14,8 @@ public:
 };
 
 // Its trace line carries the flags.
-class DomainSetUserFlagsCommand
-    : public MethodCommand<DomainSetUserFlagsCommand, DomainSetUserFlagsCommandParams,
-                           &Interfaces::IZarnUboSwitchGeneralPurposeClient::SetUserFlags>
+class DomainSetUserFlagsCommand : public MethodCommand<DomainSetUserFlagsCommand, DomainSetUserFlagsCommandParams,
+                                                       &Interfaces::IZarnUboSwitchGeneralPurposeClient::SetUserFlags>
 {
 public:
     using MethodCommand::MethodCommand;

@@ -7,16 +7,16 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 DomainGetIpAddressCommand::DomainGetIpAddressCommand(const DomainGetIpAddressCommandParams& params,
                                                      Command::Callback&& callback, NetworkSettings settings)
-    : ManagementCommand(params, std::move(callback)), m_settings(std::move(settings))
+    : ManagementCommand(params, std::move(callback)),
+      m_settings(std::move(settings))
 {
 }
 
 Command::Status DomainGetIpAddressCommand::Execute() noexcept
 {
-    return RunLocally(
-        [this] { return std::string(Name) + "::Execute() -> NetworkManagement::GetIpAddress()"; },
-        [] { return "NetworkManagement::GetIpAddress()"; },
-        [this] { m_reply.IpAddress = NetworkManagement::GetIpAddress(m_settings); });
+    return RunLocally([this] { return std::string(Name) + "::Execute() -> NetworkManagement::GetIpAddress()"; },
+                      [] { return "NetworkManagement::GetIpAddress()"; },
+                      [this] { m_reply.IpAddress = NetworkManagement::GetIpAddress(m_settings); });
 }
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands

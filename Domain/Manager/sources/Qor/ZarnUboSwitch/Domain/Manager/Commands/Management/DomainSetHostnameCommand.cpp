@@ -7,7 +7,8 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 DomainSetHostnameCommand::DomainSetHostnameCommand(const DomainSetHostnameCommandParams& params,
                                                    Command::Callback&& callback, NetworkSettings settings)
-    : ManagementCommand(params, std::move(callback)), m_settings(std::move(settings))
+    : ManagementCommand(params, std::move(callback)),
+      m_settings(std::move(settings))
 {
 }
 

@@ -7,15 +7,15 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 
 DomainSetIpAddressCommand::DomainSetIpAddressCommand(const DomainSetIpAddressCommandParams& params,
                                                      Command::Callback&& callback, NetworkSettings settings)
-    : ManagementCommand(params, std::move(callback)), m_settings(std::move(settings))
+    : ManagementCommand(params, std::move(callback)),
+      m_settings(std::move(settings))
 {
 }
 
 Command::Status DomainSetIpAddressCommand::Execute() noexcept
 {
     return RunLocally(
-        [this]
-        {
+        [this] {
             return std::string(Name) + "::Execute() -> NetworkManagement::SetIpAddress(" +
                    m_params.IpAddress.ToString() + ")";
         },

@@ -10,7 +10,8 @@ namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
 {
 
 // A management command served by the manager itself: no backend client.
-template <typename Params, typename Reply = CommandReply> class ManagementCommand : public DomainCommand<Params, Reply>
+template <typename Params, typename Reply = CommandReply>
+class ManagementCommand : public DomainCommand<Params, Reply>
 {
 public:
     ManagementCommand(const Params& params, Command::Callback&& callback)
@@ -42,7 +43,8 @@ class TaskManagementCommand : public ManagementCommand<Params, Reply>
 public:
     TaskManagementCommand(std::shared_ptr<TaskManager::ITaskManager> taskManager, const Params& params,
                           Command::Callback&& callback)
-        : ManagementCommand<Params, Reply>(params, std::move(callback)), m_taskManager(std::move(taskManager))
+        : ManagementCommand<Params, Reply>(params, std::move(callback)),
+          m_taskManager(std::move(taskManager))
     {
     }
 
