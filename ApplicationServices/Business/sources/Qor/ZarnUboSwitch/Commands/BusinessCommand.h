@@ -60,7 +60,8 @@ protected:
     }
 
     // Runs the pattern once. `fill` copies the caller's arguments into the
-    // parameters; `log` is QOR_BUSINESS_COMMAND_LOG_SITE of the concrete command.
+    // parameters; `log` is the concrete command's log site (its LogSite, or
+    // QOR_BUSINESS_COMMAND_LOG_SITE written in its own file).
     // A standard exception becomes the "Operation failed" result; any other
     // exception leaves, after the command has unregistered itself if its
     // domain command never reached the processor.

@@ -129,21 +129,17 @@ public:
     }
 };
 
-// class <ClassName>: one call of IZarnUboSwitch<Service>Client::<Method>; its
-// log lines name the operation <Method>.
-#define QOR_DOMAIN_CLIENT_COMMAND(ClassName, Service, Method, ParamsType, Stored)                                      \
-    class ClassName                                                                                                    \
-        : public MethodCommand<ClassName, ParamsType, &Interfaces::IZarnUboSwitch##Service##Client::Method, Stored>    \
+// class Domain<Op>Command: one call of IZarnUboSwitch<Service>Client::<Op>; its
+// log lines name the operation <Op>.
+#define QOR_DOMAIN_COMMAND(Service, Op, ParamsType, Stored)                                                            \
+    class Domain##Op##Command : public MethodCommand<Domain##Op##Command, ParamsType,                                  \
+                                                     &Interfaces::IZarnUboSwitch##Service##Client::Op, Stored>         \
     {                                                                                                                  \
     public:                                                                                                            \
         using MethodCommand::MethodCommand;                                                                            \
                                                                                                                        \
-        static constexpr const char* Name = #ClassName;                                                                \
-        static constexpr const char* Operation = #Method;                                                              \
+        static constexpr const char* Name = "Domain" #Op "Command";                                                    \
+        static constexpr const char* Operation = #Op;                                                                  \
     }
-
-// class Domain<Op>Command: one call of IZarnUboSwitch<Service>Client::<Op>.
-#define QOR_DOMAIN_COMMAND(Service, Op, ParamsType, Stored)                                                            \
-    QOR_DOMAIN_CLIENT_COMMAND(Domain##Op##Command, Service, Op, ParamsType, Stored)
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager::Commands
