@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <iostream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -99,8 +100,10 @@ int HwProto::Guarded(const char* operation, const char* done, Body body)
     catch (const std::exception& e)
     {
         LogFailure(operation, e.what());
+        // One write: the logger's own thread prints the failure to the same
+        // stdout and must not land inside this line.
         if (!quiet)
-            std::cout << "Error, " << operation << " failed: " << e.what() << std::endl;
+            std::cout << ("Error, " + std::string(operation) + " failed: " + e.what() + "\n") << std::flush;
         return 1;
     }
 }
