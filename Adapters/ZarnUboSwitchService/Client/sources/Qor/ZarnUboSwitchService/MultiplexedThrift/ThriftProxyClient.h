@@ -6,18 +6,16 @@
 #include "Qor/Logging/Loader/Loggers.h"
 #include "Qor/ZarnUboSwitchService/Client/Thrift/ZarnUboSwitchThriftClientsFabric.h"
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ProxyCallGuard.h"
+#include "Qor/ZarnUboSwitchService/MultiplexedThrift/ProxyConversions.h"
 #include "qor/logging/ILogger.h"
 
 namespace Qor::ZarnUboSwitchService::Client::Thrift
 {
 
-// The domain values the proxies take and return.
-namespace Dto = Qor::ZarnUboSwitch::Domain::Dto;
-
 // The shape every backend proxy shares: it owns its clients fabric (and so its
 // one connection), logs under its class name, opens and closes through the
 // fabric, and runs each operation through the guard on the generated client
-// that Getter hands out. A proxy class adds only its conversions.
+// that Getter hands out. A proxy operation is one Forward of its generated method.
 template <typename Interface, typename GeneratedClient,
           std::shared_ptr<GeneratedClient> (ZarnUboSwitchThriftClientsFabric::*Getter)()>
 class ThriftProxyClient : public Interface
@@ -64,6 +62,14 @@ protected:
                                        const std::shared_ptr<GeneratedClient> client = ((*m_fabric).*Getter)();
                                        return operation(*client);
                                    });
+    }
+
+    // Calls the generated method with the arguments in their wire forms and gives
+    // back the reply in its domain form, the converters chosen by type.
+    template <typename Method, typename... Args>
+    auto Forward(Method method, const Args&... args)
+    {
+        return Call([&](GeneratedClient& client) { return Invoke(client, method, args...); });
     }
 
 private:

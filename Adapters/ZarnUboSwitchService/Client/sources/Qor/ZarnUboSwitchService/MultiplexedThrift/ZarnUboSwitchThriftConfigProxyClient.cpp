@@ -1,13 +1,8 @@
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftConfigProxyClient.h"
 
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/ConfigFileConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/EnumConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/HeaderConverter.h"
-
 namespace Qor::ZarnUboSwitchService::Client::Thrift
 {
 
-using namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
 using Generated = QorSwitchApi::ConfigClient;
 
 ZarnUboSwitchThriftConfigProxyClient::ZarnUboSwitchThriftConfigProxyClient(
@@ -19,98 +14,65 @@ ZarnUboSwitchThriftConfigProxyClient::ZarnUboSwitchThriftConfigProxyClient(
 std::vector<Dto::ConfigFile> ZarnUboSwitchThriftConfigProxyClient::ListConfigFile(const Dto::Header& header,
                                                                                   const Dto::ConfigType& type)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::vector<QorSwitchApi::ConfigFile_t> reply;
-            client.ListConfigFile(reply, HeaderConverter::ToGenerated(header), EnumConverter::ToGeneratedEnum(type));
-            return ConfigFileConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::ListConfigFile, header, type);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::Reset(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.Reset(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::Reset, header);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::LoadConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client)
-         { client.LoadConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
+    Forward(&Generated::LoadConfig, header, file);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::LoadFactoryDefault(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.LoadFactoryDefault(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::LoadFactoryDefault, header);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::SaveRunningConfig2StartUpConfig(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.SaveRunningConfig2StartUpConfig(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::SaveRunningConfig2StartUpConfig, header);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::BackupRunningConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client)
-         { client.BackupRunningConfig(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
+    Forward(&Generated::BackupRunningConfig, header, file);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::SetConfigComment(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client)
-         { client.SetConfigComment(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
+    Forward(&Generated::SetConfigComment, header, file);
 }
 
 std::string ZarnUboSwitchThriftConfigProxyClient::GetConfigComment(const Dto::Header& header,
                                                                    const Dto::ConfigFile& file)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::string comment;
-            client.GetConfigComment(comment, HeaderConverter::ToGenerated(header),
-                                    ConfigFileConverter::ToGenerated(file));
-            return comment;
-        });
+    return Forward(&Generated::GetConfigComment, header, file);
 }
 
 Dto::ConfigFile ZarnUboSwitchThriftConfigProxyClient::GetCurrentConfig(const Dto::Header& header)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            QorSwitchApi::ConfigFile_t reply;
-            client.GetCurrentConfig(reply, HeaderConverter::ToGenerated(header));
-            return ConfigFileConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetCurrentConfig, header);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::CopyConfig(const Dto::Header& header, const Dto::ConfigFile& source,
                                                       const Dto::ConfigFile& destination)
 {
-    Call(
-        [&](Generated& client)
-        {
-            client.Copy(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
-                        ConfigFileConverter::ToGenerated(destination));
-        });
+    Forward(&Generated::Copy, header, source, destination);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::DeleteConfig(const Dto::Header& header, const Dto::ConfigFile& file)
 {
-    Call([&](Generated& client)
-         { client.Delete(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(file)); });
+    Forward(&Generated::Delete, header, file);
 }
 
 void ZarnUboSwitchThriftConfigProxyClient::RenameConfig(const Dto::Header& header, const Dto::ConfigFile& source,
                                                         const Dto::ConfigFile& destination)
 {
-    Call(
-        [&](Generated& client)
-        {
-            client.Rename(HeaderConverter::ToGenerated(header), ConfigFileConverter::ToGenerated(source),
-                          ConfigFileConverter::ToGenerated(destination));
-        });
+    Forward(&Generated::Rename, header, source, destination);
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

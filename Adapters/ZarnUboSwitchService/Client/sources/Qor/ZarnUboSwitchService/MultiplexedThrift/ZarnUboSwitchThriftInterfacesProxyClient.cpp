@@ -1,16 +1,8 @@
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftInterfacesProxyClient.h"
 
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/EnumConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/EthCntConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/EthStatConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/HeaderConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/IfInfoConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/IfIpConfigConverter.h"
-
 namespace Qor::ZarnUboSwitchService::Client::Thrift
 {
 
-using namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
 using Generated = QorSwitchApi::InterfacesClient;
 
 ZarnUboSwitchThriftInterfacesProxyClient::ZarnUboSwitchThriftInterfacesProxyClient(
@@ -21,125 +13,84 @@ ZarnUboSwitchThriftInterfacesProxyClient::ZarnUboSwitchThriftInterfacesProxyClie
 
 std::vector<std::string> ZarnUboSwitchThriftInterfacesProxyClient::GetIfList(const Dto::Header& header)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::vector<std::string> names;
-            client.GetIfList(names, HeaderConverter::ToGenerated(header));
-            return names;
-        });
+    return Forward(&Generated::GetIfList, header);
 }
 
 std::map<std::string, Dto::IfInfo>
 ZarnUboSwitchThriftInterfacesProxyClient::GetIfInfo(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::map<std::string, QorSwitchApi::IfInfo_t> reply;
-            client.GetInfo(reply, HeaderConverter::ToGenerated(header), ifList);
-            return IfInfoConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetInfo, header, ifList);
 }
 
 std::map<std::string, std::vector<Dto::EthCnt>>
 ZarnUboSwitchThriftInterfacesProxyClient::GetEthCnt(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::map<std::string, std::vector<QorSwitchApi::EthCnt_t>> reply;
-            client.GetCnt(reply, HeaderConverter::ToGenerated(header), ifList);
-            return EthCntConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetCnt, header, ifList);
 }
 
 std::map<std::string, std::vector<Dto::EthStat>>
 ZarnUboSwitchThriftInterfacesProxyClient::GetEthStats(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::map<std::string, std::vector<QorSwitchApi::EthStat_t>> reply;
-            client.GetStats(reply, HeaderConverter::ToGenerated(header), ifList);
-            return EthStatConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetStats, header, ifList);
 }
 
 std::string ZarnUboSwitchThriftInterfacesProxyClient::GetMainMacAddr(const Dto::Header& header)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::string address;
-            client.GetMainMacAddr(address, HeaderConverter::ToGenerated(header));
-            return address;
-        });
+    return Forward(&Generated::GetMainMacAddr, header);
 }
 
 std::map<std::string, std::string>
 ZarnUboSwitchThriftInterfacesProxyClient::GetMacAddr(const Dto::Header& header, const std::vector<std::string>& ifList)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::map<std::string, std::string> addresses;
-            client.GetMacAddr(addresses, HeaderConverter::ToGenerated(header), ifList);
-            return addresses;
-        });
+    return Forward(&Generated::GetMacAddr, header, ifList);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetIfDescription(const Dto::Header& header, const std::string& ifName,
                                                                 const std::string& description)
 {
-    Call([&](Generated& client) { client.SetDescription(HeaderConverter::ToGenerated(header), ifName, description); });
+    Forward(&Generated::SetDescription, header, ifName, description);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetIfStatus(const Dto::Header& header,
                                                            const std::vector<std::string>& ifList,
                                                            const Dto::IfStatus& status)
 {
-    Call([&](Generated& client)
-         { client.SetStatus(HeaderConverter::ToGenerated(header), ifList, EnumConverter::ToGeneratedEnum(status)); });
+    Forward(&Generated::SetStatus, header, ifList, status);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetVID(const Dto::Header& header, const std::vector<std::string>& ifList,
                                                       std::int16_t vid)
 {
-    Call([&](Generated& client) { client.SetVID(HeaderConverter::ToGenerated(header), ifList, vid); });
+    Forward(&Generated::SetVID, header, ifList, vid);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::SetIpConfig(const Dto::Header& header, const std::string& ifName,
                                                            const Dto::IfIpConfig& ipConfig)
 {
-    Call(
-        [&](Generated& client) {
-            client.SetIpConfig(HeaderConverter::ToGenerated(header), ifName,
-                               IfIpConfigConverter::ToGenerated(ipConfig));
-        });
+    Forward(&Generated::SetIpConfig, header, ifName, ipConfig);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::AddToVlan(const Dto::Header& header,
                                                          const std::vector<std::string>& ifList, std::int16_t vid)
 {
-    Call([&](Generated& client) { client.AddToVlan(HeaderConverter::ToGenerated(header), ifList, vid); });
+    Forward(&Generated::AddToVlan, header, ifList, vid);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::RemoveFromVlan(const Dto::Header& header,
                                                               const std::vector<std::string>& ifList, std::int16_t vid)
 {
-    Call([&](Generated& client) { client.RemoveFromVlan(HeaderConverter::ToGenerated(header), ifList, vid); });
+    Forward(&Generated::RemoveFromVlan, header, ifList, vid);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::DeleteIfs(const Dto::Header& header,
                                                          const std::vector<std::string>& ifList)
 {
-    Call([&](Generated& client) { client.Delete(HeaderConverter::ToGenerated(header), ifList); });
+    Forward(&Generated::Delete, header, ifList);
 }
 
 void ZarnUboSwitchThriftInterfacesProxyClient::DeleteAllIfs(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.DeleteAll(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::DeleteAll, header);
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

@@ -1,12 +1,8 @@
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftMirroringProxyClient.h"
 
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/HeaderConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/MirroringSessionConverter.h"
-
 namespace Qor::ZarnUboSwitchService::Client::Thrift
 {
 
-using namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
 using Generated = QorSwitchApi::MirroringClient;
 
 ZarnUboSwitchThriftMirroringProxyClient::ZarnUboSwitchThriftMirroringProxyClient(
@@ -18,30 +14,23 @@ ZarnUboSwitchThriftMirroringProxyClient::ZarnUboSwitchThriftMirroringProxyClient
 void ZarnUboSwitchThriftMirroringProxyClient::AddMirroringSession(const Dto::Header& header,
                                                                   const Dto::MirroringSession& session)
 {
-    Call([&](Generated& client)
-         { client.Add(HeaderConverter::ToGenerated(header), MirroringSessionConverter::ToGenerated(session)); });
+    Forward(&Generated::Add, header, session);
 }
 
 void ZarnUboSwitchThriftMirroringProxyClient::DeleteMirroringSession(const Dto::Header& header, const std::string& name)
 {
-    Call([&](Generated& client) { client.Delete(HeaderConverter::ToGenerated(header), name); });
+    Forward(&Generated::Delete, header, name);
 }
 
 void ZarnUboSwitchThriftMirroringProxyClient::DeleteAllMirroringSessions(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.DeleteAll(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::DeleteAll, header);
 }
 
 std::vector<Dto::MirroringSession>
 ZarnUboSwitchThriftMirroringProxyClient::GetAllMirroringSessions(const Dto::Header& header)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            std::vector<QorSwitchApi::MirroringSession_t> reply;
-            client.GetAll(reply, HeaderConverter::ToGenerated(header));
-            return MirroringSessionConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetAll, header);
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

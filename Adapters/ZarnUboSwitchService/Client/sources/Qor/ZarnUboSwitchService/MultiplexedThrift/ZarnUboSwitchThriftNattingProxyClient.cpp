@@ -1,14 +1,8 @@
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftNattingProxyClient.h"
 
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/HeaderConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/NatConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/NatFlowConverter.h"
-#include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/NattingInfoConverter.h"
-
 namespace Qor::ZarnUboSwitchService::Client::Thrift
 {
 
-using namespace Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
 using Generated = QorSwitchApi::NattingClient;
 
 ZarnUboSwitchThriftNattingProxyClient::ZarnUboSwitchThriftNattingProxyClient(
@@ -19,64 +13,52 @@ ZarnUboSwitchThriftNattingProxyClient::ZarnUboSwitchThriftNattingProxyClient(
 
 void ZarnUboSwitchThriftNattingProxyClient::AddNatting(const Dto::Header& header, const Dto::Nat& nat)
 {
-    Call([&](Generated& client) { client.Add(HeaderConverter::ToGenerated(header), NatConverter::ToGenerated(nat)); });
+    Forward(&Generated::Add, header, nat);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteNatting(const Dto::Header& header, const std::string& natName)
 {
-    Call([&](Generated& client) { client.Delete(HeaderConverter::ToGenerated(header), natName); });
+    Forward(&Generated::Delete, header, natName);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::AddFlow(const Dto::Header& header, const Dto::NatFlow& flow,
                                                     const std::string& userId, bool persistent, std::int16_t ttl)
 {
-    Call(
-        [&](Generated& client)
-        {
-            client.AddFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flow), userId,
-                           persistent, ttl);
-        });
+    Forward(&Generated::AddFlow, header, flow, userId, persistent, ttl);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteNattingByFlow(const Dto::Header& header,
                                                                 const std::vector<Dto::NatFlow>& flows,
                                                                 const std::string& userId)
 {
-    Call([&](Generated& client)
-         { client.DeleteByFlow(HeaderConverter::ToGenerated(header), NatFlowConverter::ToGenerated(flows), userId); });
+    Forward(&Generated::DeleteByFlow, header, flows, userId);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteNattingByUserId(const Dto::Header& header,
                                                                   const std::vector<std::string>& userIdList)
 {
-    Call([&](Generated& client) { client.DeleteByUserId(HeaderConverter::ToGenerated(header), userIdList); });
+    Forward(&Generated::DeleteByUserId, header, userIdList);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteAllFlows(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.DeleteAllFlows(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::DeleteAllFlows, header);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::DeleteAllNatting(const Dto::Header& header)
 {
-    Call([&](Generated& client) { client.DeleteAll(HeaderConverter::ToGenerated(header)); });
+    Forward(&Generated::DeleteAll, header);
 }
 
 void ZarnUboSwitchThriftNattingProxyClient::KeepNattingAlive(const Dto::Header& header,
                                                              const std::vector<std::string>& userIdList)
 {
-    Call([&](Generated& client) { client.KeepAlive(HeaderConverter::ToGenerated(header), userIdList); });
+    Forward(&Generated::KeepAlive, header, userIdList);
 }
 
 Dto::NattingInfo ZarnUboSwitchThriftNattingProxyClient::GetNattingInfos(const Dto::Header& header)
 {
-    return Call(
-        [&](Generated& client)
-        {
-            QorSwitchApi::NattingInfo_t reply;
-            client.GetInfos(reply, HeaderConverter::ToGenerated(header));
-            return NattingInfoConverter::FromGenerated(reply);
-        });
+    return Forward(&Generated::GetInfos, header);
 }
 
 } // namespace Qor::ZarnUboSwitchService::Client::Thrift

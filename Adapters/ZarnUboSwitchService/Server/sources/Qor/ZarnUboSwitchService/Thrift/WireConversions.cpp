@@ -52,8 +52,8 @@ using namespace ::Qor::ZarnUboSwitchService::Service::Serialization::Thrift;
     {                                                                                                                  \
         return Converter::ToGenerated(value);                                                                          \
     }
-QOR_SERVER_WIRE_ARGUMENTS(QOR_DEFINE_FROM_WIRE)
-QOR_SERVER_WIRE_ENUMS(QOR_DEFINE_FROM_WIRE_ENUM)
-QOR_SERVER_DOMAIN_RESULTS(QOR_DEFINE_TO_WIRE)
+QOR_WIRE_ARGUMENT_TYPES(QOR_DEFINE_FROM_WIRE)
+QOR_WIRE_ENUM_TYPES(QOR_DEFINE_FROM_WIRE_ENUM)
+QOR_WIRE_RESULT_TYPES(QOR_DEFINE_TO_WIRE)
 
 } // namespace Qor::ZarnUboSwitchService::Server::Thrift
