@@ -11,6 +11,7 @@
 #include "qor/logging/ILogger.h"
 #include "qor/logging/LogMacros.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -154,8 +155,10 @@ protected:
 
 // A business command that only hands its arguments, in the order of the
 // domain parameters' Fields() (header first), to its domain command. Derived
-// supplies Name, its logger name, and LogSite, defined in its own source
-// file by QOR_BUSINESS_COMMAND_SOURCE.
+// supplies Name, its logger name, Timeout, its time-out in ms (0 for the
+// default), and LogSite, defined in its own source file by
+// QOR_BUSINESS_COMMAND_SOURCE. Without a dependency it takes the processor
+// only, so that no pointer of another kind can be passed for one.
 template <typename Derived, typename DomainCommandT, typename ResultT,
           typename Dependency = Domain::Interfaces::IZarnUboSwitchClientFactory,
           typename Fields = decltype(std::declval<typename DomainCommandT::ParamsType&>().Fields())>
@@ -168,10 +171,22 @@ class ForwardCommand<Derived, DomainCommandT, ResultT, Dependency, std::tuple<Fi
     using Base = BusinessCommand<DomainCommandT, ResultT, Dependency>;
 
 public:
+    template <typename D = Dependency, std::enable_if_t<!std::is_void_v<D>, int> = 0>
     ForwardCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor,
                    std::shared_ptr<Dependency> dependency = nullptr)
         : Base(Derived::Name, std::move(processor), std::move(dependency))
     {
+    }
+
+    template <typename D = Dependency, std::enable_if_t<std::is_void_v<D>, int> = 0>
+    ForwardCommand(std::shared_ptr<Domain::Manager::ICommandProcessor> processor)
+        : Base(Derived::Name, std::move(processor))
+    {
+    }
+
+    std::int64_t CommandTimeout() const override
+    {
+        return Derived::Timeout > 0 ? Derived::Timeout : Base::CommandTimeout();
     }
 
     ResultT Execute(const Field&... arguments)
@@ -204,15 +219,25 @@ public:
         using ReplyCommandResult::ReplyCommandResult;                                                                  \
     }
 
-// class <Op>Command, forwarding to Domain<Op>Command and returning ResultT.
-#define QOR_BUSINESS_COMMAND(Op, ResultT)                                                                              \
-    class Op##Command : public ForwardCommand<Op##Command, Domain::Manager::Commands::Domain##Op##Command, ResultT>    \
+// class <Op>Command, forwarding to Domain<Op>Command and returning ResultT:
+// its domain command is built from Dependency (the client factory, the task
+// manager, or void for none), it logs under LoggerName and waits TimeoutMs
+// (0 for the default).
+#define QOR_BUSINESS_COMMAND_OF(Op, ResultT, Dependency, LoggerName, TimeoutMs)                                        \
+    class Op##Command                                                                                                  \
+        : public ForwardCommand<Op##Command, Domain::Manager::Commands::Domain##Op##Command, ResultT, Dependency>      \
     {                                                                                                                  \
     public:                                                                                                            \
         using ForwardCommand::ForwardCommand;                                                                          \
                                                                                                                        \
-        static constexpr const char* Name = #Op "Command";                                                             \
+        static constexpr const char* Name = LoggerName;                                                                \
+        static constexpr std::int64_t Timeout = TimeoutMs;                                                             \
         QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;                                                                     \
     }
+
+// The usual row: built from the client factory, logged as <Op>Command, the
+// default time-out.
+#define QOR_BUSINESS_COMMAND(Op, ResultT)                                                                              \
+    QOR_BUSINESS_COMMAND_OF(Op, ResultT, Domain::Interfaces::IZarnUboSwitchClientFactory, #Op "Command", 0)
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

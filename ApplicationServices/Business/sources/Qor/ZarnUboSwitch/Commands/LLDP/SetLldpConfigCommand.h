@@ -7,16 +7,8 @@
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetLldpConfigCommand
-    : public ForwardCommand<SetLldpConfigCommand, Domain::Manager::Commands::DomainSetLldpConfigCommand,
-                            DefaultCommandResult>
-{
-public:
-    using ForwardCommand::ForwardCommand;
-
-    // Its logger has always had this name.
-    static constexpr const char* Name = "SetLldpInfoCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+// Its logger has always had this name.
+QOR_BUSINESS_COMMAND_OF(SetLldpConfig, DefaultCommandResult, Domain::Interfaces::IZarnUboSwitchClientFactory,
+                        "SetLldpInfoCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

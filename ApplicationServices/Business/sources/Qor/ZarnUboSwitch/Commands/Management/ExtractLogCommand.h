@@ -10,14 +10,6 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(ExtractLog);
 
-class ExtractLogCommand : public ForwardCommand<ExtractLogCommand, Domain::Manager::Commands::DomainExtractLogCommand,
-                                                ExtractLogCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    using ForwardCommand::ForwardCommand;
-
-    static constexpr const char* Name = "ExtractLogCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(ExtractLog, ExtractLogCommandResult, Domain::TaskManager::ITaskManager, "ExtractLogCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -2,7 +2,6 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandResult.h"
-#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainGetIpAddressCommand.h"
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
@@ -10,15 +9,6 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(GetIpAddress);
 
-class GetIpAddressCommand
-    : public LocalForwardCommand<GetIpAddressCommand, Domain::Manager::Commands::DomainGetIpAddressCommand,
-                                 GetIpAddressCommandResult>
-{
-public:
-    using LocalForwardCommand::LocalForwardCommand;
-
-    static constexpr const char* Name = "GetIpAddressCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(GetIpAddress, GetIpAddressCommandResult, void, "GetIpAddressCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -10,14 +10,6 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(GetTask);
 
-class GetTaskCommand : public ForwardCommand<GetTaskCommand, Domain::Manager::Commands::DomainGetTaskCommand,
-                                             GetTaskCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    using ForwardCommand::ForwardCommand;
-
-    static constexpr const char* Name = "GetTaskCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(GetTask, GetTaskCommandResult, Domain::TaskManager::ITaskManager, "GetTaskCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

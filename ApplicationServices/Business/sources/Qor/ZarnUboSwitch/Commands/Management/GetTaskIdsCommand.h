@@ -10,14 +10,6 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(GetTaskIds);
 
-class GetTaskIdsCommand : public ForwardCommand<GetTaskIdsCommand, Domain::Manager::Commands::DomainGetTaskIdsCommand,
-                                                GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    using ForwardCommand::ForwardCommand;
-
-    static constexpr const char* Name = "GetTaskIdsCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(GetTaskIds, GetTaskIdsCommandResult, Domain::TaskManager::ITaskManager, "GetTaskIdsCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

@@ -2,21 +2,11 @@
 
 #include "Qor/ZarnUboSwitch/Commands/BusinessCommand.h"
 #include "Qor/ZarnUboSwitch/Commands/DefaultCommandResult.h"
-#include "Qor/ZarnUboSwitch/Commands/Management/LocalForwardCommand.h"
 #include "Qor/ZarnUboSwitch/Domain/Manager/Commands/Management/DomainSetHostnameCommand.h"
 
 namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 {
 
-class SetHostnameCommand
-    : public LocalForwardCommand<SetHostnameCommand, Domain::Manager::Commands::DomainSetHostnameCommand,
-                                 DefaultCommandResult>
-{
-public:
-    using LocalForwardCommand::LocalForwardCommand;
-
-    static constexpr const char* Name = "SetHostnameCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(SetHostname, DefaultCommandResult, void, "SetHostnameCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands

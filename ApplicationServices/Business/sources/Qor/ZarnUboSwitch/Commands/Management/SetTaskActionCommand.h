@@ -10,15 +10,7 @@ namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
 
 QOR_BUSINESS_RESULT(SetTaskAction);
 
-class SetTaskActionCommand
-    : public ForwardCommand<SetTaskActionCommand, Domain::Manager::Commands::DomainSetTaskActionCommand,
-                            SetTaskActionCommandResult, Domain::TaskManager::ITaskManager>
-{
-public:
-    using ForwardCommand::ForwardCommand;
-
-    static constexpr const char* Name = "SetTaskActionCommand";
-    QOR_BUSINESS_COMMAND_LOG_SITE_DECLARATION;
-};
+QOR_BUSINESS_COMMAND_OF(SetTaskAction, SetTaskActionCommandResult, Domain::TaskManager::ITaskManager,
+                        "SetTaskActionCommand", 0);
 
 } // namespace Qor::ZarnUboSwitch::ApplicationServices::Business::Commands
