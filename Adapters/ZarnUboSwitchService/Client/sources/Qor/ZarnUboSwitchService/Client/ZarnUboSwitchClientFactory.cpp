@@ -80,91 +80,28 @@ std::unique_ptr<Proxy> ZarnUboSwitchClientFactory::MakeProxy() const
     return std::make_unique<Proxy>(std::make_shared<ZarnUboSwitchThriftClientsFabric>(m_layerFactory->Create()));
 }
 
-std::unique_ptr<Interfaces::IZarnUboSwitchConfigClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchConfigProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftConfigProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchEthernetClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchEthernetProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftEthernetProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchGeneralPurposeClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchGeneralPurposeProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftGeneralPurposeProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchHwMonitoringClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchHwMonitoringProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftHwMonitoringProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchInterfacesClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchInterfacesProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftInterfacesProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchLinkAggregationClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchLinkAggregationProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftLinkAggregationProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchLLDPClient> ZarnUboSwitchClientFactory::CreateZarnUboSwitchLLDPProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftLLDPProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchMcRouteClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchMcRouteProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftMcRouteProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchMirroringClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchMirroringProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftMirroringProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchNattingClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchNattingProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftNattingProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchProtectionSwitchingClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchProtectionSwitchingProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftProtectionSwitchingProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchPTPClient> ZarnUboSwitchClientFactory::CreateZarnUboSwitchPTPProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftPTPProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchVirtualInterfacesClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchVirtualInterfacesProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftVirtualInterfacesProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchVlanClient> ZarnUboSwitchClientFactory::CreateZarnUboSwitchVlanProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftVlanProxyClient>();
-}
-
-std::unique_ptr<Interfaces::IZarnUboSwitchManagementClient>
-ZarnUboSwitchClientFactory::CreateZarnUboSwitchManagementProxyClient()
-{
-    return MakeProxy<ZarnUboSwitchThriftManagementProxyClient>();
-}
+// One proxy per service, each over a fabric and a layer of its own.
+#define QOR_CREATE_PROXY(Service)                                                                                      \
+    std::unique_ptr<Interfaces::IZarnUboSwitch##Service##Client>                                                       \
+        ZarnUboSwitchClientFactory::CreateZarnUboSwitch##Service##ProxyClient()                                        \
+    {                                                                                                                  \
+        return MakeProxy<ZarnUboSwitchThrift##Service##ProxyClient>();                                                 \
+    }
+QOR_CREATE_PROXY(Config)
+QOR_CREATE_PROXY(Ethernet)
+QOR_CREATE_PROXY(GeneralPurpose)
+QOR_CREATE_PROXY(HwMonitoring)
+QOR_CREATE_PROXY(Interfaces)
+QOR_CREATE_PROXY(LinkAggregation)
+QOR_CREATE_PROXY(LLDP)
+QOR_CREATE_PROXY(McRoute)
+QOR_CREATE_PROXY(Mirroring)
+QOR_CREATE_PROXY(Natting)
+QOR_CREATE_PROXY(ProtectionSwitching)
+QOR_CREATE_PROXY(PTP)
+QOR_CREATE_PROXY(VirtualInterfaces)
+QOR_CREATE_PROXY(Vlan)
+QOR_CREATE_PROXY(Management)
+#undef QOR_CREATE_PROXY
 
 } // namespace Qor::ZarnUboSwitchService::Client
