@@ -25,6 +25,7 @@
 #include "Support/ManagerWithBackend.h"
 #include "Support/ServiceProbes.h"
 #include "Support/SwitchClients.h"
+#include "Support/WaitUntil.h"
 
 using namespace QorSystemTest;
 using Qor::StandIns::SwitchBackend::FaultSpec;
@@ -221,7 +222,9 @@ TEST(ManagerHardeningTest, TricklingSenderIsDroppedWithinTheMessageDeadline)
     ASSERT_TRUE(dropped) << "the whole message trickled in";
     // Generous: the deadline is 10 s; the trickle would have taken over 40 s.
     EXPECT_LT(droppedAfter.load(), 25.0);
-    EXPECT_NE(system.manager.Output().find("not complete within 10000 ms"), std::string::npos)
+    EXPECT_TRUE(QorTest::WaitUntil(
+        [&] { return system.manager.Output().find("not complete within 10000 ms") != std::string::npos; },
+        std::chrono::seconds(5)))
         << system.manager.Output();
 
     // Idle far beyond the message deadline, the connection still serves.

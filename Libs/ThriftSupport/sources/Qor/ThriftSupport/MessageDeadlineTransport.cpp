@@ -39,14 +39,15 @@ uint32_t MessageDeadlineTransport::read(uint8_t* buf, uint32_t len)
         }
         return got;
     }
-    auto const left = std::chrono::duration_cast<std::chrono::milliseconds>(m_messageEnd - Clock::now()).count();
+    // Rounded up, so that a wait for the rest of the message never ends short of the deadline.
+    auto const left = std::chrono::ceil<std::chrono::milliseconds>(m_messageEnd - Clock::now()).count();
     if (left <= 0)
     {
         Fail();
     }
-    int const wait =
-        m_idleTimeoutMs > 0 ? std::min<int>(static_cast<int>(left), m_idleTimeoutMs) : static_cast<int>(left);
-    m_socket->setRecvTimeout(std::max(wait, 1));
+    bool const untilDeadline = m_idleTimeoutMs <= 0 || left <= m_idleTimeoutMs;
+    int const wait = untilDeadline ? static_cast<int>(left) : m_idleTimeoutMs;
+    m_socket->setRecvTimeout(wait);
     m_restoreIdle = true;
     try
     {
@@ -54,7 +55,9 @@ uint32_t MessageDeadlineTransport::read(uint8_t* buf, uint32_t len)
     }
     catch (TTransportException const& error)
     {
-        if (error.getType() == TTransportException::TIMED_OUT && Clock::now() >= m_messageEnd)
+        // A wait that ran to the deadline is the deadline's failure, even when the
+        // socket's clock ended it a moment before ours.
+        if (error.getType() == TTransportException::TIMED_OUT && (untilDeadline || Clock::now() >= m_messageEnd))
         {
             Fail();
         }
