@@ -2,11 +2,8 @@
 
 #include "Qor/ZarnUboSwitchService/Service/Serialization/Thrift/WireTypeLists.h"
 
-#include <map>
-#include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 // The conversions of the backend proxies, the other way round from the server's:
 // ToWire takes a domain argument to the wire type of the generated method's
