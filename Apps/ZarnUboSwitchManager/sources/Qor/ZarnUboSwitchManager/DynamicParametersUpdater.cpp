@@ -45,24 +45,7 @@ DynamicParametersUpdater::Level DynamicParametersUpdater::RetrieveLoggerLevel(Js
 
 std::string DynamicParametersUpdater::ToString(Level level)
 {
-    switch (level)
-    {
-    case qor::logging::ILogger::Trace:
-        return "Trace";
-    case qor::logging::ILogger::Debug:
-        return "Debug";
-    case qor::logging::ILogger::Info:
-        return "Info";
-    case qor::logging::ILogger::Warning:
-        return "Warning";
-    case qor::logging::ILogger::Error:
-        return "Error";
-    case qor::logging::ILogger::Fatal:
-        return "Fatal";
-    case qor::logging::ILogger::NoLog:
-        return "NoLog";
-    }
-    return "Unknown";
+    return qor::logging::ILogger::ToString(level);
 }
 
 void DynamicParametersUpdater::UpdateLoggerLevel(Json::Value const& document)

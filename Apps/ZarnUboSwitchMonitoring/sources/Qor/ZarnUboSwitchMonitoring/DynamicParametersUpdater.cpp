@@ -72,24 +72,7 @@ int DynamicParametersUpdater::RetrieveCollectMetricsPeriod(const Json::Value& do
 
 std::string DynamicParametersUpdater::ToString(Level level)
 {
-    switch (level)
-    {
-    case qor::logging::ILogger::Trace:
-        return "Trace";
-    case qor::logging::ILogger::Debug:
-        return "Debug";
-    case qor::logging::ILogger::Info:
-        return "Info";
-    case qor::logging::ILogger::Warning:
-        return "Warning";
-    case qor::logging::ILogger::Error:
-        return "Error";
-    case qor::logging::ILogger::Fatal:
-        return "Fatal";
-    case qor::logging::ILogger::NoLog:
-        return "NoLog";
-    }
-    return "Unknown";
+    return qor::logging::ILogger::ToString(level);
 }
 
 void DynamicParametersUpdater::UpdateLoggerLevel(const Json::Value& document)

@@ -29,6 +29,8 @@ public:
 
     // Exact, case-sensitive; any other word (and "NoLog") is NoLog.
     static Level FromString(std::string const& word);
+    // The level's name as FromString reads it; "Unknown" for a value without one.
+    static std::string ToString(Level level);
 };
 
 // Inline so that the logging libraries, which do not link the registry, have it too.
@@ -47,6 +49,28 @@ inline ILogger::Level ILogger::FromString(std::string const& word)
     if (word == "Fatal")
         return Fatal;
     return NoLog;
+}
+
+inline std::string ILogger::ToString(Level level)
+{
+    switch (level)
+    {
+    case Trace:
+        return "Trace";
+    case Debug:
+        return "Debug";
+    case Info:
+        return "Info";
+    case Warning:
+        return "Warning";
+    case Error:
+        return "Error";
+    case Fatal:
+        return "Fatal";
+    case NoLog:
+        return "NoLog";
+    }
+    return "Unknown";
 }
 
 } // namespace logging
