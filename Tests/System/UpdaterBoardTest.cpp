@@ -15,6 +15,8 @@ namespace
 
 using namespace QorUpdaterTest;
 
+constexpr size_t HwProtoBlock = 1400;
+
 uint32_t BigEndian(const std::string& bytes, size_t at, size_t size)
 {
     uint32_t value = 0;
@@ -171,6 +173,82 @@ TEST_F(UpdaterBoardTest, RefusedBlockEndsWithoutApplyEvenWhenQuiet)
     const auto lines = syslog.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "<11>ZarnUboUpdater: (BoardUpdate) failed: NACK @block 2\n");
+}
+
+// Replies name no request: a duplicate ACK left waiting must never be read as
+// the answer to a later request, the apply above all.
+TEST_F(UpdaterBoardTest, DuplicateAckNeverStandsForARefusedApply)
+{
+    BoardStandIn board("127.0.5.19", received);
+    ASSERT_EQ(board.Control("fault Update duplicate 1")[0], "ok");
+    ASSERT_EQ(board.Control("nack-apply")[0], "ok");
+    WriteFile(image, Pattern(3000));
+    const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.19", "--port", std::to_string(board.Port()),
+                                 "--updatefile", image.string(), "--reboot"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_EQ(run.output.find("BoardUpdate Done!"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Error, BoardUpdate failed: NACK\n"), std::string::npos) << run.output;
+    const auto journal = board.Journal();
+    EXPECT_EQ(DataBlocks(journal).size(), 3u);
+    EXPECT_EQ(Count(journal, 1), 1u);
+    EXPECT_EQ(journal.size(), 4u) << "no reboot after the refused apply";
+}
+
+// A board that answers everything twice still gets every block once, in
+// order, before the apply; the surplus replies are dropped, never counted.
+TEST_F(UpdaterBoardTest, EveryAckDuplicatedStillDeliversEveryBlock)
+{
+    BoardStandIn board("127.0.5.20", received);
+    ASSERT_EQ(board.Control("fault Update duplicate every")[0], "ok");
+    ASSERT_EQ(board.Control("fault Reboot duplicate every")[0], "ok");
+    const std::string content = Pattern(1 << 20);
+    WriteFile(image, content);
+    const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.20", "--port", std::to_string(board.Port()),
+                                 "--updatefile", image.string(), "--reboot", "--quiet"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    std::vector<Block> expected;
+    for (uint32_t offset = 0; offset <= content.size(); offset += HwProtoBlock)
+        expected.push_back(
+            {offset == 0, static_cast<unsigned>(std::min<size_t>(HwProtoBlock, content.size() - offset)), offset});
+    const auto journal = board.Journal();
+    EXPECT_EQ(DataBlocks(journal), expected); // 749 blocks
+    ASSERT_EQ(journal.size(), expected.size() + 2);
+    EXPECT_EQ(journal[expected.size()].bytes, std::string("\x00\x0F\x00\x00\x01", 5));
+    EXPECT_EQ(journal.back().bytes, std::string("\x00\x0B\x00\x00", 4));
+    EXPECT_EQ(ReadFile(received), content);
+    EXPECT_EQ(board.Control("update")[0].rfind("ok blocks=749 bytes=1048576 applied=1", 0), 0u);
+}
+
+// A reply of another command's length is no answer to an update or reboot.
+TEST_F(UpdaterBoardTest, ReplyOfAnotherCommandsShapeIsRefused)
+{
+    BoardStandIn board("127.0.5.21", received);
+    WriteFile(image, Pattern(3000));
+    const std::vector<std::string> update{"--updatefile", image.string(), "--reboot"};
+    const struct
+    {
+        const char* fault;
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {"fault Update reply-as GetFans", update, "Error, BoardUpdate failed: Bad message\n"},
+        {"fault Update reply-as GetVersion", update, "Error, BoardUpdate failed: Bad message\n"},
+        {"fault Reboot reply-as GetFans", {"--reboot"}, "Error, Reboot failed: Bad message\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        board.Control("clear");
+        board.Control("journal-clear");
+        ASSERT_EQ(board.Control(c.fault)[0], "ok");
+        std::vector<std::string> args{"--hwproto", "--ip", "127.0.5.21", "--port", std::to_string(board.Port())};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunUpdater(args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Done!"), std::string::npos) << run.output;
+        EXPECT_EQ(board.Journal().size(), 1u) << "nothing after the refused reply";
+    }
 }
 
 TEST_F(UpdaterBoardTest, UpdateThenRebootSendsTheBareHeader)

@@ -30,8 +30,11 @@ public:
 private:
     template <typename Body>
     int Guarded(const char* operation, const char* done, Body body);
-    // Sends the request and waits for its reply; a refusal throws nack.
-    void Exchange(unsigned replySeconds, const std::string& nack);
+    // Sends the request; throws when a reply dropped before it was not an ACK.
+    void SendRequest(const std::string& what);
+    // Lets late replies arrive and drops them, sends the request and waits
+    // for its reply; a refusal throws "NACK".
+    void Exchange(unsigned replySeconds, const std::string& what);
 
     ServiceBoardCommandFrame m_frame;
     std::unique_ptr<KtxUtils::CmdSender> m_sender;

@@ -1,5 +1,7 @@
 #include "KtxUtils/CmdSender.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,8 @@ namespace
 {
 constexpr int NoFrame = -10;
 constexpr unsigned SocketBufferLimit = 1048576;
+// A board still sending after this many datagrams is flooding, not answering.
+constexpr unsigned SettleLimit = 1024;
 } // namespace
 
 void initFrame(ServiceBoardCommandFrame& frame)
@@ -59,7 +63,55 @@ int CmdSender::Send()
         errno = EMSGSIZE;
         return -1;
     }
+    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
+    for (int size; (size = receive(datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC)) >= 0;)
+        drop(datagram, size);
+    requested = true;
     return write(frame->request, frame->length + static_cast<unsigned>(sizeof(ServiceBoardCommandHeader)));
+}
+
+void CmdSender::Settle(unsigned quietMilliseconds)
+{
+    if (!requested)
+        return;
+    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
+    for (unsigned count = 0;; ++count)
+    {
+        if (count == SettleLimit)
+        {
+            ++dropped.others;
+            return;
+        }
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(quietMilliseconds));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        const int size = receive(datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
+        if (size >= 0)
+            drop(datagram, size);
+    }
+}
+
+void CmdSender::expectReply(unsigned minPayload, unsigned maxPayload)
+{
+    minReplyPayload = minPayload;
+    maxReplyPayload = std::min(maxPayload, ServiceBoardCommandFrame::ResponsePayloadSize);
+}
+
+bool CmdSender::fits(long size) const
+{
+    return size >= 1 && static_cast<unsigned long>(size - 1) >= minReplyPayload &&
+           static_cast<unsigned long>(size - 1) <= maxReplyPayload;
+}
+
+void CmdSender::drop(const unsigned char* datagram, long size)
+{
+    if (fits(size) && datagram[0] == ACK)
+        ++dropped.acks;
+    else
+        ++dropped.others;
 }
 
 int CmdSender::WaitResp()
@@ -71,11 +123,12 @@ int CmdSender::WaitResp()
     const int result = receive(frame->response, sizeof frame->response, MSG_TRUNC);
     if (result < 0)
         return -1;
-    // An empty reply carries no status and an over-long one is not a reply of ours.
-    if (result == 0 || static_cast<unsigned>(result) > sizeof frame->response)
+    // An empty reply carries no status, an over-long one is not a reply of
+    // ours, and one of another length answers some other command.
+    if (static_cast<unsigned>(result) > sizeof frame->response || !fits(result))
     {
         std::memset(frame->response, 0, sizeof frame->response);
-        errno = result == 0 ? EBADMSG : EMSGSIZE;
+        errno = static_cast<unsigned>(result) > sizeof frame->response ? EMSGSIZE : EBADMSG;
         return -1;
     }
     frame->length = static_cast<uint32_t>(result - 1);
