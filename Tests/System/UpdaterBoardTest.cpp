@@ -175,48 +175,50 @@ TEST_F(UpdaterBoardTest, RefusedBlockEndsWithoutApplyEvenWhenQuiet)
     EXPECT_EQ(lines[0], "<11>ZarnUboUpdater: (BoardUpdate) failed: NACK @block 2\n");
 }
 
-// Replies name no request: a duplicate ACK left waiting must never be read as
-// the answer to a later request, the apply above all.
+// Replies name no request: a board that answers a block twice could have any
+// later reply taken for the answer to the next request, the apply above all,
+// so the update fails, before the apply or at its refusal, never "Done!".
 TEST_F(UpdaterBoardTest, DuplicateAckNeverStandsForARefusedApply)
 {
     BoardStandIn board("127.0.5.19", received);
-    ASSERT_EQ(board.Control("fault Update duplicate 1")[0], "ok");
     ASSERT_EQ(board.Control("nack-apply")[0], "ok");
-    WriteFile(image, Pattern(3000));
-    const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.19", "--port", std::to_string(board.Port()),
-                                 "--updatefile", image.string(), "--reboot"});
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_EQ(run.output.find("BoardUpdate Done!"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("Error, BoardUpdate failed: NACK\n"), std::string::npos) << run.output;
-    const auto journal = board.Journal();
-    EXPECT_EQ(DataBlocks(journal).size(), 3u);
-    EXPECT_EQ(Count(journal, 1), 1u);
-    EXPECT_EQ(journal.size(), 4u) << "no reboot after the refused apply";
+    for (size_t size : {3000, 100}) // more blocks after the duplicate; the apply right after it
+    {
+        SCOPED_TRACE(size);
+        board.Control("journal-clear");
+        ASSERT_EQ(board.Control("fault Update duplicate 1")[0], "ok");
+        WriteFile(image, Pattern(size));
+        const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.19", "--port", std::to_string(board.Port()),
+                                     "--updatefile", image.string(), "--reboot"});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output.find("Done!"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Error, BoardUpdate failed: "), std::string::npos) << run.output;
+        const auto journal = board.Journal();
+        ASSERT_FALSE(journal.empty());
+        EXPECT_TRUE(journal.back().IsUpdate()) << "no reboot after a failed update";
+    }
 }
 
-// A board that answers everything twice still gets every block once, in
-// order, before the apply; the surplus replies are dropped, never counted.
-TEST_F(UpdaterBoardTest, EveryAckDuplicatedStillDeliversEveryBlock)
+// A board that answers everything twice is refused before the apply, and
+// every block it got was sent once, in order: surplus replies never let the
+// updater run ahead of the board.
+TEST_F(UpdaterBoardTest, EveryAckDuplicatedFailsBeforeTheApply)
 {
     BoardStandIn board("127.0.5.20", received);
     ASSERT_EQ(board.Control("fault Update duplicate every")[0], "ok");
-    ASSERT_EQ(board.Control("fault Reboot duplicate every")[0], "ok");
     const std::string content = Pattern(1 << 20);
     WriteFile(image, content);
     const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.20", "--port", std::to_string(board.Port()),
-                                 "--updatefile", image.string(), "--reboot", "--quiet"});
-    EXPECT_EQ(run.exitCode, 0) << run.output;
-    std::vector<Block> expected;
-    for (uint32_t offset = 0; offset <= content.size(); offset += HwProtoBlock)
-        expected.push_back(
-            {offset == 0, static_cast<unsigned>(std::min<size_t>(HwProtoBlock, content.size() - offset)), offset});
+                                 "--updatefile", image.string(), "--quiet"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("(BoardUpdate) failed: unexpected reply before "), std::string::npos) << run.output;
     const auto journal = board.Journal();
-    EXPECT_EQ(DataBlocks(journal), expected); // 749 blocks
-    ASSERT_EQ(journal.size(), expected.size() + 2);
-    EXPECT_EQ(journal[expected.size()].bytes, std::string("\x00\x0F\x00\x00\x01", 5));
-    EXPECT_EQ(journal.back().bytes, std::string("\x00\x0B\x00\x00", 4));
-    EXPECT_EQ(ReadFile(received), content);
-    EXPECT_EQ(board.Control("update")[0].rfind("ok blocks=749 bytes=1048576 applied=1", 0), 0u);
+    EXPECT_EQ(Count(journal, 1), 0u) << "never applied";
+    const auto blocks = DataBlocks(journal);
+    ASSERT_EQ(blocks.size(), journal.size());
+    for (size_t i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i],
+                  (Block{i == 0, static_cast<unsigned>(HwProtoBlock), static_cast<uint32_t>(i * HwProtoBlock)}));
 }
 
 // A reply of another command's length is no answer to an update or reboot.

@@ -239,8 +239,7 @@ TEST(CmdSenderTest, WaitingRepliesAreDroppedBeforeARequestAndCounted)
         fixture.board.sendTo(from, late);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     from = fixture.request();
-    EXPECT_EQ(fixture.sender.dropped.acks, 1u);
-    EXPECT_EQ(fixture.sender.dropped.others, 2u);
+    EXPECT_EQ(fixture.sender.dropped, 3u);
     fixture.sender.setRecvTimeout(0, 300);
     EXPECT_EQ(fixture.sender.WaitResp(), -1) << "nothing answered the new request yet";
 
@@ -275,8 +274,7 @@ TEST(CmdSenderTest, SettleDropsLateRepliesUntilTheLinkIsQuiet)
         });
     fixture.sender.Settle(2000);
     late.join();
-    EXPECT_EQ(fixture.sender.dropped.acks, 1u);
-    EXPECT_EQ(fixture.sender.dropped.others, 1u);
+    EXPECT_EQ(fixture.sender.dropped, 2u);
 }
 
 namespace

@@ -31,7 +31,8 @@ constexpr size_t ReadBlocks = 47;
 // write per block costs more than the block's own exchange.
 constexpr auto SpinnerFlushPeriod = std::chrono::milliseconds(100);
 // Quiet time before a request whose reply decides the outcome (apply,
-// reboot): a late answer to an earlier request arrives in it and is dropped.
+// reboot): a late answer to an earlier request arrives in it, not as the
+// decisive reply.
 constexpr unsigned SettleMilliseconds = 200;
 
 [[noreturn]] void ThrowErrno()
@@ -147,10 +148,10 @@ void HwProto::SendRequest(const std::string& what)
 {
     if (m_sender->Send() < 0)
         ThrowErrno();
-    // Dropped duplicate ACKs are harmless; a dropped refusal or stray reply
-    // answered something already sent.
-    if (m_sender->dropped.others != 0)
-        throw std::runtime_error("refused or malformed reply before " + what);
+    // One request, one reply: anything more is a board answering twice or
+    // late, and any later reply could then be the answer to another request.
+    if (m_sender->dropped != 0)
+        throw std::runtime_error("unexpected reply before " + what);
 }
 
 void HwProto::Exchange(unsigned replySeconds, const std::string& what)

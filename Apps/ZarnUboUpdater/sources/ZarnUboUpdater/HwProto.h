@@ -30,10 +30,10 @@ public:
 private:
     template <typename Body>
     int Guarded(const char* operation, const char* done, Body body);
-    // Sends the request; throws when a reply dropped before it was not an ACK.
+    // Sends the request; throws when a reply was still waiting before it.
     void SendRequest(const std::string& what);
-    // Lets late replies arrive and drops them, sends the request and waits
-    // for its reply; a refusal throws "NACK".
+    // Waits for late replies, sends the request and waits for its reply; a
+    // late reply or a refusal throws.
     void Exchange(unsigned replySeconds, const std::string& what);
 
     ServiceBoardCommandFrame m_frame;

@@ -14,8 +14,9 @@ namespace
 {
 constexpr int NoFrame = -10;
 constexpr unsigned SocketBufferLimit = 1048576;
-// A board still sending after this many datagrams is flooding, not answering.
-constexpr unsigned SettleLimit = 1024;
+// A board still sending after this many datagrams is flooding, not
+// answering; the caller sees them in the dropped count.
+constexpr unsigned DropLimit = 1024;
 } // namespace
 
 void initFrame(ServiceBoardCommandFrame& frame)
@@ -63,9 +64,9 @@ int CmdSender::Send()
         errno = EMSGSIZE;
         return -1;
     }
-    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
-    for (int size; (size = receive(datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC)) >= 0;)
-        drop(datagram, size);
+    for (unsigned count = 0; count < DropLimit && dropWaiting(); ++count)
+    {
+    }
     requested = true;
     return write(frame->request, frame->length + static_cast<unsigned>(sizeof(ServiceBoardCommandHeader)));
 }
@@ -74,44 +75,31 @@ void CmdSender::Settle(unsigned quietMilliseconds)
 {
     if (!requested)
         return;
-    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
-    for (unsigned count = 0;; ++count)
+    for (unsigned count = 0; count < DropLimit;)
     {
-        if (count == SettleLimit)
-        {
-            ++dropped.others;
-            return;
-        }
         pollfd waiting{fd, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(quietMilliseconds));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
             return;
-        const int size = receive(datagram, sizeof datagram, MSG_DONTWAIT | MSG_TRUNC);
-        if (size >= 0)
-            drop(datagram, size);
+        count += dropWaiting() ? 1 : 0;
     }
+}
+
+bool CmdSender::dropWaiting()
+{
+    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
+    if (receive(datagram, sizeof datagram, MSG_DONTWAIT) < 0)
+        return false;
+    ++dropped;
+    return true;
 }
 
 void CmdSender::expectReply(unsigned minPayload, unsigned maxPayload)
 {
     minReplyPayload = minPayload;
     maxReplyPayload = std::min(maxPayload, ServiceBoardCommandFrame::ResponsePayloadSize);
-}
-
-bool CmdSender::fits(long size) const
-{
-    return size >= 1 && static_cast<unsigned long>(size - 1) >= minReplyPayload &&
-           static_cast<unsigned long>(size - 1) <= maxReplyPayload;
-}
-
-void CmdSender::drop(const unsigned char* datagram, long size)
-{
-    if (fits(size) && datagram[0] == ACK)
-        ++dropped.acks;
-    else
-        ++dropped.others;
 }
 
 int CmdSender::WaitResp()
@@ -123,15 +111,17 @@ int CmdSender::WaitResp()
     const int result = receive(frame->response, sizeof frame->response, MSG_TRUNC);
     if (result < 0)
         return -1;
-    // An empty reply carries no status, an over-long one is not a reply of
-    // ours, and one of another length answers some other command.
-    if (static_cast<unsigned>(result) > sizeof frame->response || !fits(result))
+    // An empty reply carries no status and an over-long one is not a reply of
+    // ours; one of another payload length answers some other command.
+    const bool overlong = static_cast<unsigned>(result) > sizeof frame->response;
+    const unsigned payload = result == 0 ? 0 : static_cast<unsigned>(result - 1);
+    if (result == 0 || overlong || payload < minReplyPayload || payload > maxReplyPayload)
     {
         std::memset(frame->response, 0, sizeof frame->response);
-        errno = static_cast<unsigned>(result) > sizeof frame->response ? EMSGSIZE : EBADMSG;
+        errno = overlong ? EMSGSIZE : EBADMSG;
         return -1;
     }
-    frame->length = static_cast<uint32_t>(result - 1);
+    frame->length = payload;
     return result;
 }
 

@@ -12,18 +12,11 @@ namespace KtxUtils
 // (DefaultReplyTimeoutSeconds unless setRecvTimeout says otherwise).
 //
 // Replies carry nothing that names their request, so a reply is matched to a
-// request by order alone: every datagram still waiting when a request goes
-// out answers an earlier one (a duplicate, a late answer) and is dropped.
+// request by order alone: a datagram still waiting when a request goes out
+// answers an earlier one (a duplicate, a late answer) and is dropped.
 class CmdSender : public CTransportUdp
 {
 public:
-    // Datagrams dropped since construction.
-    struct Dropped
-    {
-        unsigned acks = 0;   // ACKs of the expected length
-        unsigned others = 0; // refusals, and replies that fit no reply of ours
-    };
-
     CmdSender(const char* address, uint16_t port);
     ~CmdSender() override;
 
@@ -45,11 +38,13 @@ public:
     void Settle(unsigned quietMilliseconds);
 
     ServiceBoardCommandFrame* frame = nullptr;
-    Dropped dropped;
+    // Datagrams dropped since construction; a board that answers each
+    // request once leaves this at 0.
+    unsigned dropped = 0;
 
 private:
-    bool fits(long size) const;
-    void drop(const unsigned char* datagram, long size);
+    // Receives and drops one datagram without waiting; false when none is there.
+    bool dropWaiting();
 
     unsigned minReplyPayload = 0;
     unsigned maxReplyPayload = ServiceBoardCommandFrame::ResponsePayloadSize;
