@@ -305,13 +305,12 @@ private:
         }
         if (fault.silent)
             return;
-        // Another command's reply: that command's header with an empty payload.
-        const Reply answer =
-            fault.replyAs < 0
-                ? handleRequest(context, request, fault)
-                : handleRequest(context,
-                                {static_cast<char>(fault.replyAs >> 8), static_cast<char>(fault.replyAs & 0xFF), 0, 0},
-                                fault);
+        Reply answer = handleRequest(context, request, fault);
+        // The request is carried out, but answered with the reply another
+        // command gets to an empty request.
+        if (fault.replyAs >= 0)
+            answer = handleRequest(
+                context, {static_cast<char>(fault.replyAs >> 8), static_cast<char>(fault.replyAs & 0xFF), 0, 0}, fault);
         reply.bytes.assign(1, static_cast<char>(fault.status >= 0 ? fault.status : answer.status));
         reply.bytes += answer.payload;
         if (fault.shape == CommandFault::Shape::Empty)
