@@ -75,7 +75,7 @@ void CmdSender::Settle(unsigned quietMilliseconds)
 {
     if (!requested)
         return;
-    for (unsigned count = 0; count < DropLimit;)
+    for (unsigned count = 0; count < DropLimit; ++count)
     {
         pollfd waiting{fd, POLLIN, 0};
         const int ready = ::poll(&waiting, 1, static_cast<int>(quietMilliseconds));
@@ -83,7 +83,7 @@ void CmdSender::Settle(unsigned quietMilliseconds)
             continue;
         if (ready <= 0)
             return;
-        count += dropWaiting() ? 1 : 0;
+        dropWaiting();
     }
 }
 
