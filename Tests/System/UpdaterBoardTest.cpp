@@ -15,6 +15,8 @@ namespace
 
 using namespace QorUpdaterTest;
 
+constexpr size_t HwProtoBlock = 1400;
+
 uint32_t BigEndian(const std::string& bytes, size_t at, size_t size)
 {
     uint32_t value = 0;
@@ -171,6 +173,84 @@ TEST_F(UpdaterBoardTest, RefusedBlockEndsWithoutApplyEvenWhenQuiet)
     const auto lines = syslog.Lines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0], "<11>ZarnUboUpdater: (BoardUpdate) failed: NACK @block 2\n");
+}
+
+// Replies name no request: a board that answers a block twice could have any
+// later reply taken for the answer to the next request, the apply above all,
+// so the update fails, before the apply or at its refusal, never "Done!".
+TEST_F(UpdaterBoardTest, DuplicateAckNeverStandsForARefusedApply)
+{
+    BoardStandIn board("127.0.5.19", received);
+    ASSERT_EQ(board.Control("nack-apply")[0], "ok");
+    for (size_t size : {3000, 100}) // more blocks after the duplicate; the apply right after it
+    {
+        SCOPED_TRACE(size);
+        board.Control("journal-clear");
+        ASSERT_EQ(board.Control("fault Update duplicate 1")[0], "ok");
+        WriteFile(image, Pattern(size));
+        const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.19", "--port", std::to_string(board.Port()),
+                                     "--updatefile", image.string(), "--reboot"});
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_EQ(run.output.find("Done!"), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("Error, BoardUpdate failed: "), std::string::npos) << run.output;
+        const auto journal = board.Journal();
+        ASSERT_FALSE(journal.empty());
+        EXPECT_TRUE(journal.back().IsUpdate()) << "no reboot after a failed update";
+    }
+}
+
+// A board that answers everything twice is refused before the apply, and
+// every block it got was sent once, in order: surplus replies never let the
+// updater run ahead of the board.
+TEST_F(UpdaterBoardTest, EveryAckDuplicatedFailsBeforeTheApply)
+{
+    BoardStandIn board("127.0.5.20", received);
+    ASSERT_EQ(board.Control("fault Update duplicate every")[0], "ok");
+    const std::string content = Pattern(1 << 20);
+    WriteFile(image, content);
+    const auto run = RunUpdater({"--hwproto", "--ip", "127.0.5.20", "--port", std::to_string(board.Port()),
+                                 "--updatefile", image.string(), "--quiet"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("(BoardUpdate) failed: unexpected reply before "), std::string::npos) << run.output;
+    const auto journal = board.Journal();
+    EXPECT_EQ(Count(journal, 1), 0u) << "never applied";
+    const auto blocks = DataBlocks(journal);
+    ASSERT_EQ(blocks.size(), journal.size());
+    for (size_t i = 0; i < blocks.size(); ++i)
+        EXPECT_EQ(blocks[i],
+                  (Block{i == 0, static_cast<unsigned>(HwProtoBlock), static_cast<uint32_t>(i * HwProtoBlock)}));
+}
+
+// A reply of another command's length is no answer to an update or reboot.
+TEST_F(UpdaterBoardTest, ReplyOfAnotherCommandsShapeIsRefused)
+{
+    BoardStandIn board("127.0.5.21", received);
+    WriteFile(image, Pattern(3000));
+    const std::vector<std::string> update{"--updatefile", image.string(), "--reboot"};
+    const struct
+    {
+        const char* fault;
+        std::vector<std::string> args;
+        const char* line;
+    } cases[] = {
+        {"fault Update reply-as GetFans", update, "Error, BoardUpdate failed: Bad message\n"},
+        {"fault Update reply-as GetVersion", update, "Error, BoardUpdate failed: Bad message\n"},
+        {"fault Reboot reply-as GetFans", {"--reboot"}, "Error, Reboot failed: Bad message\n"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.fault);
+        board.Control("clear");
+        board.Control("journal-clear");
+        ASSERT_EQ(board.Control(c.fault)[0], "ok");
+        std::vector<std::string> args{"--hwproto", "--ip", "127.0.5.21", "--port", std::to_string(board.Port())};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const auto run = RunUpdater(args);
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_NE(run.output.find(c.line), std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("Done!"), std::string::npos) << run.output;
+        EXPECT_EQ(board.Journal().size(), 1u) << "nothing after the refused reply";
+    }
 }
 
 TEST_F(UpdaterBoardTest, UpdateThenRebootSendsTheBareHeader)

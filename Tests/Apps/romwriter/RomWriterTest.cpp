@@ -344,7 +344,10 @@ TEST_F(RomWriterTest, ArgumentAndHeaderFailuresEndWithTheirCodes)
 {
     Prepare({kVersionHeaderMagic, 1, "v1"}, {kVersionHeaderMagic, 2, "v2"});
     WriteFile(dir_ / "short.img", Bytes(kVersionHeaderOffset + 100));
+    WriteFile(dir_ / "tiny.img", Bytes(100));
     const std::string img = image_.string(), dev = device_.string(), shortDev = (dir_ / "short.img").string();
+    const std::string tinyDev = (dir_ / "tiny.img").string();
+    const char* const shortRead = "read failed\n: fewer than 512 bytes could be read\n";
     const std::string missing = (dir_ / "missing").string();
     const struct
     {
@@ -362,12 +365,13 @@ TEST_F(RomWriterTest, ArgumentAndHeaderFailuresEndWithTheirCodes)
         {"signed offset", {"--fn", img, "--tgt", dev, "--env_offset", "-1"}, 254, "Invalid arguments\n", ""},
         {"no device", {"--fn", img, "--tgt", missing}, 253, "Cannot open ", ""},
         {"no image", {"--fn", missing, "--tgt", dev}, 253, "Cannot get Source Version\n", ""},
-        {"short device",
-         {"--fn", img, "--tgt", shortDev, "--force"},
+        {"short device", {"--fn", img, "--tgt", shortDev, "--force"}, 251, "Cannot get Target Version\n", shortRead},
+        {"device shorter than the header position",
+         {"--fn", img, "--tgt", tinyDev},
          251,
          "Cannot get Target Version\n",
-         "read failed\n"},
-        {"short image", {"--fn", shortDev, "--tgt", dev}, 251, "Cannot get Source Version\n", "read failed\n"},
+         shortRead},
+        {"short image", {"--fn", shortDev, "--tgt", dev}, 251, "Cannot get Source Version\n", shortRead},
     };
     for (const auto& c : cases)
     {
@@ -377,6 +381,7 @@ TEST_F(RomWriterTest, ArgumentAndHeaderFailuresEndWithTheirCodes)
         EXPECT_EQ(run.out.rfind("romwriter\n----------\n", 0), 0u);
         EXPECT_NE(run.out.find(c.out), std::string::npos) << run.out;
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("Success"), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("Updating"), std::string::npos);
     }
     EXPECT_TRUE(DeviceUnchanged());

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -222,6 +223,58 @@ TEST(CmdSenderTest, SilentBoardFailsWithinTheTimeOut)
     EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(4));
     EXPECT_EQ(*fixture.frame.status, 0);
     EXPECT_EQ(fixture.frame.length, 0u);
+}
+
+// Replies name no request: whatever is still waiting when a request goes out
+// answers an earlier one and is dropped, never read as the new reply.
+TEST(CmdSenderTest, WaitingRepliesAreDroppedBeforeARequestAndCounted)
+{
+    SenderFixture fixture("127.0.3.17");
+    fixture.sender.expectReply(0, 0);
+    sockaddr_in from = fixture.request();
+    fixture.board.sendTo(from, std::string(1, '\0'));
+    ASSERT_EQ(fixture.sender.WaitResp(), 1);
+    // A duplicate ACK, a refusal and a reply of another command's length.
+    for (const std::string& late : {std::string(1, '\0'), std::string("\x01"), std::string("\0abc", 4)})
+        fixture.board.sendTo(from, late);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    from = fixture.request();
+    EXPECT_EQ(fixture.sender.dropped, 3u);
+    fixture.sender.setRecvTimeout(0, 300);
+    EXPECT_EQ(fixture.sender.WaitResp(), -1) << "nothing answered the new request yet";
+
+    fixture.board.sendTo(from, std::string("\0abc", 4));
+    EXPECT_EQ(fixture.sender.WaitResp(), -1) << "a payload where none is expected";
+    EXPECT_EQ(errno, EBADMSG);
+    EXPECT_EQ(fixture.frame.length, 0u);
+    fixture.sender.expectReply(3, 3);
+    from = fixture.request();
+    fixture.board.sendTo(from, std::string("\0abc", 4));
+    EXPECT_EQ(fixture.sender.WaitResp(), 4);
+    EXPECT_EQ(fixture.frame.length, 3u);
+}
+
+TEST(CmdSenderTest, SettleDropsLateRepliesUntilTheLinkIsQuiet)
+{
+    SenderFixture fixture("127.0.3.18");
+    const auto begin = std::chrono::steady_clock::now();
+    fixture.sender.Settle(10000);
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::seconds(5)) << "nothing owed before a request";
+
+    const sockaddr_in from = fixture.request();
+    fixture.board.sendTo(from, std::string(1, '\0'));
+    ASSERT_EQ(fixture.sender.WaitResp(), 1);
+    std::thread late(
+        [&]
+        {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            fixture.board.sendTo(from, std::string(1, '\0'));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            fixture.board.sendTo(from, std::string("\x02"));
+        });
+    fixture.sender.Settle(2000);
+    late.join();
+    EXPECT_EQ(fixture.sender.dropped, 2u);
 }
 
 namespace

@@ -207,6 +207,37 @@ TEST(ServiceBoardStandInTest, FaultsShapeTimeAndSilenceReplies)
     EXPECT_THROW(board.control("bogus"), std::runtime_error);
 }
 
+// The faults of a board that breaks the one-request-one-reply order.
+TEST(ServiceBoardStandInTest, DuplicatedForeignAndRefusedApplyReplies)
+{
+    UpdateFolder folder;
+    ServiceBoardStandIn board("127.0.3.207", 1979, folder.file());
+    UpdaterLink link(board);
+    link.sender.setRecvTimeout(1, 0);
+    board.control("fault GetVersion duplicate 2");
+    for (int copies : {2, 2, 1})
+    {
+        EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), 0);
+        EXPECT_EQ(link.sender.WaitResp() > 0, copies == 2) << "a second copy of the same reply";
+    }
+
+    board.control("fault Update reply-as GetFans");
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string(1, '\x01')), 0);
+    EXPECT_EQ(link.frame.length, 4u) << "the two fan speeds";
+    board.control("clear");
+
+    board.control("nack-apply 7");
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string(1, '\x01')), 7);
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string("\x02\x00\x00\x01p\0", 6)), 7);
+    EXPECT_EQ(board.control("update"), "ok blocks=0 bytes=0 applied=1 path=") << "only the fan-shaped apply counted";
+    board.control("nack-apply 0");
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::Update, std::string(1, '\x01')), 0);
+
+    for (const char* bad : {"fault GetVersion duplicate 0", "fault GetVersion duplicate",
+                            "fault Update reply-as Nothing", "nack-apply 300"})
+        EXPECT_THROW(board.control(bad), std::runtime_error) << bad;
+}
+
 TEST(ServiceBoardStandInTest, GarbageNeverStopsTheBoard)
 {
     ServiceBoardStandIn board("127.0.3.205");

@@ -30,6 +30,10 @@ constexpr size_t ReadBlocks = 47;
 // The spinner turns on every block but is flushed a few times a second: a
 // write per block costs more than the block's own exchange.
 constexpr auto SpinnerFlushPeriod = std::chrono::milliseconds(100);
+// Quiet time before a request whose reply decides the outcome (apply,
+// reboot): a late answer to an earlier request arrives in it, not as the
+// decisive reply.
+constexpr unsigned SettleMilliseconds = 200;
 
 [[noreturn]] void ThrowErrno()
 {
@@ -75,6 +79,8 @@ HwProto::HwProto(const std::string& address, unsigned short port)
     {
         m_sender = std::make_unique<KtxUtils::CmdSender>(address.c_str(), port);
         m_sender->frame = &m_frame;
+        // Update and reboot replies are the status byte alone.
+        m_sender->expectReply(0, 0);
         m_serializer = std::make_unique<KtxUtils::CSerializer>(m_frame.requestPayload,
                                                                ServiceBoardCommandFrame::RequestPayloadSize, 0);
     }
@@ -134,19 +140,29 @@ int HwProto::Reboot()
                        KtxUtils::setCommand(m_frame, ServiceBoardCommand::Reboot);
                        m_serializer->clear();
                        m_frame.length = 0;
-                       Exchange(KtxUtils::DefaultReplyTimeoutSeconds, "NACK");
+                       Exchange(KtxUtils::DefaultReplyTimeoutSeconds, "the reboot");
                    });
 }
 
-void HwProto::Exchange(unsigned replySeconds, const std::string& nack)
+void HwProto::SendRequest(const std::string& what)
 {
-    m_sender->setRecvTimeout(replySeconds, 0);
     if (m_sender->Send() < 0)
         ThrowErrno();
+    // One request, one reply: anything more is a board answering twice or
+    // late, and any later reply could then be the answer to another request.
+    if (m_sender->dropped != 0)
+        throw std::runtime_error("unexpected reply before " + what);
+}
+
+void HwProto::Exchange(unsigned replySeconds, const std::string& what)
+{
+    m_sender->Settle(SettleMilliseconds);
+    m_sender->setRecvTimeout(replySeconds, 0);
+    SendRequest(what);
     if (m_sender->WaitResp() < 0)
         ThrowErrno();
     if (*m_frame.status != ACK)
-        throw std::runtime_error(nack);
+        throw std::runtime_error("NACK");
 }
 
 void HwProto::Update(unsigned char mode, const std::string& path)
@@ -163,7 +179,7 @@ void HwProto::Update(unsigned char mode, const std::string& path)
     }
     m_frame.length = m_serializer->length;
     // Applying an image takes the board a while.
-    Exchange(KtxUtils::ApplyUpdateReplyTimeoutSeconds, "NACK");
+    Exchange(KtxUtils::ApplyUpdateReplyTimeoutSeconds, "the apply");
 }
 
 void HwProto::SendFile(const std::string& path)
@@ -210,8 +226,7 @@ void HwProto::SendFile(const std::string& path)
         m_serializer->push(static_cast<unsigned int>(offset));
         m_serializer->push(data, static_cast<unsigned>(n));
         m_frame.length = m_serializer->length;
-        if (m_sender->Send() < 0)
-            ThrowErrno();
+        SendRequest("block " + std::to_string(count));
         if (!quiet)
         {
             std::cout << "\x1b[1D" << spinner[(count - 1) % 4];

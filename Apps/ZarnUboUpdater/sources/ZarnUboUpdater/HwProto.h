@@ -30,8 +30,11 @@ public:
 private:
     template <typename Body>
     int Guarded(const char* operation, const char* done, Body body);
-    // Sends the request and waits for its reply; a refusal throws nack.
-    void Exchange(unsigned replySeconds, const std::string& nack);
+    // Sends the request; throws when a reply was still waiting before it.
+    void SendRequest(const std::string& what);
+    // Waits for late replies, sends the request and waits for its reply; a
+    // late reply or a refusal throws.
+    void Exchange(unsigned replySeconds, const std::string& what);
 
     ServiceBoardCommandFrame m_frame;
     std::unique_ptr<KtxUtils::CmdSender> m_sender;

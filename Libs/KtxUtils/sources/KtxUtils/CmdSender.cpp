@@ -1,5 +1,7 @@
 #include "KtxUtils/CmdSender.h"
 
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -12,6 +14,9 @@ namespace
 {
 constexpr int NoFrame = -10;
 constexpr unsigned SocketBufferLimit = 1048576;
+// A board still sending after this many datagrams is flooding, not
+// answering; the caller sees them in the dropped count.
+constexpr unsigned DropLimit = 1024;
 } // namespace
 
 void initFrame(ServiceBoardCommandFrame& frame)
@@ -59,7 +64,42 @@ int CmdSender::Send()
         errno = EMSGSIZE;
         return -1;
     }
+    for (unsigned count = 0; count < DropLimit && dropWaiting(); ++count)
+    {
+    }
+    requested = true;
     return write(frame->request, frame->length + static_cast<unsigned>(sizeof(ServiceBoardCommandHeader)));
+}
+
+void CmdSender::Settle(unsigned quietMilliseconds)
+{
+    if (!requested)
+        return;
+    for (unsigned count = 0; count < DropLimit; ++count)
+    {
+        pollfd waiting{fd, POLLIN, 0};
+        const int ready = ::poll(&waiting, 1, static_cast<int>(quietMilliseconds));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return;
+        dropWaiting();
+    }
+}
+
+bool CmdSender::dropWaiting()
+{
+    unsigned char datagram[ServiceBoardCommandFrame::DatagramSize];
+    if (receive(datagram, sizeof datagram, MSG_DONTWAIT) < 0)
+        return false;
+    ++dropped;
+    return true;
+}
+
+void CmdSender::expectReply(unsigned minPayload, unsigned maxPayload)
+{
+    minReplyPayload = minPayload;
+    maxReplyPayload = std::min(maxPayload, ServiceBoardCommandFrame::ResponsePayloadSize);
 }
 
 int CmdSender::WaitResp()
@@ -71,14 +111,17 @@ int CmdSender::WaitResp()
     const int result = receive(frame->response, sizeof frame->response, MSG_TRUNC);
     if (result < 0)
         return -1;
-    // An empty reply carries no status and an over-long one is not a reply of ours.
-    if (result == 0 || static_cast<unsigned>(result) > sizeof frame->response)
+    // An empty reply carries no status and an over-long one is not a reply of
+    // ours; one of another payload length answers some other command.
+    const bool overlong = static_cast<unsigned>(result) > sizeof frame->response;
+    const unsigned payload = result == 0 ? 0 : static_cast<unsigned>(result - 1);
+    if (result == 0 || overlong || payload < minReplyPayload || payload > maxReplyPayload)
     {
         std::memset(frame->response, 0, sizeof frame->response);
-        errno = result == 0 ? EBADMSG : EMSGSIZE;
+        errno = overlong ? EMSGSIZE : EBADMSG;
         return -1;
     }
-    frame->length = static_cast<uint32_t>(result - 1);
+    frame->length = payload;
     return result;
 }
 

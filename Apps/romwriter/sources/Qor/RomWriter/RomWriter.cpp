@@ -61,6 +61,7 @@ private:
     int fd_;
 };
 
+// False on a read error, or with errno 0 when the file ends first.
 bool ReadFully(int fd, unsigned char* buffer, size_t size)
 {
     size_t done = 0;
@@ -69,6 +70,8 @@ bool ReadFully(int fd, unsigned char* buffer, size_t size)
         const ssize_t n = ::read(fd, buffer + done, size - done);
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = 0;
         if (n <= 0)
             return false;
         done += static_cast<size_t>(n);
@@ -178,7 +181,11 @@ int ReadVersionHeader(const char* path, BootLoaderVersionHeader& header, uint64_
     }
     if (!ReadFully(file.Get(), header.bytes, sizeof header.bytes))
     {
-        std::perror("read failed\n");
+        // A short file or device sets no errno: say what happened instead of "Success".
+        if (errno == 0)
+            std::fprintf(stderr, "read failed\n: fewer than %zu bytes could be read\n", sizeof header.bytes);
+        else
+            std::perror("read failed\n");
         return -5;
     }
     return 0;

@@ -9,6 +9,7 @@ void BoardState::clearFaults()
     replyFromPort = 0;
     nackBlock = 0;
     nackStatus = 1;
+    applyStatus = 0;
     archiveFault = ArchiveFault{};
 }
 } // namespace Qor::StandIns::ServiceBoard

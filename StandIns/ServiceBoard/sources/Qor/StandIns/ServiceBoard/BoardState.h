@@ -24,6 +24,11 @@ struct CommandFault
     Shape shape = Shape::Normal;
     unsigned truncateTo = 0;
     int count = -1; // -1: the real number of values
+    // Replies still to be sent twice; DuplicateEvery: all of them.
+    unsigned duplicates = 0;
+    static constexpr unsigned DuplicateEvery = ~0u;
+    // The reply another command (group << 8 | code) would get; -1: its own.
+    int replyAs = -1;
 };
 
 // How the archive stream of the next GetTar misbehaves.
@@ -58,6 +63,7 @@ public:
     uint16_t replyFromPort = 0;
     unsigned nackBlock = 0;
     int nackStatus = 1;
+    int applyStatus = 0; // status of the apply commands (received file, path)
     ArchiveFault archiveFault;
     uint64_t archiveSize = 0;
     std::vector<JournalEntry> journal;

@@ -124,6 +124,8 @@ Reply update(BoardContext& context, Request& request)
     {
         context.updateFile.close();
         std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.applyStatus != 0)
+            return Reply{static_cast<uint8_t>(state.applyStatus), {}};
         ++state.updateApplied;
         return Reply{};
     }
@@ -136,6 +138,8 @@ Reply update(BoardContext& context, Request& request)
         if (request.pop<unsigned char>() != 0)
             return Reply{StatusBadRequest, {}};
         std::lock_guard<std::mutex> lock(state.mutex);
+        if (state.applyStatus != 0)
+            return Reply{static_cast<uint8_t>(state.applyStatus), {}};
         state.updatePath = path;
         return Reply{};
     }
@@ -310,10 +314,15 @@ std::string commandName(uint8_t group, uint8_t code)
 
 bool isCommandName(const std::string& name)
 {
+    return commandByName(name) >= 0;
+}
+
+int commandByName(const std::string& name)
+{
     for (const CommandRow& row : Commands)
         if (name == row.name)
-            return true;
-    return false;
+            return static_cast<int>(row.command);
+    return -1;
 }
 
 Reply handleRequest(BoardContext& context, const std::string& request, const CommandFault& fault)

@@ -50,6 +50,8 @@ struct BoardContext
 // Name of a command for the control channel ("GetVersion"), or "" when unknown.
 std::string commandName(uint8_t group, uint8_t code);
 bool isCommandName(const std::string& name);
+// The command of that name as group << 8 | code, or -1 when unknown.
+int commandByName(const std::string& name);
 
 // Parses one request (header and payload) and builds the reply. Fault
 // counts are applied by the handler that has a count.

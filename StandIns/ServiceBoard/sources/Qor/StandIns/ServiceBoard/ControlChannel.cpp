@@ -56,6 +56,26 @@ std::string fault(BoardState& state, std::istringstream& in)
         entry.shape = CommandFault::Shape::Empty;
     else if (what == "overlong")
         entry.shape = CommandFault::Shape::Overlong;
+    else if (what == "reply-as")
+    {
+        std::string other;
+        in >> other;
+        entry.replyAs = commandByName(other);
+        if (entry.replyAs < 0)
+            return "error unknown command " + other;
+    }
+    else if (what == "duplicate")
+    {
+        std::string count;
+        in >> count;
+        std::istringstream number(count);
+        if (count == "every")
+            entry.duplicates = CommandFault::DuplicateEvery;
+        else if (readNumber(number, value) && value > 0 && value < CommandFault::DuplicateEvery)
+            entry.duplicates = static_cast<unsigned>(value);
+        else
+            return "error bad fault line";
+    }
     else if (!readNumber(in, value))
         return "error bad fault line";
     else if (what == "status" && value <= 255)
@@ -124,6 +144,14 @@ std::string runControlLine(BoardState& state, const std::string& line)
         unsigned long long status = 1;
         if (readNumber(in, status))
             state.nackStatus = static_cast<int>(status & 0xFF);
+        return "ok";
+    }
+    if (verb == "nack-apply")
+    {
+        unsigned long long status = 1;
+        if (readNumber(in, status) && status > 255)
+            return "error bad status";
+        state.applyStatus = static_cast<int>(status);
         return "ok";
     }
     if (verb == "reply-from")

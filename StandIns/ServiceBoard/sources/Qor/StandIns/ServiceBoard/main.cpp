@@ -294,13 +294,23 @@ private:
                                     : "";
             const auto found = state.faults.find(name);
             if (found != state.faults.end())
+            {
                 fault = found->second;
+                unsigned& duplicates = found->second.duplicates;
+                if (duplicates != 0 && duplicates != CommandFault::DuplicateEvery)
+                    --duplicates;
+            }
             reply.fromAddress = state.replyFromAddress;
             reply.fromPort = state.replyFromPort;
         }
         if (fault.silent)
             return;
-        const Reply answer = handleRequest(context, request, fault);
+        Reply answer = handleRequest(context, request, fault);
+        // The request is carried out, but answered with the reply another
+        // command gets to an empty request.
+        if (fault.replyAs >= 0)
+            answer = handleRequest(
+                context, {static_cast<char>(fault.replyAs >> 8), static_cast<char>(fault.replyAs & 0xFF), 0, 0}, fault);
         reply.bytes.assign(1, static_cast<char>(fault.status >= 0 ? fault.status : answer.status));
         reply.bytes += answer.payload;
         if (fault.shape == CommandFault::Shape::Empty)
@@ -309,13 +319,16 @@ private:
             reply.bytes.resize(std::min<size_t>(reply.bytes.size(), fault.truncateTo));
         else if (fault.shape == CommandFault::Shape::Overlong)
             reply.bytes.resize(OverlongSize, '\0');
+        const int copies = fault.duplicates != 0 ? 2 : 1;
         if (fault.delayMilliseconds == 0 && reply.fromAddress.empty() && pending.empty())
         {
-            sendReply(reply);
+            for (int i = 0; i < copies; ++i)
+                sendReply(reply);
             return;
         }
         reply.due += std::chrono::milliseconds(fault.delayMilliseconds);
-        pending.push_back(std::move(reply));
+        for (int i = 0; i < copies; ++i)
+            pending.push_back(reply);
         sendDueReplies();
     }
 
