@@ -4,12 +4,32 @@
 #include "Terminal.h"
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+
+namespace
+{
+// The stream of the process's standard input (a test may read another one).
+std::streambuf* const StandardInput = std::cin.rdbuf();
+
+// Ctrl-D ends a line read at the terminal but not the terminal, which is
+// still one afterwards; a closed pipe or a terminal that is gone is not.
+// Clears the end-of-input state it finds, so that the console goes on.
+bool endedByCtrlD()
+{
+    if (!std::cin.eof() || std::cin.rdbuf() != StandardInput || ::isatty(STDIN_FILENO) != 1)
+        return false;
+    std::cin.clear();
+    std::clearerr(stdin);
+    return true;
+}
+} // namespace
 
 namespace GuiInput
 {
@@ -17,7 +37,11 @@ bool readWord(std::string& word)
 {
     std::string read;
     if (!(std::cin >> read))
+    {
+        if (endedByCtrlD())
+            throw GuiGiveUp{};
         return false;
+    }
     word = read;
     return true;
 }
@@ -43,8 +67,13 @@ NumberRead readNumber(long long& number)
 
 void discardLine()
 {
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    // A line that Ctrl-D ended has no line break left to wait for.
+    if (!std::cin.eof())
+    {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    endedByCtrlD();
     std::cin.clear();
 }
 } // namespace GuiInput
@@ -76,7 +105,9 @@ int gui_readInt()
     if (result == NumberRead::End)
         return 0;
     discardLine();
-    return result == NumberRead::Number ? static_cast<int>(number) : 0;
+    if (result == NumberRead::TooBig)
+        throw GuiGiveUp{"Bad value, out of range (" + std::to_string(INT_MIN) + "-" + std::to_string(INT_MAX) + ")"};
+    return static_cast<int>(number);
 }
 
 bool gui_readInt(int& value, int min, int max)

@@ -182,6 +182,11 @@ void RunScreen(char const* title, Screen screen)
     {
         termdeck::ReportFailure(failure, std::cout);
     }
+    catch (...)
+    {
+        termdeck::CloseConnection();
+        throw;
+    }
     termdeck::EntryEnd("\nDone.\n");
 }
 
