@@ -27,6 +27,12 @@ struct GuiGiveUp
 void gui_clear();
 int gui_readKey();
 
+// A text that a switch sent, as the screens print it: control characters
+// (C0, DEL, C1) and bytes that are no UTF-8 become \xHH, so that the text can
+// never move the cursor, clear the screen or retitle the terminal; printable
+// UTF-8 stays as it is. With keepLineBreaks a multi-line text keeps its lines.
+std::string gui_visible(const std::string& text, bool keepLineBreaks = false);
+
 bool gui_readStr(std::string& word);
 // A number that is not one reads as 0 (so does the end of input); one that
 // does not fit an int gives the entry up with its reason.
