@@ -14,6 +14,23 @@ std::string keyLabel(int key)
 {
     return std::string(1, static_cast<char>(key & 0xFF));
 }
+
+// Runs an item's handler. An entry given up at one of its prompts comes back
+// here; its reason stays on the screen until a key is pressed.
+void run(const CMenu::handler_t& handler)
+{
+    try
+    {
+        handler();
+    }
+    catch (const GuiGiveUp& giveUp)
+    {
+        if (giveUp.reason.empty())
+            return;
+        std::cout << "\n" << giveUp.reason << std::endl;
+        getch();
+    }
+}
 } // namespace
 
 void CMenu::setTitle(const char* text)
@@ -107,7 +124,7 @@ void CMenu::show()
             }
             if (chosen->handler)
             {
-                chosen->handler();
+                run(chosen->handler);
                 if (chosen->quit || endOfInput)
                     return;
                 break;

@@ -34,6 +34,7 @@ public:
     void addSeparator();
 
     // Runs the menu until a quit item is chosen; end of input acts as Esc.
+    // An entry given up at a prompt (GuiGiveUp) redraws the menu.
     void show();
 
     std::vector<std::pair<int, menuItem_t>> items;

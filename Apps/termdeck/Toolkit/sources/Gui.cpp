@@ -4,12 +4,32 @@
 #include "Terminal.h"
 
 #include <arpa/inet.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
+
+namespace
+{
+// The stream of the process's standard input (a test may read another one).
+std::streambuf* const StandardInput = std::cin.rdbuf();
+
+// Ctrl-D ends a line read at the terminal but not the terminal, which is
+// still one afterwards; a closed pipe or a terminal that is gone is not.
+// Clears the end-of-input state it finds, so that the console goes on.
+bool endedByCtrlD()
+{
+    if (!std::cin.eof() || std::cin.rdbuf() != StandardInput || ::isatty(STDIN_FILENO) != 1)
+        return false;
+    std::cin.clear();
+    std::clearerr(stdin);
+    return true;
+}
+} // namespace
 
 namespace GuiInput
 {
@@ -17,7 +37,11 @@ bool readWord(std::string& word)
 {
     std::string read;
     if (!(std::cin >> read))
+    {
+        if (endedByCtrlD())
+            throw GuiGiveUp{};
         return false;
+    }
     word = read;
     return true;
 }
@@ -43,8 +67,13 @@ NumberRead readNumber(long long& number)
 
 void discardLine()
 {
-    std::cin.clear();
-    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    // A line that Ctrl-D ended has no line break left to wait for.
+    if (!std::cin.eof())
+    {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    endedByCtrlD();
     std::cin.clear();
 }
 } // namespace GuiInput
@@ -59,6 +88,74 @@ void gui_clear()
 int gui_readKey()
 {
     return getch();
+}
+
+namespace
+{
+// Length of the well-formed UTF-8 character at text[at], or 0.
+size_t utf8Length(const std::string& text, size_t at)
+{
+    const auto byte = [&](size_t index) { return index < text.size() ? static_cast<unsigned char>(text[index]) : 0u; };
+    const unsigned lead = byte(at);
+    size_t length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+    {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : low;   // no overlong form
+        high = lead == 0xED ? 0x9F : high; // no surrogate
+    }
+    else if (lead >= 0xF0 && lead <= 0xF4)
+    {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : low;
+        high = lead == 0xF4 ? 0x8F : high; // nothing above U+10FFFF
+    }
+    for (size_t index = 1; index < length; ++index)
+    {
+        const unsigned next = byte(at + index);
+        if (next < low || next > high)
+            return 0;
+        low = 0x80;
+        high = 0xBF;
+    }
+    return length;
+}
+} // namespace
+
+std::string gui_visible(const std::string& text, bool keepLineBreaks)
+{
+    std::string shown;
+    shown.reserve(text.size());
+    const auto escape = [&shown](char byte)
+    {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", static_cast<unsigned char>(byte));
+        shown += hex;
+    };
+    for (size_t at = 0; at < text.size();)
+    {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        size_t length = byte < 0x80 ? 1 : utf8Length(text, at);
+        const bool control = byte < 0x80
+                                 ? (byte < 0x20 || byte == 0x7F) && !(byte == '\n' && keepLineBreaks)
+                                 // C1 is U+0080 to U+009F: C2 80 to C2 9F.
+                                 : length == 0 || (byte == 0xC2 && static_cast<unsigned char>(text[at + 1]) < 0xA0);
+        if (!control)
+        {
+            shown.append(text, at, length);
+            at += length;
+            continue;
+        }
+        length = length == 0 ? 1 : length;
+        for (size_t index = 0; index < length; ++index)
+            escape(text[at + index]);
+        at += length;
+    }
+    return shown;
 }
 
 bool gui_readStr(std::string& word)
@@ -76,7 +173,9 @@ int gui_readInt()
     if (result == NumberRead::End)
         return 0;
     discardLine();
-    return result == NumberRead::Number ? static_cast<int>(number) : 0;
+    if (result == NumberRead::TooBig)
+        throw GuiGiveUp{"Bad value, out of range (" + std::to_string(INT_MIN) + "-" + std::to_string(INT_MAX) + ")"};
+    return static_cast<int>(number);
 }
 
 bool gui_readInt(int& value, int min, int max)
@@ -182,5 +281,5 @@ void gui_printRange(const std::string& prefix, int begin, int end, int step)
 void gui_printIfList(const std::vector<std::string>& names)
 {
     for (const std::string& name : names)
-        std::cout << name << " ";
+        std::cout << gui_visible(name) << " ";
 }

@@ -13,11 +13,29 @@ class IfIpConfig_t;
 // standard input, one value per call, and drop the rest of the typed line.
 // At end of input every reader gives up (false, value unchanged).
 
+// Gives up the running entry: nothing is sent and the menu that ran it
+// shows itself again, after printing the reason (if any) and waiting for a
+// key. Thrown by every reader when Ctrl-D ends a line typed at the terminal
+// (the terminal goes on; only a real end of input gives false), and by the
+// plain gui_readInt for a number that does not fit an int. Not a
+// std::exception, so that the entries' failure reports let it through.
+struct GuiGiveUp
+{
+    std::string reason;
+};
+
 void gui_clear();
 int gui_readKey();
 
+// A text that a switch sent, as the screens print it: control characters
+// (C0, DEL, C1) and bytes that are no UTF-8 become \xHH, so that the text can
+// never move the cursor, clear the screen or retitle the terminal; printable
+// UTF-8 stays as it is. With keepLineBreaks a multi-line text keeps its lines.
+std::string gui_visible(const std::string& text, bool keepLineBreaks = false);
+
 bool gui_readStr(std::string& word);
-// A number that is not one reads as 0; one that does not fit an int is refused (0).
+// A number that is not one reads as 0 (so does the end of input); one that
+// does not fit an int gives the entry up with its reason.
 int gui_readInt();
 bool gui_readInt(int& value, int min, int max);
 bool gui_loopReadInt(int& value, int min, int max, const std::string& text);

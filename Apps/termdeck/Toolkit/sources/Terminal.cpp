@@ -1,10 +1,12 @@
 #include "Terminal.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <iostream>
 
 #include <poll.h>
+#include <stdio_ext.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -67,18 +69,83 @@ void restore()
     ::tcsetattr(STDIN_FILENO, TCSANOW, &savedSettings);
     switched = 0;
 }
+
+constexpr int EscKey = 27;
+// How long the rest of an escape sequence may take after its ESC; a lone
+// ESC is the Esc key.
+constexpr int SequenceWaitMs = 50;
+// No byte came within the wait.
+constexpr int NoByte = -2;
+
+// One byte of the terminal, waiting at most waitMs (-1: for ever); EOF when
+// the terminal is gone.
+int readByte(int waitMs)
+{
+    for (;;)
+    {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        const int ready = ::poll(&input, 1, waitMs);
+        if (ready == 0)
+            return NoByte;
+        unsigned char byte = 0;
+        const ssize_t got = ready > 0 ? ::read(STDIN_FILENO, &byte, 1) : -1;
+        if (got == 1)
+            return byte;
+        if (got < 0 && errno == EINTR)
+            continue;
+        return EOF;
+    }
+}
+
+// Drops the parameter and intermediate bytes of ESC [ and its final byte.
+void skipControlSequence()
+{
+    int byte = 0;
+    do
+        byte = readByte(SequenceWaitMs);
+    while (byte >= 0x20 && byte <= 0x3F);
+}
+
+// One key of the terminal; the escape sequences of arrow and function keys
+// are read whole and ignored, so that no part of one counts as a key.
+int readTerminalKey()
+{
+    for (;;)
+    {
+        const int key = readByte(-1);
+        if (key != EscKey)
+            return key;
+        const int next = readByte(SequenceWaitMs);
+        if (next == '[')
+            skipControlSequence();
+        else if (next == 'O')
+            readByte(SequenceWaitMs);
+        else
+            return EscKey;
+    }
+}
 } // namespace
 
 int getch_(bool echo)
 {
     std::cout.flush();
-    const bool isTerminal = switchMode(echo);
-    if (isTerminal)
-        ::tcflush(STDIN_FILENO, TCIFLUSH);
-    const int key = std::cin.get();
-    if (isTerminal)
-        restore();
-    return key == std::char_traits<char>::eof() ? EOF : key;
+    if (!switchMode(echo))
+    {
+        // Not a terminal: keys come from the stream that the line reads share.
+        const int key = std::cin.get();
+        return key == std::char_traits<char>::eof() ? EOF : key;
+    }
+    // A terminal that can still be switched is still there: an end of input
+    // seen before was a Ctrl-D at a line prompt, not the end of the console.
+    std::cin.clear();
+    std::clearerr(stdin);
+    // Keys typed before the read started do not count, neither those still
+    // in the terminal nor those already taken into the input buffer.
+    ::tcflush(STDIN_FILENO, TCIFLUSH);
+    ::__fpurge(stdin);
+    const int key = readTerminalKey();
+    restore();
+    return key;
 }
 
 int getch()

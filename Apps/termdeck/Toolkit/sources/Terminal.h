@@ -3,7 +3,9 @@
 // Single-key reads of standard input. The terminal stays in line mode except
 // during a read; SIGINT and SIGTERM restore it before the process ends.
 
-// Reads one key without echo, discarding what was typed before; EOF at end of input.
+// Reads one key without echo, discarding what was typed before; at a
+// terminal the escape sequence of an arrow or function key is read whole and
+// ignored. EOF at end of input.
 int getch();
 int getche();
 int getch_(bool echo);

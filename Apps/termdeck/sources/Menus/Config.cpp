@@ -33,8 +33,8 @@ std::string FileLines(FileList const& files, int first)
     int number = first;
     for (auto const& file : files)
     {
-        text << std::dec << number++ << ". " << file.Name << ' ' << termdeck::EnumName(file.Type) << ' ' << file.Comment
-             << '\n';
+        text << std::dec << number++ << ". " << gui_visible(file.Name) << ' ' << termdeck::EnumName(file.Type) << ' '
+             << gui_visible(file.Comment) << '\n';
     }
     return text.str();
 }
@@ -249,18 +249,18 @@ namespace termdeck
 std::string CurrentConfigText(ConfigFile_t const& file)
 {
     std::ostringstream text;
-    text << "ConfigName: " << file.Name << "   ";
+    text << "ConfigName: " << gui_visible(file.Name) << "   ";
     if (file.__isset.Type)
     {
         text << "Type: " << EnumName(file.Type) << "   ";
     }
     if (file.__isset.Comment)
     {
-        text << " -- Comment: " << file.Comment;
+        text << " -- Comment: " << gui_visible(file.Comment);
     }
     if (file.__isset.BaseName)
     {
-        text << "\nBasedConfig: " << file.BaseName << "   ";
+        text << "\nBasedConfig: " << gui_visible(file.BaseName) << "   ";
         if (file.__isset.BaseType)
         {
             text << "Type: " << EnumName(file.BaseType) << '\n';

@@ -170,7 +170,7 @@ void gui_showMirroring()
                                   mirroring.GetAll(sessions);
                                   for (auto const& session : sessions)
                                   {
-                                      std::cout << ToString(session) << '\n';
+                                      std::cout << gui_visible(ToString(session)) << '\n';
                                   }
                               });
 }

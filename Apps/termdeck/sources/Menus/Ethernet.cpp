@@ -29,14 +29,14 @@ std::string termdeck::EthInfoText(EthInfo_t const& info)
     std::ostringstream line;
     if (info.State == EthState_t::NotConfigured)
     {
-        line << info.EthName << " is not configured\n";
+        line << gui_visible(info.EthName) << " is not configured\n";
     }
     else if (info.IsMainPhys)
     {
-        line << std::right << std::setw(7) << info.EthName << "   " << std::dec << static_cast<int>(info.NbPhys)
-             << "    " << std::setw(6) << EnumName(info.Speed) << "    " << std::setw(3) << EnumName(info.Mode)
-             << "    " << std::setw(7) << EnumName(info.FecType) << "  " << std::left << std::setw(15)
-             << EnumName(info.State) << "   ";
+        line << std::right << std::setw(7) << gui_visible(info.EthName) << "   " << std::dec
+             << static_cast<int>(info.NbPhys) << "    " << std::setw(6) << EnumName(info.Speed) << "    "
+             << std::setw(3) << EnumName(info.Mode) << "    " << std::setw(7) << EnumName(info.FecType) << "  "
+             << std::left << std::setw(15) << EnumName(info.State) << "   ";
         if (info.State == EthState_t::Failure)
         {
             line << ' ' << EnumName(info.FailureSts);
@@ -45,7 +45,7 @@ std::string termdeck::EthInfoText(EthInfo_t const& info)
     }
     else
     {
-        line << std::left << std::setw(7) << info.EthName << " is part of  " << EnumName(info.Speed) << ' '
+        line << std::left << std::setw(7) << gui_visible(info.EthName) << " is part of  " << EnumName(info.Speed) << ' '
              << EnumName(info.Mode) << '\n';
     }
     return line.str();

@@ -58,7 +58,7 @@ void gui_getversion()
                                        {
                                            std::string version;
                                            gp.getVersion(version, kind.module);
-                                           std::cout << kind.label << version << std::endl;
+                                           std::cout << kind.label << gui_visible(version) << std::endl;
                                        }
                                    });
 }
@@ -81,7 +81,7 @@ void gui_ShowCurrentConfig()
                                    {
                                        std::string config;
                                        gp.DumpCurrentConfig(config);
-                                       std::cout << RuleLine << config << '\n' << RuleLine;
+                                       std::cout << RuleLine << gui_visible(config, true) << '\n' << RuleLine;
                                    });
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Gui.h"
 #include "HardwareTypes_types.h"
 #include "Menus/MenuTable.h"
 #include "QorSwitchApi/Cli/LogHook.h"
@@ -37,7 +38,7 @@ std::string Zeros(std::int64_t value, int width)
 std::string Blanks(std::string const& value, int width)
 {
     std::ostringstream text;
-    text << std::right << std::setfill(' ') << std::setw(width) << value;
+    text << std::right << std::setfill(' ') << std::setw(width) << gui_visible(value);
     return text.str();
 }
 
@@ -63,7 +64,7 @@ std::string BoardText(HwInfo_t const& info)
          << "Unique WWN:  " << info.UniqueWWN << "\n"
          << "AppType:     " << info.ApplicationType << "\n"
          << "Flags:       " << info.Flags << "\n"
-         << "Description: " << info.Description << "\n";
+         << "Description: " << gui_visible(info.Description) << "\n";
     return text.str();
 }
 
@@ -148,7 +149,7 @@ std::string CageDetails(CageInfo_t const& cage, int row, int column)
     std::ostringstream type;
     type << cage.Type;
     return At(row - 1, column) + "  PN: " + Blanks(cage.PN, 16) + "     Type:   " + type.str() + At(row, column) +
-           "  SN: " + Blanks(cage.SN, 16) + "     Vendor: " + cage.Vendor;
+           "  SN: " + Blanks(cage.SN, 16) + "     Vendor: " + gui_visible(cage.Vendor);
 }
 
 // Cages in pairs, three screen rows per pair from row 4; an odd last cage
@@ -200,7 +201,7 @@ void gui_ShowHwInfo()
                                      std::cout << BoardText(info) << std::flush;
                                      std::string picVersion;
                                      hw.PicVersion(picVersion);
-                                     std::cout << "Pic Version: " << picVersion << "\n\n" << std::flush;
+                                     std::cout << "Pic Version: " << gui_visible(picVersion) << "\n\n" << std::flush;
                                      std::vector<std::int32_t> cageTemperatures;
                                      hw.CageTemperatures(cageTemperatures);
                                      std::cout << CageTemperaturesText(cageTemperatures) << std::flush;

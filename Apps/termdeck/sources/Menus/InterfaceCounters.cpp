@@ -87,7 +87,8 @@ constexpr std::size_t LabelWidth = 46;
 std::string CounterScreen(EthCnt_t const& counters, char spinner)
 {
     std::ostringstream screen;
-    screen << std::dec << "Show " << counters.EthName << ' ' << spinner << "  (hit a key to stop)\n" << Rule;
+    screen << std::dec << "Show " << gui_visible(counters.EthName) << ' ' << spinner << "  (hit a key to stop)\n"
+           << Rule;
     for (auto const& row : CounterRows)
     {
         std::string label = row.text;
@@ -101,7 +102,7 @@ void AppendRates(std::ostringstream& screen, std::vector<EthStat_t> const& rates
 {
     for (auto const& rate : rates)
     {
-        screen << rate.EthName << "  " << rate.RxSpeed << "  " << rate.TxSpeed << '\n';
+        screen << gui_visible(rate.EthName) << "  " << rate.RxSpeed << "  " << rate.TxSpeed << '\n';
     }
 }
 
@@ -181,6 +182,11 @@ void RunScreen(char const* title, Screen screen)
     catch (std::exception const& failure)
     {
         termdeck::ReportFailure(failure, std::cout);
+    }
+    catch (...)
+    {
+        termdeck::CloseConnection();
+        throw;
     }
     termdeck::EntryEnd("\nDone.\n");
 }

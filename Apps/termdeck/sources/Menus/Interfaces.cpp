@@ -37,16 +37,17 @@ std::string termdeck::IfInfoText(std::string const& name, IfInfo_t const& info)
 {
     std::ostringstream row;
     row << std::right << std::dec << std::setfill(' ');
-    row << std::setw(7) << name << ' ' << std::setw(8) << EnumName(info.Type) << ' ' << std::setw(8)
-        << EnumName(info.Status) << ' ' << std::setw(3) << info.Vid << "  " << std::setw(11) << info.Description << ' '
-        << std::setw(16) << info.IpConfig.Ip.Address << ' ' << info.MacAddr << "  ";
+    row << std::setw(7) << gui_visible(name) << ' ' << std::setw(8) << EnumName(info.Type) << ' ' << std::setw(8)
+        << EnumName(info.Status) << ' ' << std::setw(3) << info.Vid << "  " << std::setw(11)
+        << gui_visible(info.Description) << ' ' << std::setw(16) << gui_visible(info.IpConfig.Ip.Address) << ' '
+        << gui_visible(info.MacAddr) << "  ";
     for (auto const vlan : info.Vlan)
     {
         row << std::setw(4) << vlan << "  ";
     }
     for (auto const& member : info.IfList)
     {
-        row << std::setw(7) << member << ' ';
+        row << std::setw(7) << gui_visible(member) << ' ';
     }
     row << '\n';
     return row.str();
@@ -196,7 +197,7 @@ void gui_GetMainMacAddr()
                                {
                                    std::string address;
                                    interfaces.GetMainMacAddr(address);
-                                   std::cout << "Main Mac Addr: " << address << std::endl;
+                                   std::cout << "Main Mac Addr: " << gui_visible(address) << std::endl;
                                });
 }
 
@@ -212,7 +213,8 @@ void gui_GetMacAddr()
                                    lines << std::right << std::setfill(' ');
                                    for (auto const& entry : addresses)
                                    {
-                                       lines << std::setw(7) << entry.first << ": " << entry.second << '\n';
+                                       lines << std::setw(7) << gui_visible(entry.first) << ": "
+                                             << gui_visible(entry.second) << '\n';
                                    }
                                    std::cout << lines.str() << std::flush;
                                });

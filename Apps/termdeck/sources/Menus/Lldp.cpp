@@ -24,7 +24,7 @@ std::string LldpInfoText(std::vector<lldpInfo_t> const& infos)
     std::ostringstream text;
     for (auto const& info : infos)
     {
-        text << info.IfName << '\n';
+        text << gui_visible(info.IfName) << '\n';
         for (auto const& tlv : info.Tlv)
         {
             text << ' ' << to_string(static_cast<lldpTlvType_t::type>(tlv.first)) << ' ';
@@ -92,10 +92,10 @@ void gui_getLLDPConfig()
                          {
                              lldpConfig_t config;
                              lldp.GetlldpConfig(config);
-                             std::cout << "SystemName  : " << config.SystemName
-                                       << "\nSystemDescr : " << config.SystemDescr
-                                       << "\nManagementIP: " << config.ManagementIP
-                                       << "\nChassisId   : " << config.ChassisId << '\n';
+                             std::cout << "SystemName  : " << gui_visible(config.SystemName)
+                                       << "\nSystemDescr : " << gui_visible(config.SystemDescr)
+                                       << "\nManagementIP: " << gui_visible(config.ManagementIP)
+                                       << "\nChassisId   : " << gui_visible(config.ChassisId) << '\n';
                          });
 }
 

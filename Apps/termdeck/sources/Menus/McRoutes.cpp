@@ -79,11 +79,12 @@ bool gui_readMCRoute(McRoute_t& route)
 
 void gui_ShowMCRoute(McRoute_t const& route)
 {
-    std::cout << route.Key.IpSrc.Address << " / " << route.Key.IpDst.Address << " / " << std::dec << route.Key.VlanId
-              << "   " << (route.__isset.Description ? route.Description : "") << "   ";
+    std::cout << gui_visible(route.Key.IpSrc.Address) << " / " << gui_visible(route.Key.IpDst.Address) << " / "
+              << std::dec << route.Key.VlanId << "   "
+              << gui_visible(route.__isset.Description ? route.Description : "") << "   ";
     for (auto const& name : route.IfList)
     {
-        std::cout << name << "  ";
+        std::cout << gui_visible(name) << "  ";
     }
     std::cout << "\n";
 }
@@ -208,7 +209,7 @@ void RunOnOwnClient(char const* title, char const* progress, Call&& call)
     }
     catch (std::exception const& failure)
     {
-        std::cout << failure.what() << std::endl;
+        std::cout << gui_visible(failure.what()) << std::endl;
         std::this_thread::sleep_for(std::chrono::seconds(10));
     }
     std::cout << "Done.\n" << std::flush;

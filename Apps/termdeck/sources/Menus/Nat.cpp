@@ -95,7 +95,7 @@ void FlowEntry(char const* title, Action&& action)
 std::string Left(std::string const& text, int width)
 {
     std::ostringstream field;
-    field << std::left << std::setfill(' ') << std::setw(width) << text;
+    field << std::left << std::setfill(' ') << std::setw(width) << gui_visible(text);
     return field.str();
 }
 

@@ -54,7 +54,7 @@ bool ReadPrsNames(std::vector<std::string>& names)
 std::string ParamLine(std::string const& name, PrsParam_t const& param)
 {
     std::ostringstream line;
-    line << std::dec << name << ' ' << "  enAutoSwitching " << param.enAutoSwitching << "  agingThreshold "
+    line << std::dec << gui_visible(name) << ' ' << "  enAutoSwitching " << param.enAutoSwitching << "  agingThreshold "
          << param.agingThreshold << "  clockSource " << EnumName(param.clockSource) << "  enAutoRevertOP "
          << param.enAutoRevertOP << "  canStartOnPrs " << param.canStartOnPrs << "  timeBeforeTestOtherPath "
          << param.timeBeforeTestOtherPath << '\n';
@@ -114,7 +114,7 @@ void gui_GetPrsStatus()
             prsIf.GetStatus(states, names);
             for (auto const& entry : states)
             {
-                std::cout << entry.first << ' ' << EnumName(entry.second) << '\n';
+                std::cout << gui_visible(entry.first) << ' ' << EnumName(entry.second) << '\n';
             }
         });
 }

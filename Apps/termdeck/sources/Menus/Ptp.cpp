@@ -30,14 +30,14 @@ std::string PtpConfigText(std::vector<PTPConfig_t> const& configs)
             text << "Slave interfaces: ";
             for (auto const& name : config.SlaveIfList)
             {
-                text << name << ' ';
+                text << gui_visible(name) << ' ';
             }
             text << '\n';
         }
         text << "Interfaces: ";
         for (auto const& name : config.IfList)
         {
-            text << name << ' ';
+            text << gui_visible(name) << ' ';
         }
         text << '\n';
     }

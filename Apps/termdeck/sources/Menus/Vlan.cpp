@@ -31,7 +31,7 @@ std::string VlanListText(std::vector<VlanDesc_t> const& vlans)
         text << std::setw(2) << vlan.VlanId << ' ';
         for (auto const& name : vlan.IfList)
         {
-            text << std::setw(7) << name << ' ';
+            text << std::setw(7) << gui_visible(name) << ' ';
         }
         text << '\n';
     }

@@ -13,11 +13,11 @@ void ReportFailure(std::exception const& failure, std::ostream& out)
 {
     if (auto const* fault = dynamic_cast<QorSwitchApi::Fault_t const*>(&failure))
     {
-        out << fault->What << "\n"
+        out << gui_visible(fault->What) << "\n"
             << "Errno: " << QorSwitchApi::to_string(fault->ErrCode) << std::endl;
         return;
     }
-    out << failure.what() << std::endl;
+    out << gui_visible(failure.what()) << std::endl;
 }
 
 bool Confirmed(std::string const& question)

@@ -65,6 +65,41 @@ TEST(GuiPrintTest, RangePrintersFollowTheSubPortRules)
     EXPECT_EQ(run([] { gui_printIpV4(htonl(0x0A000102)); }), "10.0.1.2");
 }
 
+TEST(GuiPrintTest, PeerTextsShowTheirControlCharactersAndKeepPrintableUtf8)
+{
+    struct
+    {
+        std::string text;
+        const char* shown;
+        const char* withLines;
+    } rows[] = {
+        {"eth1/1 up", "eth1/1 up", "eth1/1 up"},
+        {"\x1b]0;pwned\x07\x1b[2J", "\\x1b]0;pwned\\x07\\x1b[2J", "\\x1b]0;pwned\\x07\\x1b[2J"},
+        {"a\tb\rc\n", "a\\x09b\\x0dc\\x0a", "a\\x09b\\x0dc\n"},
+        {std::string("a\0b\x7f", 4), "a\\x00b\\x7f", "a\\x00b\\x7f"},
+        {"25\xc2\xb0"
+         "C \xe2\x82\xac \xf0\x9f\x98\x80",
+         "25\xc2\xb0"
+         "C \xe2\x82\xac \xf0\x9f\x98\x80",
+         "25\xc2\xb0"
+         "C \xe2\x82\xac \xf0\x9f\x98\x80"},
+        {"\xc2\x9b"
+         "31m\xc2\x85\xc2\xa0",
+         "\\xc2\\x9b31m\\xc2\\x85\xc2\xa0", "\\xc2\\x9b31m\\xc2\\x85\xc2\xa0"},
+        {"\x9b"
+         "31m\xff",
+         "\\x9b31m\\xff", "\\x9b31m\\xff"},
+        {"\xc0\xaf\xed\xa0\x80\xf4\x90\x80\x80", "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80",
+         "\\xc0\\xaf\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80"},
+        {"cut \xe2\x82", "cut \\xe2\\x82", "cut \\xe2\\x82"},
+    };
+    for (const auto& row : rows)
+    {
+        EXPECT_EQ(gui_visible(row.text), row.shown) << row.shown;
+        EXPECT_EQ(gui_visible(row.text, true), row.withLines) << row.withLines;
+    }
+}
+
 TEST(GuiReadTest, RangeReplacesTheListAndRefusesWhatCannotBeAPort)
 {
     struct

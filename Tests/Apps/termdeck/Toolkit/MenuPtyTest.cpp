@@ -147,6 +147,36 @@ TEST_F(DemoMenu, KeysTypedBeforeTheKeyReadAreDiscarded)
     EXPECT_EQ(console.sinceMark().find("ran first a"), std::string::npos);
 }
 
+TEST_F(DemoMenu, CtrlDAtAReaderGivesTheItemUpAndTheReadersWorkAfterIt)
+{
+    const struct
+    {
+        const char* item;
+        const char* answered; // a prompt answered first, or null
+        const char* prompt;   // where Ctrl-D is typed
+    } rows[] = {{"i", nullptr, "Value: "}, {"l", nullptr, "Count (0-5): "}, {"g", "Ip address: ", "Mask: "}};
+    for (const auto& row : rows)
+    {
+        console.send(row.item);
+        if (row.answered != nullptr)
+        {
+            ASSERT_TRUE(console.waitFor(row.answered));
+            console.send("10.0.0.7\n");
+        }
+        ASSERT_TRUE(console.waitFor(row.prompt));
+        console.send("\x04");
+        ASSERT_TRUE(console.waitFor(DemoScreen)) << row.prompt << console.sinceMark();
+    }
+    EXPECT_EQ(console.output().find("stored="), std::string::npos) << "a reader returned";
+    EXPECT_EQ(console.output().find("read="), std::string::npos) << "a reader returned";
+    console.send("i");
+    ASSERT_TRUE(console.waitFor("Value: "));
+    console.send("1\n");
+    EXPECT_TRUE(console.waitFor("stored=1 value=1"));
+    console.send("k");
+    ASSERT_TRUE(console.waitFor("<Esc> Quit\r\n"));
+}
+
 TEST(MenuEndOfInputTest, EndOfInputLeavesEveryMenuAndReader)
 {
     for (const char* input : {"", "i", "l7\n", "g1.2.3.4\n", "s"})
