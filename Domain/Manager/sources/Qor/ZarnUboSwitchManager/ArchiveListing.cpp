@@ -22,19 +22,6 @@ constexpr std::size_t DIRECTORY_ENTRY_SIZE = 46;
 constexpr std::size_t MAXIMUM_COMMENT = 0xFFFF;
 constexpr std::uint32_t MAXIMUM_DIRECTORY_SIZE = 64u << 20;
 
-std::vector<std::string> Lines(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
-    {
-        lines.push_back(text.substr(begin, end - begin));
-    }
-    if (begin < text.size())
-        lines.push_back(text.substr(begin));
-    return lines;
-}
-
 // Little-endian fields of a byte buffer, always read within its bounds.
 class Bytes
 {
@@ -120,13 +107,19 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
     options.deadline = deadline;
     options.mergeStandardError = false;
     // One line per member either way: names escaped, the verbose form led by the member's type.
+    // The lines are taken as they come: the output kept for messages is cut when long.
     auto list = [&](char const* mode)
     {
+        std::vector<std::string> lines;
+        SystemTools::LineSplitter splitter([&](std::string const& line) { lines.push_back(line); });
+        options.outputSink = [&](char const* data, std::size_t size) { splitter.Append(data, size); };
         std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape"};
         auto const result = SystemTools::ProcessRunner::Run(argv, options);
         if (!result.Succeeded())
             ErrorReport::Throw(logger, CommandRunner::FailureText(argv, result));
-        return Lines(result.output);
+        if (!splitter.Rest().empty())
+            lines.push_back(splitter.Rest());
+        return lines;
     };
     auto const names = list("-tzf");
     auto const details = list("-tvzf");

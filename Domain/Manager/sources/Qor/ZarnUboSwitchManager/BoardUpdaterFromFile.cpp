@@ -96,7 +96,18 @@ SwitchAppStatus BoardUpdaterFromFile::RetrieveSwitchAppStatus()
     SystemTools::ProcessOptions options;
     options.deadline = m_settings.listingDeadline;
     options.mergeStandardError = false;
-    return RetrieveSwitchAppStatus(CommandRunner::RunOrThrow(m_logger, {m_settings.psProgram, "-eo", "args"}, options));
+    // Only the backend's lines are looked at; they are taken as they come,
+    // since the output kept for messages is cut when long.
+    std::string backendLines;
+    SystemTools::LineSplitter splitter(
+        [&](std::string const& line)
+        {
+            if (StarsWith(line, m_settings.switchAppPath))
+                backendLines += line + '\n';
+        });
+    options.outputSink = [&](char const* data, std::size_t size) { splitter.Append(data, size); };
+    CommandRunner::RunOrThrow(m_logger, {m_settings.psProgram, "-eo", "args"}, options);
+    return RetrieveSwitchAppStatus(backendLines);
 }
 
 SwitchAppStatus BoardUpdaterFromFile::RetrieveSwitchAppStatus(std::string const& processList)
