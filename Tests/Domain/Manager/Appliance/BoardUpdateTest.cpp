@@ -289,6 +289,70 @@ TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)
     EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
+// Packages that the real unzip reads otherwise than a listing that trusts the
+// end record: past a 16-bit count of 65,537 entries (which reads 1), or through
+// the last of two end records. The hidden member is a link to a system file.
+TEST_F(BoardUpdateTest, PackagesThatUnzipReadsOtherwiseAreRefused)
+{
+    ZipMember const link{"wm7_update_package.bin", "/etc/hostname", 0120777};
+    std::vector<ZipMember> many;
+    for (int i = 0; i < 65536; ++i)
+        many.push_back({"f" + std::to_string(i), ""});
+    many.push_back(link);
+    std::string const counted = files / "counted.zip";
+    WriteZip(counted, many);
+
+    // The harmless directory's end record holds, in its comment, the directory
+    // of the link and a last end record, followed by one more byte.
+    ZipParts const harmless = BuildZip({{"wm7_update_package.bin", "image"}});
+    ZipParts const hidden = BuildZip({link}, static_cast<std::uint32_t>(harmless.entries.size()));
+    std::size_t const harmlessOffset = harmless.entries.size() + hidden.entries.size();
+    std::size_t const hiddenOffset = harmlessOffset + harmless.directory.size() + 22;
+    std::string const comment = hidden.directory + EndRecord(1, hidden.directory.size(), hiddenOffset) + "x";
+    std::string const twoEnds = files / "two-ends.zip";
+    WriteFile(twoEnds, harmless.entries + hidden.entries + harmless.directory +
+                           EndRecord(1, harmless.directory.size(), harmlessOffset, comment.size()) + comment);
+
+    struct Case
+    {
+        std::string package;
+        std::string why;
+    };
+    for (auto const& c :
+         {Case{counted, "the end of central directory counts 1 entries, the central directory holds 65537"},
+          Case{twoEnds, "the last end of central directory does not end the file"}})
+    {
+        std::string const message = Failure(c.package);
+        EXPECT_EQ(0u, message.find("Unsupported zip file " + tmp.Path() + "/UpdatePackage.")) << message;
+        EXPECT_EQ(message.size() - c.why.size(), message.rfind(": " + c.why) + 2) << message;
+    }
+    EXPECT_TRUE(updater.Calls().empty());
+    EXPECT_TRUE(backend.boardUpdates.empty());
+}
+
+// Whatever unzip leaves under a candidate's name is used only when it is a
+// plain file of the package: a link, or a second name of a file outside, is not.
+TEST_F(BoardUpdateTest, CandidatesThatAreNoPlainFilesOfThePackageAreRefused)
+{
+    std::string const outside = MakeFile("outside.img");
+    std::string const archive = MakeImageArchive("UpdateFlash.tar.gz");
+    std::filesystem::remove(files / "script-ran-in");
+    StandIn unzip(programs / "unzip", "ln -s /etc/hostname \"$4/wm7_update_package.bin\"\n"
+                                      "ln '" +
+                                          outside +
+                                          "' \"$4/UpdateFlash.img\"\n"
+                                          "ln -s '" +
+                                          archive + "' \"$4/UpdateFlash.tar.gz\"");
+    settings.unzipProgram = unzip.Path();
+    std::string const package = files / "package.zip";
+    WriteZip(package, {{"wm7_update_package.bin", "image"}});
+    EXPECT_EQ("Refused zip package " + package + ": UpdateFlash.tar.gz is not a plain file", Failure(package));
+    EXPECT_EQ(1u, unzip.Calls().size());
+    EXPECT_TRUE(updater.Calls().empty());
+    EXPECT_TRUE(backend.boardUpdates.empty());
+    EXPECT_FALSE(std::filesystem::exists(files / "script-ran-in"));
+}
+
 TEST_F(BoardUpdateTest, AdapterServesTheBoardUpdateCommand)
 {
     BoardUpdaterFactoryAdapter adapter(settings);

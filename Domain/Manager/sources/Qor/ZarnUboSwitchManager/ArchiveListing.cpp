@@ -17,7 +17,9 @@ namespace
 
 constexpr std::uint32_t END_OF_DIRECTORY_SIGNATURE = 0x06054b50;
 constexpr std::uint32_t DIRECTORY_ENTRY_SIGNATURE = 0x02014b50;
+constexpr std::uint32_t ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
 constexpr std::size_t END_OF_DIRECTORY_SIZE = 22;
+constexpr std::size_t ZIP64_LOCATOR_SIZE = 20;
 constexpr std::size_t DIRECTORY_ENTRY_SIZE = 46;
 constexpr std::size_t MAXIMUM_COMMENT = 0xFFFF;
 constexpr std::uint32_t MAXIMUM_DIRECTORY_SIZE = 64u << 20;
@@ -135,7 +137,7 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
 
 std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger, std::string const& archive)
 {
-    auto malformed = [&](char const* why)
+    auto malformed = [&](std::string const& why)
     { ErrorReport::Throw(logger, "Unsupported zip file " + archive + ": " + why); };
     std::ifstream file(archive, std::ios::binary);
     if (!file)
@@ -149,19 +151,18 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         malformed("too short");
     Bytes const tail(std::move(tailData));
 
-    // The end record is the one whose comment reaches exactly to the end of the file.
+    // unzip takes the last end record of the file, whatever its comment length
+    // says, and so does this check. Its comment must reach exactly to the end
+    // of the file: otherwise an earlier record, one that lies before it, could
+    // be the one that fits, and readers would disagree on the directory.
     std::size_t end = tailSize - END_OF_DIRECTORY_SIZE + 1;
     bool found = false;
-    while (end-- > 0)
-    {
-        if (tail.U32(end) == END_OF_DIRECTORY_SIGNATURE && end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) == tailSize)
-        {
-            found = true;
-            break;
-        }
-    }
+    while (!found && end-- > 0)
+        found = tail.U32(end) == END_OF_DIRECTORY_SIGNATURE;
     if (!found)
         malformed("no end of central directory");
+    if (end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) != tailSize)
+        malformed("the last end of central directory does not end the file");
     std::uint32_t const count = tail.U16(end + 10);
     std::uint32_t const directorySize = tail.U32(end + 12);
     std::uint32_t const directoryOffset = tail.U32(end + 16);
@@ -170,7 +171,16 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
     if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
         malformed("zip64 is not supported");
     std::uint64_t const endOffset = fileSize - tailSize + end;
-    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize > endOffset)
+    // unzip reads the 64-bit directory fields of a zip64 locator right before the end record.
+    std::string locator;
+    if (endOffset >= ZIP64_LOCATOR_SIZE && ReadAt(file, endOffset - ZIP64_LOCATOR_SIZE, 4, locator) &&
+        Bytes(locator).U32(0) == ZIP64_LOCATOR_SIGNATURE)
+    {
+        malformed("zip64 is not supported");
+    }
+    // unzip moves every offset by the gap between the directory and the end
+    // record; without a gap both read the directory at the same place.
+    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize != endOffset)
     {
         malformed("central directory out of bounds");
     }
@@ -179,9 +189,12 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         malformed("central directory cannot be read");
     Bytes const directory(std::move(directoryData));
 
+    // The entries must fill the directory to its end, and be as many as the end
+    // record counts: unzip reads on past a short count (a 16-bit count of
+    // 65,537 entries is 1), and zip64, which counts more, is refused above.
     std::vector<Entry> entries;
     std::size_t offset = 0;
-    for (std::uint32_t i = 0; i < count; ++i)
+    while (offset < directory.Size())
     {
         if (!directory.Has(offset, DIRECTORY_ENTRY_SIZE) || directory.U32(offset) != DIRECTORY_ENTRY_SIGNATURE)
         {
@@ -198,6 +211,11 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         char const type = ZipEntryType(directory.U32(offset + 38), name);
         entries.push_back({std::move(name), type});
         offset += entryLength;
+    }
+    if (entries.size() != count)
+    {
+        malformed("the end of central directory counts " + std::to_string(count) +
+                  " entries, the central directory holds " + std::to_string(entries.size()));
     }
     return entries;
 }

@@ -30,7 +30,7 @@ public:
     void UpdateFromImageArchive(std::string const& folder);
 
 private:
-    void Install(std::string const& path);
+    void Install(std::string const& folder, std::string const& name);
 
     std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> m_clientFactory;
     Dto::Header m_header;
