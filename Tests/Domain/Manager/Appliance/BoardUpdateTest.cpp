@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ApplianceTestSupport.h"
@@ -61,6 +63,24 @@ protected:
         std::string const built = MakeTar("built-" + std::to_string(sources) + ".tar.gz", source, "UpdateFlash.sh");
         std::filesystem::rename(built, files / name);
         return files / name;
+    }
+    // The folders left in the temporary folder, each with its permission bits.
+    std::vector<std::string> Left() const
+    {
+        std::vector<std::string> left;
+        for (auto const& entry : std::filesystem::directory_iterator(tmp.Path()))
+        {
+            struct stat status
+            {
+            };
+            ::lstat(entry.path().c_str(), &status);
+            char mode[8];
+            std::snprintf(mode, sizeof mode, " %o", status.st_mode & 07777);
+            left.push_back(entry.path().filename().string().substr(0, entry.path().filename().string().find('.')) +
+                           (S_ISDIR(status.st_mode) ? mode : " not a folder"));
+        }
+        std::sort(left.begin(), left.end());
+        return left;
     }
     std::unique_ptr<IBoardUpdater> Create(std::string const& path)
     {
@@ -182,11 +202,16 @@ TEST_F(BoardUpdateTest, ImageArchiveRunsItsScriptInAPrivateFolder)
     Install(archive);
     std::string const ranIn = ReadFile(files / "script-ran-in");
     EXPECT_EQ(0u, ranIn.find(tmp.Path() + "/UpdateFlash.")) << ranIn;
-    EXPECT_TRUE(IsEmptyFolder(tmp.Path())); // the private folder is gone
+    // The private folder stays with what the archive brought, for readers after the call.
+    std::string const folder = ranIn.substr(0, ranIn.find('\n'));
+    EXPECT_EQ(std::vector<std::string>{"UpdateFlash 700"}, Left());
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/UpdateFlash.sh"));
     EXPECT_TRUE(std::filesystem::exists(archive));
 
+    // The next update removes it first; a failed update leaves nothing.
     std::string const failing = MakeImageArchive("UpdateFlash.tar.gz", "echo 'flash failed'; exit 2");
     EXPECT_EQ("flash failed\n", Failure(failing));
+    EXPECT_FALSE(std::filesystem::exists(folder));
     EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
@@ -226,15 +251,25 @@ TEST_F(BoardUpdateTest, PackageInstallsTheFirstCandidateThatSucceeds)
     ASSERT_EQ(2u, calls[0].size());
     EXPECT_EQ(0u, calls[0][1].find(tmp.Path() + "/UpdatePackage.")) << calls[0][1];
     EXPECT_NE(std::string::npos, calls[0][1].find("/wm7_update_package.bin"));
-    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+    // The file handed over is still there after the call.
+    std::string const first = calls[0][1];
+    EXPECT_EQ("first", ReadFile(first));
+    EXPECT_EQ(std::vector<std::string>{"UpdatePackage 700"}, Left());
 
-    // When the first candidate fails, the second is installed.
+    // When the first candidate fails, the second is installed; the previous
+    // package's folder is gone.
     updater = StandIn(programs / "ZarnUboUpdater", "case \"$2\" in *wm7_update_package.bin) exit 1;; esac");
     Install(package);
     calls = updater.Calls();
     ASSERT_EQ(2u, calls.size());
     EXPECT_NE(std::string::npos, calls[0][1].find("/wm7_update_package.bin"));
     EXPECT_NE(std::string::npos, calls[1][1].find("/UpdateFlash.img"));
+    EXPECT_FALSE(std::filesystem::exists(first));
+    EXPECT_EQ("second", ReadFile(calls[1][1]));
+    EXPECT_EQ(std::vector<std::string>{"UpdatePackage 700"}, Left());
+
+    // Any next update removes it, one that unpacks nothing as well.
+    Install(MakeFile("fw.bin"));
     EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
@@ -247,13 +282,14 @@ TEST_F(BoardUpdateTest, PackageWithOnlyAnImageArchiveRunsItsScript)
     Install(package);
     EXPECT_TRUE(std::filesystem::exists(files / "script-ran-in"));
     EXPECT_TRUE(updater.Calls().empty());
-    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+    EXPECT_EQ((std::vector<std::string>{"UpdateFlash 700", "UpdatePackage 700"}), Left());
 
     std::string const nested = files / "nested.zip";
     WriteZip(nested, {{"sub/", "", 040755}, {"sub/UpdateFlash.tar.gz", ReadFile(archive)}});
     auto const message = Failure(nested);
     EXPECT_EQ(0u, message.find("Impossible to update the switch, file: " + tmp.Path() + "/UpdatePackage.")) << message;
     EXPECT_NE(std::string::npos, message.find("/content/UpdateFlash.tar.gz not found."));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
 TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)

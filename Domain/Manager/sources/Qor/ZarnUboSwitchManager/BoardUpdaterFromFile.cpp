@@ -8,6 +8,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
+#include "Qor/ZarnUboSwitchManager/PrivateFolder.h"
 #include "qor/logging/LogMacros.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 
@@ -27,6 +28,7 @@ BoardUpdaterFromFile::BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboS
 
 void BoardUpdaterFromFile::Update()
 {
+    PrivateFolder::UpdateRun const run;
     if (UpdateFromApi())
         return;
     UpdateFromTool();

@@ -26,6 +26,7 @@ BoardUpdaterFromImageArchive::BoardUpdaterFromImageArchive(Dto::Header const& he
 
 void BoardUpdaterFromImageArchive::Update()
 {
+    PrivateFolder::UpdateRun const run;
     PrivateFolder folder(m_settings.temporaryFolder, "UpdateFlash");
     if (!folder.Created())
     {
@@ -44,6 +45,7 @@ void BoardUpdaterFromImageArchive::Update()
     }
     UnTar(archive, folder.Path());
     RunScript(folder.Path());
+    folder.Keep();
 }
 
 std::string BoardUpdaterFromImageArchive::CopyFile(std::string const& source, std::string const& folder)

@@ -39,6 +39,7 @@ BoardUpdaterFromZip::BoardUpdaterFromZip(std::shared_ptr<Interfaces::IZarnUboSwi
 
 void BoardUpdaterFromZip::Update()
 {
+    PrivateFolder::UpdateRun const run;
     PrivateFolder folder(m_settings.temporaryFolder, "UpdatePackage");
     if (!folder.Created())
     {
@@ -60,9 +61,9 @@ void BoardUpdaterFromZip::Update()
         ErrorReport::Throw(m_logger, "Fail to create " + content + ": " + FileOperations::ErrorText(errno));
     }
     Unzip(package, content);
-    if (UpdateFromFile(content))
-        return;
-    UpdateFromImageArchive(content);
+    if (!UpdateFromFile(content))
+        UpdateFromImageArchive(content);
+    folder.Keep();
 }
 
 void BoardUpdaterFromZip::Unzip(std::string const& zipFile, std::string const& folder)

@@ -14,7 +14,8 @@ namespace Qor::ZarnUboSwitch::Domain::Manager
 
 // Installs a zip package: a copy of it is listed and unpacked in a private
 // folder, then the first of its candidate files whose installation succeeds
-// is installed; the folder is removed afterwards.
+// is installed. After a success the folder stays until the next update
+// starts; after a failure it is removed at once.
 class BoardUpdaterFromZip : public IBoardUpdater
 {
 public:
