@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "ApplianceTestSupport.h"
 #include "FakeClientFactory.h"
@@ -387,6 +388,63 @@ TEST_F(BoardUpdateTest, CandidatesThatAreNoPlainFilesOfThePackageAreRefused)
     EXPECT_TRUE(updater.Calls().empty());
     EXPECT_TRUE(backend.boardUpdates.empty());
     EXPECT_FALSE(std::filesystem::exists(files / "script-ran-in"));
+}
+
+// The free space is the fixture's: what a package or an archive lists as
+// unpacked must fit into it less the margin, or nothing is unpacked.
+TEST_F(BoardUpdateTest, UnpackingThatWouldFillTheTemporaryFolderIsRefused)
+{
+    std::optional<std::uint64_t> freeSpace = 5000;
+    settings.freeSpace = [&](std::string const& folder)
+    {
+        EXPECT_EQ(0u, folder.find(tmp.Path() + "/Update")) << folder;
+        return freeSpace;
+    };
+    settings.freeSpaceMargin = 100;
+    std::string const large = files / "large.zip";
+    WriteZip(large, {{"wm7_update_package.bin", std::string(4000, 'a')}, {"UpdateFlash.img", std::string(901, 'b')}});
+    std::string const source = files / "large-archive";
+    WriteFile(source + "/UpdateFlash.sh", "#!/bin/sh\ntouch '" + (files / "script-ran") + "'\n");
+    ::chmod((source + "/UpdateFlash.sh").c_str(), 0755);
+    WriteFile(source + "/image", std::string(5000, 'c'));
+    std::string const archive = MakeTar("UpdateFlash.tar.gz", source, "UpdateFlash.sh image");
+    std::uint64_t const archiveTotal = 5000 + std::filesystem::file_size(source + "/UpdateFlash.sh");
+
+    std::string const beyond = " bytes free in " + tmp.Path() + " less 100 bytes kept free";
+    EXPECT_EQ("Refused zip package " + large + ": it expands to 4901 bytes, more than the 5000" + beyond,
+              Failure(large));
+    EXPECT_EQ("Refused image archive " + archive + ": it expands to " + std::to_string(archiveTotal) +
+                  " bytes, more than the 5000" + beyond,
+              Failure(archive));
+    freeSpace.reset();
+    EXPECT_EQ("Refused zip package " + large + ": the free space of " + tmp.Path() + " cannot be read", Failure(large));
+    EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
+    EXPECT_TRUE(updater.Calls().empty());
+    EXPECT_FALSE(std::filesystem::exists(files / "script-ran"));
+
+    // Exactly the free space less the margin still fits.
+    freeSpace = 5001;
+    Install(large);
+    EXPECT_EQ(1u, updater.Calls().size());
+}
+
+// Listing an archive decompresses it: the time allowed grows with the free
+// space, so that a valid archive as large as that space is not refused for
+// the time its listing takes. Here a listing takes a second, ten times the
+// fixed part, and the free space allows for twenty more.
+TEST_F(BoardUpdateTest, ListingTimeGrowsWithTheFreeSpace)
+{
+    StandIn slowTar(programs / "tar", "case \"$1\" in -t*) sleep 1;; esac\nexec tar \"$@\"");
+    std::string const archive = MakeImageArchive("UpdateFlash.tar.gz");
+    settings.tarProgram = slowTar.Path();
+    settings.listingDeadline = std::chrono::milliseconds(100);
+    settings.listingBytesPerSecond = 1u << 20;
+    settings.freeSpaceMargin = 0;
+    settings.freeSpace = [](std::string const&) { return std::optional<std::uint64_t>(20u << 20); };
+    std::filesystem::remove(files / "script-ran-in");
+    Install(archive);
+    EXPECT_TRUE(std::filesystem::exists(files / "script-ran-in"));
+    EXPECT_EQ(3u, slowTar.Calls().size());
 }
 
 TEST_F(BoardUpdateTest, AdapterServesTheBoardUpdateCommand)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
@@ -108,14 +109,15 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
     SystemTools::ProcessOptions options;
     options.deadline = deadline;
     options.mergeStandardError = false;
-    // One line per member either way: names escaped, the verbose form led by the member's type.
+    // One line per member either way: names escaped, the verbose form led by the
+    // member's type, with its size third after the numeric owner.
     // The lines are taken as they come: the output kept for messages is cut when long.
     auto list = [&](char const* mode)
     {
         std::vector<std::string> lines;
         SystemTools::LineSplitter splitter([&](std::string const& line) { lines.push_back(line); });
         options.outputSink = [&](char const* data, std::size_t size) { splitter.Append(data, size); };
-        std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape"};
+        std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape", "--numeric-owner"};
         auto const result = SystemTools::ProcessRunner::Run(argv, options);
         if (!result.Succeeded())
             ErrorReport::Throw(logger, CommandRunner::FailureText(argv, result));
@@ -130,7 +132,11 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < names.size(); ++i)
     {
-        entries.push_back({names[i], details[i].empty() ? '?' : details[i].front()});
+        std::istringstream fields(details[i]);
+        std::string permissions, owner;
+        std::uint64_t size = 0;
+        fields >> permissions >> owner >> size;
+        entries.push_back({names[i], details[i].empty() ? '?' : details[i].front(), fields ? size : 0});
     }
     return entries;
 }
@@ -209,7 +215,10 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         if (name.find('\0') != std::string::npos)
             malformed("member name holds a zero byte");
         char const type = ZipEntryType(directory.U32(offset + 38), name);
-        entries.push_back({std::move(name), type});
+        std::uint32_t const size = directory.U32(offset + 24);
+        if (size == 0xFFFFFFFF || directory.U32(offset + 20) == 0xFFFFFFFF || directory.U32(offset + 42) == 0xFFFFFFFF)
+            malformed("zip64 is not supported");
+        entries.push_back({std::move(name), type, size});
         offset += entryLength;
     }
     if (entries.size() != count)
@@ -230,6 +239,20 @@ std::string ArchiveListing::Refusal(std::vector<Entry> const& entries)
             return "member is not a plain file or folder: " + entry.name;
     }
     return {};
+}
+
+std::string ArchiveListing::SpaceRefusal(std::vector<Entry> const& entries, std::string const& folder,
+                                         std::optional<std::uint64_t> freeSpace, std::uint64_t margin)
+{
+    if (!freeSpace)
+        return "the free space of " + folder + " cannot be read";
+    std::uint64_t total = 0;
+    for (auto const& entry : entries)
+        total += std::min(entry.size, ~std::uint64_t{0} - total);
+    if (*freeSpace >= margin && total <= *freeSpace - margin)
+        return {};
+    return "it expands to " + std::to_string(total) + " bytes, more than the " + std::to_string(*freeSpace) +
+           " bytes free in " + folder + " less " + std::to_string(margin) + " bytes kept free";
 }
 
 bool ArchiveListing::HoldsFile(std::vector<Entry> const& entries, std::string const& name)
