@@ -31,9 +31,10 @@ struct BoardUpdateSettings
     std::chrono::milliseconds updateDeadline{std::chrono::minutes(30)};
     // Bytes free for unpacking in a folder; nothing when they cannot be read.
     std::function<std::optional<std::uint64_t>(std::string const& folder)> freeSpace = FileOperations::FreeSpace;
-    // What unpacking leaves free at least: room for the file system's own
-    // blocks and for the logs and files of everything else on the appliance.
-    std::uint64_t freeSpaceMargin = 64u << 20;
+    // What unpacking leaves free at least: room for the blocks the file system
+    // rounds a few thousand members up to, and for what the rest of the
+    // appliance writes meanwhile.
+    std::uint64_t freeSpaceMargin = 16u << 20;
     // Listing an image archive decompresses all of it, twice, and a valid
     // archive expands to no more than the free space: each listing gets
     // listingDeadline plus the free space at this rate. gzip decompresses well
