@@ -248,9 +248,10 @@ TEST(ProcessRunner, OutputKeptIsBoundedWhateverTheChildPrints)
             std::string const expected = "START" + std::string(keep - 5, 'x') + "\n[... " + std::to_string(cut) +
                                          " bytes of output cut ...]\n" + std::string(keep - 3, 'x') + "END";
             bool const whole = result.Succeeded() && result.output == expected && result.outputCut == cut;
-            QorTest::Report(report, std::string(whole ? "kept" : "wrong: " + result.output.substr(0, 200)) +
-                                        " seen:" + std::to_string(seen) + " small:" +
-                                        (grown >= 0 && grown < 32 * 1024 ? "yes" : "no (" + std::to_string(grown) + " KiB)"));
+            QorTest::Report(report,
+                            std::string(whole ? "kept" : "wrong: " + result.output.substr(0, 200)) +
+                                " seen:" + std::to_string(seen) + " small:" +
+                                (grown >= 0 && grown < 32 * 1024 ? "yes" : "no (" + std::to_string(grown) + " KiB)"));
             return 0;
         });
     ASSERT_EQ(outcome.exitCode, 0);
