@@ -163,6 +163,19 @@ TEST_F(BoardUpdateTest, UpdaterProtocolFollowsTheBackendProcess)
     EXPECT_EQ((Calls{{"--updatefile", path}, {"--hwproto", "--updatefile", path}}), updater.Calls());
 }
 
+// The backend's line in the middle of a listing far longer than the output a
+// run keeps in memory is found all the same.
+TEST_F(BoardUpdateTest, BackendLineDeepInALongProcessListIsFound)
+{
+    std::string filler;
+    for (int i = 0; i < 4000; ++i)
+        filler += "/usr/bin/worker --instance " + std::to_string(i) + " --with a long and dull command line\n";
+    ListProcesses(filler + SWITCH_APP + " --recovery\n" + filler);
+    std::string const path = MakeFile("fw.bin");
+    Install(path);
+    EXPECT_EQ((Calls{{"--hwproto", "--updatefile", path}}), updater.Calls());
+}
+
 TEST_F(BoardUpdateTest, BackendNotRunningFailsAfterThreeChecks)
 {
     ListProcesses("./QorSwitchApp\n/usr/bin/other " + std::string(SWITCH_APP) + "\n" + SWITCH_APP);
