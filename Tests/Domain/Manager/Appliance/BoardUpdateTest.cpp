@@ -229,6 +229,19 @@ TEST_F(BoardUpdateTest, ImageArchiveRunsItsScriptInAPrivateFolder)
     EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
+// Its listing is far longer than the output a run keeps in memory: every
+// member is still seen, the script among them.
+TEST_F(BoardUpdateTest, ImageArchiveWithALongListingIsInstalled)
+{
+    std::string const source = files / "many";
+    WriteFile(source + "/UpdateFlash.sh", "#!/bin/sh\ntouch '" + (files / "script-ran") + "'\n");
+    ::chmod((source + "/UpdateFlash.sh").c_str(), 0755);
+    for (int i = 0; i < 2000; ++i)
+        WriteFile(source + "/data/member-with-a-rather-long-name-" + std::to_string(i), "");
+    Install(MakeTar("UpdateFlash.tar.gz", source, "data UpdateFlash.sh"));
+    EXPECT_TRUE(std::filesystem::exists(files / "script-ran"));
+}
+
 TEST_F(BoardUpdateTest, HostileImageArchivesAreRefusedBeforeUnpacking)
 {
     std::string const source = files / "hostile/inner";
