@@ -352,6 +352,25 @@ TEST_F(BoardUpdateTest, HostilePackagesAreRefusedBeforeUnpacking)
     EXPECT_TRUE(IsEmptyFolder(tmp.Path()));
 }
 
+// The stricter reading of the directory still takes what zip makes, with a
+// package comment and compressed members too.
+TEST_F(BoardUpdateTest, PackagesMadeByZipAreInstalled)
+{
+    if (std::system("command -v zip > /dev/null") != 0)
+        GTEST_SKIP() << "no zip program here";
+    std::string const source = files / "zip-source";
+    WriteFile(source + "/wm7_update_package.bin", std::string(100000, 'i'));
+    WriteFile(source + "/notes/readme.txt", "notes");
+    std::string const package = files / "made.zip";
+    ASSERT_EQ(0, std::system(("cd '" + source + "' && zip -q -r '" + package +
+                              "' wm7_update_package.bin notes && echo 'release 2' | zip -q -z '" + package + "'")
+                                 .c_str()));
+    Install(package);
+    auto const calls = updater.Calls();
+    ASSERT_EQ(1u, calls.size());
+    EXPECT_EQ(std::string(100000, 'i'), ReadFile(calls[0].back()));
+}
+
 // Packages that the real unzip reads otherwise than a listing that trusts the
 // end record: past a 16-bit count of 65,537 entries (which reads 1), or through
 // the last of two end records. The hidden member is a link to a system file.
