@@ -16,6 +16,7 @@
 #include <iostream>
 #include <memory>
 
+#include "../Domain/Manager/Appliance/ApplianceTestSupport.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 #include "QorZarnAPI/Management.h"
 #include "Support/ManagerProcess.h"
@@ -310,6 +311,25 @@ TEST_F(InstallFirmwareApiTest, MissingFileFailsBeforeAnyPeerIsAsked)
     const auto missing = folder.path / "absent.bin";
     EXPECT_EQ(Install(missing.string()),
               Failure("Impossible to update the switch, file: " + missing.string() + " not found."));
+    EXPECT_TRUE(Calls("BoardUpdater").empty());
+}
+
+// A package of 65,537 members counts 1 in its end record; its last member, a
+// link to a system file under the first candidate's name, reaches no peer.
+TEST_F(InstallFirmwareApiTest, PackageHidingALinkPastItsCountFailsBeforeAnyPeerIsAsked)
+{
+    if (Outside())
+        return;
+    std::vector<ApplianceTest::ZipMember> members;
+    for (int i = 0; i < 65536; ++i)
+        members.push_back({"f" + std::to_string(i), ""});
+    members.push_back({"wm7_update_package.bin", "/etc/hostname", 0120777});
+    const auto package = folder.path / "update.zip";
+    ApplianceTest::WriteZip(package.string(), members);
+    StartBackend(false);
+    StartManager();
+    EXPECT_THAT(Install(package.string()),
+                HasSubstr("the end of central directory counts 1 entries, the central directory holds 65537"));
     EXPECT_TRUE(Calls("BoardUpdater").empty());
 }
 

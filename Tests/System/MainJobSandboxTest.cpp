@@ -268,6 +268,19 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         EXPECT_NE(interfaces.find("iface lo inet loopback"), std::string::npos) << interfaces;
         EXPECT_EQ(backendReboots(), 1u);
 
+        // The same address under the IPv6 flag is refused: an inet6 stanza with
+        // an IPv4 text would cost the appliance its address. Nothing is written
+        // and no reboot follows.
+        QorZarnAPI::IPAddress_t otherFamily = requested;
+        otherFamily.bIpv6 = true;
+        std::string const refusal = ApplicationError<QorZarnAPI::ManagementClient>(
+            ManagerPort, "Management",
+            [&](QorZarnAPI::ManagementClient& client)
+            { client.SetIpAddress(otherFamily, QorZarnAPI::CHANGE_MODE::Immediate); });
+        EXPECT_NE(refusal.find("Invalid IP Address: 10.20.30.40"), std::string::npos) << refusal;
+        EXPECT_EQ(ReadWholeFile(appliance + "/etc/network/interfaces"), interfaces);
+        EXPECT_EQ(backendReboots(), 1u);
+
         // The network restart reaches the recording ifdown and ifup.
         Management([](QorZarnAPI::ManagementClient& client) { client.RestartNetwork(); });
         EXPECT_EQ(calls(), (Recorded{"ifdown -a", "ifup -a", "ifdown -a", "ifup -a"}));

@@ -48,6 +48,18 @@ bool ProcessEnded(pid_t pid)
     return false;
 }
 
+// The peak resident size of this process so far.
+long HighWaterMarkKiB()
+{
+    std::istringstream status(QorTest::ReadFile("/proc/self/status"));
+    for (std::string line; std::getline(status, line);)
+    {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return -1;
+}
+
 } // namespace
 
 TEST(ProcessRunner, EveryArgumentArrivesWholeAndUninterpreted)
@@ -211,4 +223,49 @@ TEST(ProcessRunner, AsRootChangesOnlyTheChild)
     EXPECT_EQ(real, realAfter);
     EXPECT_EQ(effective, effectiveAfter);
     EXPECT_EQ(saved, savedAfter);
+}
+
+// A child that prints 50 MB: the caller keeps the first and the last 64 KiB
+// with a line that tells how much was cut between them, the sink still sees
+// every byte, and the caller's memory does not grow with the output (measured
+// in a child of its own, whose peak starts at its fork).
+TEST(ProcessRunner, OutputKeptIsBoundedWhateverTheChildPrints)
+{
+    constexpr std::size_t printed = 50u << 20;
+    constexpr std::size_t keep = 64 * 1024;
+    auto const outcome = QorTest::RunInChild(
+        [&](int report)
+        {
+            std::size_t seen = 0;
+            ProcessOptions options;
+            options.outputSink = [&](char const*, std::size_t size) { seen += size; };
+            long const before = HighWaterMarkKiB();
+            ProcessResult const result = Shell(
+                "printf START; head -c " + std::to_string(printed) + " /dev/zero | tr '\\0' x; printf END", options);
+            long const after = HighWaterMarkKiB();
+            long const grown = before < 0 || after < 0 ? -1 : after - before;
+            std::size_t const cut = printed + 8 - 2 * keep;
+            std::string const expected = "START" + std::string(keep - 5, 'x') + "\n[... " + std::to_string(cut) +
+                                         " bytes of output cut ...]\n" + std::string(keep - 3, 'x') + "END";
+            bool const whole = result.Succeeded() && result.output == expected && result.outputCut == cut;
+            QorTest::Report(report,
+                            std::string(whole ? "kept" : "wrong: " + result.output.substr(0, 200)) +
+                                " seen:" + std::to_string(seen) + " small:" +
+                                (grown >= 0 && grown < 32 * 1024 ? "yes" : "no (" + std::to_string(grown) + " KiB)"));
+            return 0;
+        });
+    ASSERT_EQ(outcome.exitCode, 0);
+    EXPECT_EQ(outcome.report, "kept seen:" + std::to_string(printed + 8) + " small:yes");
+}
+
+TEST(ProcessRunner, LineSplitterHandsOverLinesCutAnywhere)
+{
+    std::vector<std::string> lines;
+    Qor::SystemTools::LineSplitter splitter([&](std::string const& line) { lines.push_back(line); });
+    std::string const text = "first\n\nthird line\nrest";
+    for (char c : text)
+        splitter.Append(&c, 1);
+    splitter.Append("", 0);
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "", "third line"}));
+    EXPECT_EQ(splitter.Rest(), "rest");
 }

@@ -107,8 +107,28 @@ struct ZipMember
     std::uint32_t mode = 0100644; // 0120777 with the target as data: a symbolic link
 };
 
-// A zip file of stored members, made by hand so that any name or mode can be written.
-inline void WriteZip(std::string const& path, std::vector<ZipMember> const& members)
+// The little-endian fields of a zip file.
+inline void PutU16(std::string& s, std::uint32_t v)
+{
+    s += static_cast<char>(v & 0xFF);
+    s += static_cast<char>((v >> 8) & 0xFF);
+}
+inline void PutU32(std::string& s, std::uint32_t v)
+{
+    PutU16(s, v & 0xFFFF);
+    PutU16(s, v >> 16);
+}
+
+// The two halves of a zip file of stored members: the entries, and the central
+// directory that points at them as if they began at `base` in the file.
+struct ZipParts
+{
+    std::string entries;
+    std::string directory;
+};
+
+// Made by hand, so that any name or mode can be written.
+inline ZipParts BuildZip(std::vector<ZipMember> const& members, std::uint32_t base = 0)
 {
     auto crc32 = [](std::string const& data)
     {
@@ -121,66 +141,70 @@ inline void WriteZip(std::string const& path, std::vector<ZipMember> const& memb
         }
         return ~crc;
     };
-    std::string out;
-    std::string directory;
-    auto u16 = [](std::string& s, std::uint32_t v)
-    {
-        s += static_cast<char>(v & 0xFF);
-        s += static_cast<char>((v >> 8) & 0xFF);
-    };
-    auto u32 = [&](std::string& s, std::uint32_t v)
-    {
-        u16(s, v & 0xFFFF);
-        u16(s, v >> 16);
-    };
+    ZipParts zip;
+    std::string& out = zip.entries;
+    std::string& directory = zip.directory;
     for (auto const& member : members)
     {
-        std::uint32_t const offset = static_cast<std::uint32_t>(out.size());
+        std::uint32_t const offset = base + static_cast<std::uint32_t>(out.size());
         std::uint32_t const crc = crc32(member.data);
         auto const size = static_cast<std::uint32_t>(member.data.size());
         auto const nameLength = static_cast<std::uint32_t>(member.name.size());
-        u32(out, 0x04034b50);
-        u16(out, 10);
-        u16(out, 0);
-        u16(out, 0);
-        u16(out, 0);
-        u16(out, 0x21);
-        u32(out, crc);
-        u32(out, size);
-        u32(out, size);
-        u16(out, nameLength);
-        u16(out, 0);
+        PutU32(out, 0x04034b50);
+        PutU16(out, 10);
+        PutU16(out, 0);
+        PutU16(out, 0);
+        PutU16(out, 0);
+        PutU16(out, 0x21);
+        PutU32(out, crc);
+        PutU32(out, size);
+        PutU32(out, size);
+        PutU16(out, nameLength);
+        PutU16(out, 0);
         out += member.name + member.data;
-        u32(directory, 0x02014b50);
-        u16(directory, (3 << 8) | 30);
-        u16(directory, 10);
-        u16(directory, 0);
-        u16(directory, 0);
-        u16(directory, 0);
-        u16(directory, 0x21);
-        u32(directory, crc);
-        u32(directory, size);
-        u32(directory, size);
-        u16(directory, nameLength);
-        u16(directory, 0);
-        u16(directory, 0);
-        u16(directory, 0);
-        u16(directory, 0);
-        u32(directory, member.mode << 16);
-        u32(directory, offset);
+        PutU32(directory, 0x02014b50);
+        PutU16(directory, (3 << 8) | 30);
+        PutU16(directory, 10);
+        PutU16(directory, 0);
+        PutU16(directory, 0);
+        PutU16(directory, 0);
+        PutU16(directory, 0x21);
+        PutU32(directory, crc);
+        PutU32(directory, size);
+        PutU32(directory, size);
+        PutU16(directory, nameLength);
+        PutU16(directory, 0);
+        PutU16(directory, 0);
+        PutU16(directory, 0);
+        PutU16(directory, 0);
+        PutU32(directory, member.mode << 16);
+        PutU32(directory, offset);
         directory += member.name;
     }
-    auto const directoryOffset = static_cast<std::uint32_t>(out.size());
-    out += directory;
-    u32(out, 0x06054b50);
-    u16(out, 0);
-    u16(out, 0);
-    u16(out, static_cast<std::uint32_t>(members.size()));
-    u16(out, static_cast<std::uint32_t>(members.size()));
-    u32(out, static_cast<std::uint32_t>(directory.size()));
-    u32(out, directoryOffset);
-    u16(out, 0);
-    WriteFile(path, out);
+    return zip;
+}
+
+// An end of central directory; the count is written in its 16 bits, as a
+// writer without zip64 does.
+inline std::string EndRecord(std::size_t count, std::size_t directorySize, std::size_t directoryOffset,
+                             std::size_t commentLength = 0)
+{
+    std::string end;
+    PutU32(end, 0x06054b50);
+    PutU16(end, 0);
+    PutU16(end, 0);
+    PutU16(end, static_cast<std::uint32_t>(count));
+    PutU16(end, static_cast<std::uint32_t>(count));
+    PutU32(end, static_cast<std::uint32_t>(directorySize));
+    PutU32(end, static_cast<std::uint32_t>(directoryOffset));
+    PutU16(end, static_cast<std::uint32_t>(commentLength));
+    return end;
+}
+
+inline void WriteZip(std::string const& path, std::vector<ZipMember> const& members)
+{
+    ZipParts const zip = BuildZip(members);
+    WriteFile(path, zip.entries + zip.directory + EndRecord(members.size(), zip.directory.size(), zip.entries.size()));
 }
 
 inline bool IsEmptyFolder(std::string const& path)

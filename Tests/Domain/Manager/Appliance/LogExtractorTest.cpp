@@ -197,6 +197,16 @@ TEST_F(LogExtractorTest, FailingKernelLogHasAClearMessage)
     EXPECT_EQ(TaskManager::TaskStatus::Failed, ended.Status);
     EXPECT_EQ(30, ended.Progress);
     EXPECT_EQ(dmesg.Path() + " ended with exit status 1", ended.ErrorMessage);
+    EXPECT_FALSE(std::filesystem::exists(Work("dmesg")));
+}
+
+// Far longer than the output a run keeps in memory: the file still holds all of it.
+TEST_F(LogExtractorTest, LongKernelLogIsWrittenWhole)
+{
+    dmesg = StandIn(programs / "dmesg", "head -c 1000000 /dev/zero | tr '\\0' k; echo end");
+    auto const ended = WaitEnded(Extract().TaskId);
+    ASSERT_EQ(TaskManager::TaskStatus::Finished, ended.Status) << ended.ErrorMessage;
+    EXPECT_EQ(std::string(1000000, 'k') + "end\n", ReadFile(Work("dmesg")));
 }
 
 TEST_F(LogExtractorTest, OnlyWhatWasArchivedIsDeleted)

@@ -180,6 +180,13 @@ TEST_F(ManagementCommandsTest, IpAddressCommands)
     auto const refusal = Run(refused);
     EXPECT_EQ(3, refusal.Status);
     EXPECT_EQ("Invalid IP Address: 10.0.0.5;reboot", refusal.Message);
+    DomainSetIpAddressCommandParams otherFamily;
+    otherFamily.IpAddress.bIpv6 = true;
+    otherFamily.IpAddress.Address = "10.0.0.5";
+    DomainSetIpAddressCommand refusedFamily(otherFamily, Count(), network);
+    auto const familyRefusal = Run(refusedFamily);
+    EXPECT_EQ(3, familyRefusal.Status);
+    EXPECT_EQ("Invalid IP Address: 10.0.0.5", familyRefusal.Message);
 
     DomainSetIpAddressCommandParams params;
     params.IpAddress.Address = "10.0.0.5";

@@ -89,12 +89,24 @@ TEST_F(NetworkManagementTest, InvalidSettingsAreRefusedBeforeAnythingIsWritten)
         cases.push_back({Address(bad), std::string("Invalid IP Address: ") + bad});
     }
     cases.push_back({Address("fd00::10", true), "Invalid IP Address: fd00::10"});
-    IPAddress badMask = Address("10.0.0.5");
-    badMask.SubNetMask = std::string("255.0.255.0");
-    cases.push_back({badMask, "Invalid Subnet Mask: 255.0.255.0"});
-    IPAddress badGateway = Address("10.0.0.5");
-    badGateway.DefaultGateway = std::string("10.0.0.1 $(reboot)");
-    cases.push_back({badGateway, "Invalid Default Gateway: 10.0.0.1 $(reboot)"});
+    // Texts of the other family than the IPv6 flag names, either way round.
+    IPAddress ipv4WithFlag = Address("10.0.0.5", true);
+    ipv4WithFlag.SubNetMask = std::string("255.255.255.0");
+    ipv4WithFlag.DefaultGateway = std::string("10.0.0.1");
+    cases.push_back({ipv4WithFlag, "Invalid IP Address: 10.0.0.5"});
+    cases.push_back({Address("10.0.0.5", true), "Invalid IP Address: 10.0.0.5"});
+    for (auto const& mask : {"255.0.255.0", "ffff:ffff:ffff:ffff::", "64"})
+    {
+        IPAddress badMask = Address("10.0.0.5");
+        badMask.SubNetMask = std::string(mask);
+        cases.push_back({badMask, std::string("Invalid Subnet Mask: ") + mask});
+    }
+    for (auto const& gateway : {"10.0.0.1 $(reboot)", "fd00::1", "::ffff:10.0.0.1"})
+    {
+        IPAddress badGateway = Address("10.0.0.5");
+        badGateway.DefaultGateway = std::string(gateway);
+        cases.push_back({badGateway, std::string("Invalid Default Gateway: ") + gateway});
+    }
 
     for (auto const& c : cases)
         EXPECT_EQ(c.message, Failure([&] { management.SetIpAddress(c.request); }));
@@ -102,6 +114,9 @@ TEST_F(NetworkManagementTest, InvalidSettingsAreRefusedBeforeAnythingIsWritten)
     EXPECT_EQ("Invalid Hostname: sw;reboot", Failure([&] { management.SetHostname("sw;reboot"); }));
     EXPECT_EQ(STATIC_ETH0, ReadFile(Interfaces()));
     EXPECT_EQ("old\n", ReadFile(root / "etc/hostname"));
+    EXPECT_TRUE(ifdown.Calls().empty());
+    EXPECT_TRUE(ifup.Calls().empty());
+    EXPECT_TRUE(reboot.Calls().empty());
 }
 
 // The text before a NUL byte is valid: the whole text must be refused, not
@@ -164,14 +179,6 @@ TEST_F(NetworkManagementTest, EmptyGatewayRemovesTheLineAndIsNoFailureWithoutOne
     EXPECT_EQ(expected, ReadFile(Interfaces()));
     management.SetIpAddress(request); // no gateway line left to remove
     EXPECT_EQ(expected, ReadFile(Interfaces()));
-}
-
-TEST_F(NetworkManagementTest, Ipv6FlagWritesTheInet6Family)
-{
-    NetworkManagement(settings).SetIpAddress(Address("10.0.0.5", true));
-    auto const read = NetworkManagement::GetIpAddress(settings);
-    EXPECT_TRUE(read.bIpv6);
-    EXPECT_EQ("10.0.0.5", read.Address);
 }
 
 TEST_F(NetworkManagementTest, DualStackEditsTheStanzaOfTheRequestedFamily)

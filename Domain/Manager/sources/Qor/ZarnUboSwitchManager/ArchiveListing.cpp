@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
+#include <sstream>
 
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
@@ -17,23 +18,12 @@ namespace
 
 constexpr std::uint32_t END_OF_DIRECTORY_SIGNATURE = 0x06054b50;
 constexpr std::uint32_t DIRECTORY_ENTRY_SIGNATURE = 0x02014b50;
+constexpr std::uint32_t ZIP64_LOCATOR_SIGNATURE = 0x07064b50;
 constexpr std::size_t END_OF_DIRECTORY_SIZE = 22;
+constexpr std::size_t ZIP64_LOCATOR_SIZE = 20;
 constexpr std::size_t DIRECTORY_ENTRY_SIZE = 46;
 constexpr std::size_t MAXIMUM_COMMENT = 0xFFFF;
 constexpr std::uint32_t MAXIMUM_DIRECTORY_SIZE = 64u << 20;
-
-std::vector<std::string> Lines(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::size_t begin = 0;
-    for (std::size_t end; (end = text.find('\n', begin)) != std::string::npos; begin = end + 1)
-    {
-        lines.push_back(text.substr(begin, end - begin));
-    }
-    if (begin < text.size())
-        lines.push_back(text.substr(begin));
-    return lines;
-}
 
 // Little-endian fields of a byte buffer, always read within its bounds.
 class Bytes
@@ -119,14 +109,21 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
     SystemTools::ProcessOptions options;
     options.deadline = deadline;
     options.mergeStandardError = false;
-    // One line per member either way: names escaped, the verbose form led by the member's type.
+    // One line per member either way: names escaped, the verbose form led by the
+    // member's type, with its size third after the numeric owner.
+    // The lines are taken as they come: the output kept for messages is cut when long.
     auto list = [&](char const* mode)
     {
-        std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape"};
+        std::vector<std::string> lines;
+        SystemTools::LineSplitter splitter([&](std::string const& line) { lines.push_back(line); });
+        options.outputSink = [&](char const* data, std::size_t size) { splitter.Append(data, size); };
+        std::vector<std::string> const argv{tarProgram, mode, archive, "--quoting-style=escape", "--numeric-owner"};
         auto const result = SystemTools::ProcessRunner::Run(argv, options);
         if (!result.Succeeded())
             ErrorReport::Throw(logger, CommandRunner::FailureText(argv, result));
-        return Lines(result.output);
+        if (!splitter.Rest().empty())
+            lines.push_back(splitter.Rest());
+        return lines;
     };
     auto const names = list("-tzf");
     auto const details = list("-tvzf");
@@ -135,14 +132,18 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListTar(Logger const& logger,
     std::vector<Entry> entries;
     for (std::size_t i = 0; i < names.size(); ++i)
     {
-        entries.push_back({names[i], details[i].empty() ? '?' : details[i].front()});
+        std::istringstream fields(details[i]);
+        std::string permissions, owner;
+        std::uint64_t size = 0;
+        fields >> permissions >> owner >> size;
+        entries.push_back({names[i], details[i].empty() ? '?' : details[i].front(), fields ? size : 0});
     }
     return entries;
 }
 
 std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger, std::string const& archive)
 {
-    auto malformed = [&](char const* why)
+    auto malformed = [&](std::string const& why)
     { ErrorReport::Throw(logger, "Unsupported zip file " + archive + ": " + why); };
     std::ifstream file(archive, std::ios::binary);
     if (!file)
@@ -156,19 +157,18 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         malformed("too short");
     Bytes const tail(std::move(tailData));
 
-    // The end record is the one whose comment reaches exactly to the end of the file.
+    // unzip takes the last end record of the file, whatever its comment length
+    // says, and so does this check. Its comment must reach exactly to the end
+    // of the file: otherwise an earlier record, one that lies before it, could
+    // be the one that fits, and readers would disagree on the directory.
     std::size_t end = tailSize - END_OF_DIRECTORY_SIZE + 1;
     bool found = false;
-    while (end-- > 0)
-    {
-        if (tail.U32(end) == END_OF_DIRECTORY_SIGNATURE && end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) == tailSize)
-        {
-            found = true;
-            break;
-        }
-    }
+    while (!found && end-- > 0)
+        found = tail.U32(end) == END_OF_DIRECTORY_SIGNATURE;
     if (!found)
         malformed("no end of central directory");
+    if (end + END_OF_DIRECTORY_SIZE + tail.U16(end + 20) != tailSize)
+        malformed("the last end of central directory does not end the file");
     std::uint32_t const count = tail.U16(end + 10);
     std::uint32_t const directorySize = tail.U32(end + 12);
     std::uint32_t const directoryOffset = tail.U32(end + 16);
@@ -177,7 +177,16 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
     if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF)
         malformed("zip64 is not supported");
     std::uint64_t const endOffset = fileSize - tailSize + end;
-    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize > endOffset)
+    // unzip reads the 64-bit directory fields of a zip64 locator right before the end record.
+    std::string locator;
+    if (endOffset >= ZIP64_LOCATOR_SIZE && ReadAt(file, endOffset - ZIP64_LOCATOR_SIZE, 4, locator) &&
+        Bytes(locator).U32(0) == ZIP64_LOCATOR_SIGNATURE)
+    {
+        malformed("zip64 is not supported");
+    }
+    // unzip moves every offset by the gap between the directory and the end
+    // record; without a gap both read the directory at the same place.
+    if (directorySize > MAXIMUM_DIRECTORY_SIZE || std::uint64_t{directoryOffset} + directorySize != endOffset)
     {
         malformed("central directory out of bounds");
     }
@@ -186,9 +195,12 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         malformed("central directory cannot be read");
     Bytes const directory(std::move(directoryData));
 
+    // The entries must fill the directory to its end, and be as many as the end
+    // record counts: unzip reads on past a short count (a 16-bit count of
+    // 65,537 entries is 1), and zip64, which counts more, is refused above.
     std::vector<Entry> entries;
     std::size_t offset = 0;
-    for (std::uint32_t i = 0; i < count; ++i)
+    while (offset < directory.Size())
     {
         if (!directory.Has(offset, DIRECTORY_ENTRY_SIZE) || directory.U32(offset) != DIRECTORY_ENTRY_SIGNATURE)
         {
@@ -203,8 +215,16 @@ std::vector<ArchiveListing::Entry> ArchiveListing::ListZip(Logger const& logger,
         if (name.find('\0') != std::string::npos)
             malformed("member name holds a zero byte");
         char const type = ZipEntryType(directory.U32(offset + 38), name);
-        entries.push_back({std::move(name), type});
+        std::uint32_t const size = directory.U32(offset + 24);
+        if (size == 0xFFFFFFFF || directory.U32(offset + 20) == 0xFFFFFFFF || directory.U32(offset + 42) == 0xFFFFFFFF)
+            malformed("zip64 is not supported");
+        entries.push_back({std::move(name), type, size});
         offset += entryLength;
+    }
+    if (entries.size() != count)
+    {
+        malformed("the end of central directory counts " + std::to_string(count) +
+                  " entries, the central directory holds " + std::to_string(entries.size()));
     }
     return entries;
 }
@@ -219,6 +239,20 @@ std::string ArchiveListing::Refusal(std::vector<Entry> const& entries)
             return "member is not a plain file or folder: " + entry.name;
     }
     return {};
+}
+
+std::string ArchiveListing::SpaceRefusal(std::vector<Entry> const& entries, std::string const& folder,
+                                         std::optional<std::uint64_t> freeSpace, std::uint64_t margin)
+{
+    if (!freeSpace)
+        return "the free space of " + folder + " cannot be read";
+    std::uint64_t total = 0;
+    for (auto const& entry : entries)
+        total += std::min(entry.size, ~std::uint64_t{0} - total);
+    if (*freeSpace >= margin && total <= *freeSpace - margin)
+        return {};
+    return "it expands to " + std::to_string(total) + " bytes, more than the " + std::to_string(*freeSpace) +
+           " bytes free in " + folder + " less " + std::to_string(margin) + " bytes kept free";
 }
 
 bool ArchiveListing::HoldsFile(std::vector<Entry> const& entries, std::string const& name)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,8 @@ public:
         std::string name;
         // '-' file, 'd' folder, 'l' symbolic link, 'h' hard link, 'c' 'b' 'p' 's' special files, '?' other
         char type;
+        // Bytes once unpacked, as the archive lists them.
+        std::uint64_t size = 0;
     };
     using Logger = std::shared_ptr<qor::logging::ILogger>;
 
@@ -30,6 +34,11 @@ public:
     // Why the archive must not be unpacked (an absolute name, "..", a link or a
     // special file); empty when every member is a plain file or folder inside.
     static std::string Refusal(std::vector<Entry> const& entries);
+    // Why the members, unpacked in the folder, would leave less than the margin
+    // of its free space; empty when they fit. Free space that cannot be read
+    // is a refusal too.
+    static std::string SpaceRefusal(std::vector<Entry> const& entries, std::string const& folder,
+                                    std::optional<std::uint64_t> freeSpace, std::uint64_t margin);
     // Whether the top level of the archive holds this plain file.
     static bool HoldsFile(std::vector<Entry> const& entries, std::string const& name);
 };

@@ -8,6 +8,7 @@
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
+#include "Qor/ZarnUboSwitchManager/PrivateFolder.h"
 #include "qor/logging/LogMacros.h"
 #include "Qor/ZarnUboSwitch/Domain/Interfaces/IZarnUboSwitchGeneralPurposeClient.h"
 
@@ -27,6 +28,7 @@ BoardUpdaterFromFile::BoardUpdaterFromFile(std::shared_ptr<Interfaces::IZarnUboS
 
 void BoardUpdaterFromFile::Update()
 {
+    PrivateFolder::UpdateRun const run;
     if (UpdateFromApi())
         return;
     UpdateFromTool();
@@ -96,7 +98,18 @@ SwitchAppStatus BoardUpdaterFromFile::RetrieveSwitchAppStatus()
     SystemTools::ProcessOptions options;
     options.deadline = m_settings.listingDeadline;
     options.mergeStandardError = false;
-    return RetrieveSwitchAppStatus(CommandRunner::RunOrThrow(m_logger, {m_settings.psProgram, "-eo", "args"}, options));
+    // Only the backend's lines are looked at; they are taken as they come,
+    // since the output kept for messages is cut when long.
+    std::string backendLines;
+    SystemTools::LineSplitter splitter(
+        [&](std::string const& line)
+        {
+            if (StarsWith(line, m_settings.switchAppPath))
+                backendLines += line + '\n';
+        });
+    options.outputSink = [&](char const* data, std::size_t size) { splitter.Append(data, size); };
+    CommandRunner::RunOrThrow(m_logger, {m_settings.psProgram, "-eo", "args"}, options);
+    return RetrieveSwitchAppStatus(backendLines);
 }
 
 SwitchAppStatus BoardUpdaterFromFile::RetrieveSwitchAppStatus(std::string const& processList)

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "Qor/Logging/Loader/Loggers.h"
@@ -26,6 +27,7 @@ BoardUpdaterFromImageArchive::BoardUpdaterFromImageArchive(Dto::Header const& he
 
 void BoardUpdaterFromImageArchive::Update()
 {
+    PrivateFolder::UpdateRun const run;
     PrivateFolder folder(m_settings.temporaryFolder, "UpdateFlash");
     if (!folder.Created())
     {
@@ -34,8 +36,15 @@ void BoardUpdaterFromImageArchive::Update()
     }
     // The copy cannot change between its listing and its unpacking.
     std::string const archive = CopyFile(m_updateFilePath, folder.Path());
-    auto const entries = ArchiveListing::ListTar(m_logger, m_settings.tarProgram, archive, m_settings.listingDeadline);
-    std::string const refusal = ArchiveListing::Refusal(entries);
+    auto const freeSpace = m_settings.freeSpace(folder.Path());
+    auto const listingDeadline =
+        m_settings.listingDeadline +
+        std::chrono::seconds(freeSpace.value_or(0) / std::max<std::uint64_t>(m_settings.listingBytesPerSecond, 1));
+    auto const entries = ArchiveListing::ListTar(m_logger, m_settings.tarProgram, archive, listingDeadline);
+    std::string refusal = ArchiveListing::Refusal(entries);
+    if (refusal.empty())
+        refusal =
+            ArchiveListing::SpaceRefusal(entries, m_settings.temporaryFolder, freeSpace, m_settings.freeSpaceMargin);
     if (!refusal.empty())
         ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": " + refusal);
     if (!ArchiveListing::HoldsFile(entries, SCRIPT_NAME))
@@ -44,6 +53,7 @@ void BoardUpdaterFromImageArchive::Update()
     }
     UnTar(archive, folder.Path());
     RunScript(folder.Path());
+    folder.Keep();
 }
 
 std::string BoardUpdaterFromImageArchive::CopyFile(std::string const& source, std::string const& folder)

@@ -12,8 +12,9 @@ namespace Qor::ZarnUboSwitch::Domain::Manager
 {
 
 // Installs an "UpdateFlash.tar.gz" image archive: a copy of it is listed,
-// unpacked in a private folder and its own "UpdateFlash.sh" is run there;
-// the folder is removed afterwards.
+// unpacked in a private folder and its own "UpdateFlash.sh" is run there.
+// After a success the folder stays until the next update starts; after a
+// failure it is removed at once.
 class BoardUpdaterFromImageArchive : public IBoardUpdater
 {
 public:

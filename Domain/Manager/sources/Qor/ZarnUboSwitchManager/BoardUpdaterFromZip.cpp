@@ -1,6 +1,10 @@
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFromZip.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "Qor/Logging/Loader/Loggers.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
@@ -35,6 +39,7 @@ BoardUpdaterFromZip::BoardUpdaterFromZip(std::shared_ptr<Interfaces::IZarnUboSwi
 
 void BoardUpdaterFromZip::Update()
 {
+    PrivateFolder::UpdateRun const run;
     PrivateFolder folder(m_settings.temporaryFolder, "UpdatePackage");
     if (!folder.Created())
     {
@@ -47,7 +52,13 @@ void BoardUpdaterFromZip::Update()
     {
         ErrorReport::Throw(m_logger, "Fail to copy file: " + m_updateFilePath + " to: " + package);
     }
-    std::string const refusal = ArchiveListing::Refusal(ArchiveListing::ListZip(m_logger, package));
+    auto const entries = ArchiveListing::ListZip(m_logger, package);
+    std::string refusal = ArchiveListing::Refusal(entries);
+    if (refusal.empty())
+    {
+        refusal = ArchiveListing::SpaceRefusal(entries, m_settings.temporaryFolder, m_settings.freeSpace(folder.Path()),
+                                               m_settings.freeSpaceMargin);
+    }
     if (!refusal.empty())
         ErrorReport::Throw(m_logger, "Refused zip package " + m_updateFilePath + ": " + refusal);
     std::string const content = folder.Path() + "/content";
@@ -56,9 +67,9 @@ void BoardUpdaterFromZip::Update()
         ErrorReport::Throw(m_logger, "Fail to create " + content + ": " + FileOperations::ErrorText(errno));
     }
     Unzip(package, content);
-    if (UpdateFromFile(content))
-        return;
-    UpdateFromImageArchive(content);
+    if (!UpdateFromFile(content))
+        UpdateFromImageArchive(content);
+    folder.Keep();
 }
 
 void BoardUpdaterFromZip::Unzip(std::string const& zipFile, std::string const& folder)
@@ -68,8 +79,25 @@ void BoardUpdaterFromZip::Unzip(std::string const& zipFile, std::string const& f
     CommandRunner::RunOrThrow(m_logger, {m_settings.unzipProgram, "-o", zipFile, "-d", folder}, options);
 }
 
-void BoardUpdaterFromZip::Install(std::string const& path)
+void BoardUpdaterFromZip::Install(std::string const& folder, std::string const& name)
 {
+    std::string const path = folder + "/" + name;
+    // What unzip left under the name is used only when it is a file of the
+    // package: not a link (not followed), nothing special, no other name.
+    // A missing candidate is the factory's to report.
+    int const fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0 || errno != ENOENT)
+    {
+        struct stat status
+        {
+        };
+        bool const plain = fd >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+        if (fd >= 0)
+            ::close(fd);
+        if (!plain)
+            ErrorReport::Throw(m_logger,
+                               "Refused zip package " + m_updateFilePath + ": " + name + " is not a plain file");
+    }
     BoardUpdaterFactory(m_clientFactory, m_header, path, m_settings).Create()->Update();
 }
 
@@ -77,7 +105,7 @@ bool BoardUpdaterFromZip::UpdateFromFile(std::string const& folder, std::string 
 {
     try
     {
-        Install(folder + "/" + name);
+        Install(folder, name);
         return true;
     }
     catch (Exception::DomainException const& e)
@@ -94,7 +122,7 @@ bool BoardUpdaterFromZip::UpdateFromFile(std::string const& folder)
 
 void BoardUpdaterFromZip::UpdateFromImageArchive(std::string const& folder)
 {
-    Install(folder + "/" + BoardUpdaterFromImageArchive::ARCHIVE_NAME);
+    Install(folder, BoardUpdaterFromImageArchive::ARCHIVE_NAME);
 }
 
 } // namespace Qor::ZarnUboSwitch::Domain::Manager

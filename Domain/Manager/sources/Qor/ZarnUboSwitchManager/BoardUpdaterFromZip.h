@@ -14,7 +14,8 @@ namespace Qor::ZarnUboSwitch::Domain::Manager
 
 // Installs a zip package: a copy of it is listed and unpacked in a private
 // folder, then the first of its candidate files whose installation succeeds
-// is installed; the folder is removed afterwards.
+// is installed. After a success the folder stays until the next update
+// starts; after a failure it is removed at once.
 class BoardUpdaterFromZip : public IBoardUpdater
 {
 public:
@@ -30,7 +31,7 @@ public:
     void UpdateFromImageArchive(std::string const& folder);
 
 private:
-    void Install(std::string const& path);
+    void Install(std::string const& folder, std::string const& name);
 
     std::shared_ptr<Interfaces::IZarnUboSwitchClientFactory> m_clientFactory;
     Dto::Header m_header;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -135,6 +136,16 @@ bool FileOperations::DeleteAllFiles(std::string const& folder)
         }
     }
     return true;
+}
+
+std::optional<std::uint64_t> FileOperations::FreeSpace(std::string const& folder)
+{
+    struct statvfs status
+    {
+    };
+    if (::statvfs(folder.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::uint64_t{status.f_bavail} * status.f_frsize;
 }
 
 std::string FileOperations::ErrorText(int error)

@@ -2,6 +2,8 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Qor::ZarnUboSwitch::Domain::Manager
@@ -20,6 +22,8 @@ public:
     static bool CreateDirectories(std::string const& path, mode_t mode);
     // Removes every entry of the folder, keeping the folder itself; links are not followed.
     static bool DeleteAllFiles(std::string const& folder);
+    // Bytes that an unprivileged writer can still use in the folder's file system.
+    static std::optional<std::uint64_t> FreeSpace(std::string const& folder);
     static std::string ErrorText(int error);
 };
 

@@ -218,18 +218,24 @@ std::string LogExtractor::GenerateDisplayMessageFileSubTask::Action(LogExtractTa
     std::string const destination = Slashed(context.targetExtractLogDirectory) + context.displayMessageFileName;
     std::vector<std::string> const argv{context.dmesgProgram};
     QOR_LOG_INFO(m_logger, "Execute: " << CommandRunner::CommandText(argv) << " > " << destination);
+    CreatePrivateFile(destination);
+    // The kernel log goes to the file as it comes: the output kept in memory is cut when long.
+    std::ofstream file(destination, std::ios::binary | std::ios::trunc);
     SystemTools::ProcessOptions options;
     options.deadline = context.commandDeadline;
     options.mergeStandardError = false;
+    options.outputSink = [&](char const* data, std::size_t size)
+    { file.write(data, static_cast<std::streamsize>(size)); };
     auto result = SystemTools::ProcessRunner::Run(argv, options);
+    bool const written = static_cast<bool>(file.flush());
+    file.close();
     if (!result.Succeeded())
     {
+        ::unlink(destination.c_str());
         result.output.clear(); // the kernel log is the file's content, not a message
         Fail(CommandRunner::FailureText(argv, result));
     }
-    CreatePrivateFile(destination);
-    std::ofstream file(destination, std::ios::binary | std::ios::trunc);
-    if (!(file << result.output) || !file.flush())
+    if (!written)
         Fail("Fail to write <" + destination + ">");
     return "Succeed: ";
 }

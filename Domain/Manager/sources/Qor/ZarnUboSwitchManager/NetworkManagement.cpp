@@ -96,6 +96,11 @@ NetworkInterface NetworkManagement::PrepareNewInterface(NetworkInterface const& 
 
 void NetworkManagement::SetIpAddress(Dto::IPAddress const& requested)
 {
+    // Only IPv4 texts are accepted, and an inet6 stanza cannot hold them: ifup
+    // would refuse it and the appliance lose its management address. So with
+    // the IPv6 flag no address is of the family it names.
+    if (requested.bIpv6)
+        ThrowError("Invalid IP Address: " + Shown(requested.Address));
     // Only canonical dotted quads reach the file.
     Dto::IPAddress canonical = requested;
     canonical.Address = Canonical(requested.Address);

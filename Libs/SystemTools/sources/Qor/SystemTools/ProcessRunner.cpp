@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/syscall.h>
@@ -80,10 +81,61 @@ void RecordStatus(ProcessResult& result, int waitStatus)
         result.signal = WTERMSIG(waitStatus);
 }
 
+// Keeps the start and the end of the output, hands every byte to the sink.
+class OutputCollector
+{
+public:
+    OutputCollector(ProcessOptions const& options, ProcessResult& result)
+        : m_keep(options.outputKeep),
+          m_sink(options.outputSink),
+          m_result(result)
+    {
+    }
+    void Append(char const* data, std::size_t size)
+    {
+        if (m_sink)
+            m_sink(data, size);
+        std::string& head = m_result.output;
+        std::size_t const toHead = std::min(size, m_keep - std::min(m_keep, head.size()));
+        head.append(data, toHead);
+        m_tail.append(data + toHead, size - toHead);
+        // Trimmed only when twice the size, so that each byte is moved at most once.
+        if (m_tail.size() > 2 * m_keep)
+            Trim();
+    }
+    // Puts the kept end after the start, with a line that tells what was cut between.
+    void Finish()
+    {
+        Trim();
+        std::string& output = m_result.output;
+        if (m_result.outputCut > 0)
+        {
+            output += "\n[... " + std::to_string(m_result.outputCut) + " bytes of output cut ...]\n";
+        }
+        output += m_tail;
+        m_tail.clear();
+    }
+
+private:
+    void Trim()
+    {
+        if (m_tail.size() <= m_keep)
+            return;
+        std::size_t const cut = m_tail.size() - m_keep;
+        m_result.outputCut += cut;
+        m_tail.erase(0, cut);
+    }
+
+    std::size_t m_keep;
+    std::function<void(char const*, std::size_t)> const& m_sink;
+    ProcessResult& m_result;
+    std::string m_tail;
+};
+
 // Reads what is there now and stops at end of file or when nothing is left.
 // Bounded, so that a grandchild that keeps writing cannot hold the caller;
 // the pipe never holds more than a fraction of the budget.
-void Drain(int fd, std::string& output)
+void Drain(int fd, OutputCollector& output)
 {
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     char buffer[65536];
@@ -92,7 +144,7 @@ void Drain(int fd, std::string& output)
         ssize_t const n = ::read(fd, buffer, sizeof buffer);
         if (n > 0)
         {
-            output.append(buffer, static_cast<std::size_t>(n));
+            output.Append(buffer, static_cast<std::size_t>(n));
             budget -= std::min(budget, static_cast<std::size_t>(n));
         }
         else if (n < 0 && errno == EINTR)
@@ -143,6 +195,7 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
     nullInput.Close();
 
     ProcessResult result;
+    OutputCollector output(options, result);
     int waitStatus = 0;
     int childError = 0;
     ssize_t reported;
@@ -175,7 +228,7 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
                 ::kill(pid, SIGKILL);
                 result.timedOut = true;
                 if (outputRead.Get() >= 0)
-                    Drain(outputRead.Get(), result.output);
+                    Drain(outputRead.Get(), output);
                 break;
             }
             timeoutMs = static_cast<int>(std::min<long long>(left + 1, 1000 * 60 * 60));
@@ -203,7 +256,7 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
         {
             ssize_t const n = ::read(outputRead.Get(), buffer, sizeof buffer);
             if (n > 0)
-                result.output.append(buffer, static_cast<std::size_t>(n));
+                output.Append(buffer, static_cast<std::size_t>(n));
             else if (n == 0 || (errno != EINTR && errno != EAGAIN))
                 outputRead.Close();
         }
@@ -214,16 +267,35 @@ ProcessResult ProcessRunner::Run(std::vector<std::string> const& argv, ProcessOp
             if (!reaped)
                 waitStatus = -1;
             if (outputRead.Get() >= 0)
-                Drain(outputRead.Get(), result.output);
+                Drain(outputRead.Get(), output);
             break;
         }
     }
     outputRead.Close();
+    output.Finish();
     if (!reaped && waitStatus != -1)
         reaped = Detail::ReapChild(pid, waitStatus);
     if (reaped)
         RecordStatus(result, waitStatus);
     return result;
+}
+
+LineSplitter::LineSplitter(std::function<void(std::string const& line)> onLine)
+    : m_onLine(std::move(onLine))
+{
+}
+
+void LineSplitter::Append(char const* data, std::size_t size)
+{
+    for (char const* end; size > 0 && (end = static_cast<char const*>(std::memchr(data, '\n', size))) != nullptr;)
+    {
+        m_rest.append(data, end);
+        m_onLine(m_rest);
+        m_rest.clear();
+        size -= static_cast<std::size_t>(end + 1 - data);
+        data = end + 1;
+    }
+    m_rest.append(data, size);
 }
 
 } // namespace SystemTools

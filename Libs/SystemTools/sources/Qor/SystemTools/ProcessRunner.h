@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,16 +22,24 @@ struct ProcessOptions
     bool mergeStandardError = true;
     // Run the child as root (set only in the child, never in the caller).
     bool asRoot = false;
+    // Bytes of output kept from its start and as many from its end; what lies
+    // between is dropped and replaced by a line saying how much was cut, so
+    // memory stays bounded whatever the child prints.
+    std::size_t outputKeep = 64 * 1024;
+    // Sees every byte of the output as it arrives, however long; the kept
+    // copy in ProcessResult::output is bounded all the same. Must not throw.
+    std::function<void(char const* data, std::size_t size)> outputSink;
 };
 
 struct ProcessResult
 {
-    bool started = false;  // the program could be executed
-    bool timedOut = false; // killed at the deadline
-    int exitCode = -1;     // exit status when the child exited normally
-    int signal = 0;        // terminating signal, 0 when it exited
-    std::string output;    // everything the child wrote to its standard output
-    int startError = 0;    // errno of a failed start (started false)
+    bool started = false;      // the program could be executed
+    bool timedOut = false;     // killed at the deadline
+    int exitCode = -1;         // exit status when the child exited normally
+    int signal = 0;            // terminating signal, 0 when it exited
+    std::string output;        // what the child wrote to its standard output, cut as ProcessOptions::outputKeep says
+    std::size_t outputCut = 0; // bytes dropped from the middle of the output
+    int startError = 0;        // errno of a failed start (started false)
 
     bool Succeeded() const { return started && !timedOut && signal == 0 && exitCode == 0; }
 };
@@ -46,6 +56,21 @@ class ProcessRunner
 {
 public:
     static ProcessResult Run(std::vector<std::string> const& argv, ProcessOptions const& options = {});
+};
+
+// Splits output, as an outputSink receives it, into lines without their line
+// feed. Only a line being read is held, so memory is that of the longest line.
+class LineSplitter
+{
+public:
+    explicit LineSplitter(std::function<void(std::string const& line)> onLine);
+    void Append(char const* data, std::size_t size);
+    // The text after the last line feed.
+    std::string const& Rest() const { return m_rest; }
+
+private:
+    std::function<void(std::string const&)> m_onLine;
+    std::string m_rest;
 };
 
 } // namespace SystemTools

@@ -27,7 +27,8 @@ public:
     static constexpr char const* DefaultProcessDirectory = "/proc";
 
     // Runs a command line through /bin/sh and copies its standard output
-    // (not its standard error) into the stream. Only for constant command
+    // (not its standard error) into the stream, cut in the middle when longer
+    // than ProcessOptions::outputKeep twice. Only for constant command
     // lines: anything that holds outside input goes through the
     // argument-vector form below. True when it exited with status 0.
     static bool ExecuteCommand(char const* command, std::ostream& output);
