@@ -96,6 +96,11 @@ void PtyProcess::send(const std::string& keys)
     // A key read discards what was typed before it started: give the program
     // time to get from its prompt into the read.
     std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    // A lone Esc is told from an arrow key's sequence only after a short quiet
+    // time; a key typed within it would be read as part of that sequence.
+    if (loneEsc)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    loneEsc = keys == "\x1b";
     size_t done = 0;
     while (done < keys.size())
     {

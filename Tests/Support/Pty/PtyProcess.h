@@ -41,6 +41,8 @@ private:
     pid_t child = -1;
     int status = -1;
     bool ended = false;
+    // The last keys sent were a lone Esc (see send).
+    bool loneEsc = false;
     std::string everything;
     size_t mark = 0;
 };
