@@ -4,7 +4,6 @@
 
 #include <thrift/transport/TTransportException.h>
 
-#include "Qor/ThriftSupport/MessageBoundedTransport.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 
@@ -42,7 +41,8 @@ ThriftClient::ThriftClient(std::string const& host, uint16_t port, ThriftTimeout
     {
         socket->setMaxRecvRetries(static_cast<int>(timeouts.MaxRecvRetries));
     }
-    transport = std::make_shared<Qor::ThriftSupport::MessageBoundedTransport>(socket, configuration);
+    // Once a reply has begun, the rest must come within the servers' message deadline.
+    transport = ThriftFactory::MakeDeadlineClientTransport(socket, static_cast<int>(timeouts.RecvTimeout));
     if (!transport)
     {
         throw std::runtime_error("ThriftClient can't make TBufferedTransport");

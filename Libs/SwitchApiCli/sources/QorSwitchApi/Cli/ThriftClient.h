@@ -24,7 +24,10 @@ struct ThriftTimeout_t
 
 // One connection to the switch API: socket, buffered transport, binary
 // protocol, with the system's string, container and message limits. Nothing
-// connects before Open(). Copies share the three layers; destroying any of
+// connects before Open(). The wait for a reply to begin is the receive
+// time-out; once begun, the reply must be complete within the message
+// deadline. Opening and closing the transport drop whatever an earlier
+// connection left unread. Copies share the three layers; destroying any of
 // them closes the shared transport.
 class ThriftClient
 {

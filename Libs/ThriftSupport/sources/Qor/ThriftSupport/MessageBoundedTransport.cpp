@@ -2,6 +2,7 @@
 
 #include "Qor/ThriftSupport/MessageDeadlineTransport.h"
 
+#include <exception>
 #include <utility>
 
 namespace Qor
@@ -30,10 +31,39 @@ uint32_t MessageBoundedTransport::readAll_virt(uint8_t* buf, uint32_t len)
     return TBufferedTransport::readAll(buf, len);
 }
 
-void MessageBoundedTransport::consume_virt(uint32_t len)
+void MessageBoundedTransport::open()
 {
-    countConsumedMessageBytes(len);
-    TBufferedTransport::consume(len);
+    Discard();
+    TBufferedTransport::open();
+}
+
+void MessageBoundedTransport::close()
+{
+    std::exception_ptr failure;
+    try
+    {
+        flush();
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    getUnderlyingTransport()->close();
+    Discard();
+    if (failure)
+    {
+        std::rethrow_exception(failure);
+    }
+}
+
+void MessageBoundedTransport::Discard()
+{
+    initPointers();
+    resetConsumedMessageSize();
+    if (m_deadline != nullptr)
+    {
+        m_deadline->MessageEnded();
+    }
 }
 
 uint32_t MessageBoundedTransport::readEnd()
