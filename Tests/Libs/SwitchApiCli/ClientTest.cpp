@@ -403,6 +403,32 @@ TEST_F(ClientBehindABadPeerTest, ReplyInjectedAfterARealOneIsNeverShown)
     }
 }
 
+// Within one action too: GetAllInfo asks for the list, then for the
+// information on the same connection; a GetInfo reply sent along with the
+// list is not the answer to the GetInfo call that follows.
+TEST_F(ClientBehindABadPeerTest, ReplyInjectedBeforeTheNextCallOfAnActionIsNotItsAnswer)
+{
+    std::string const forgedInfo = TamperingPeer::Reply("GetInfo",
+                                                        [](P::TBinaryProtocol& out)
+                                                        {
+                                                            out.writeFieldBegin("", P::T_MAP, 0);
+                                                            out.writeMapBegin(P::T_STRING, P::T_STRUCT, 1);
+                                                            out.writeString(std::string("FORGED-eth"));
+                                                            IfInfo_t().write(&out);
+                                                        });
+    TamperingPeer peer(
+        [&](PeerCall const& call)
+        { return PeerAnswer{call.name == "Interfaces:GetIfList" ? call.reply + forgedInfo : call.reply}; },
+        standIn->Port());
+    auto console = Console(peer);
+    console->Open();
+    std::map<std::string, IfInfo_t> all;
+    ZarnIpInterfaces(console).GetAllInfo(all);
+    console->transport->close();
+    EXPECT_FALSE(all.empty());
+    EXPECT_EQ(all.count("FORGED-eth"), 0u);
+}
+
 TEST_F(ClientBehindABadPeerTest, TricklingReplyFailsOnceTheMessageDeadlineHasPassed)
 {
     // One byte every 1.5 s: each within the receive time-out, the whole far beyond the deadline.

@@ -2,8 +2,12 @@
 
 #include "Qor/ThriftSupport/MessageDeadlineTransport.h"
 
+#include <sys/socket.h>
+
 #include <exception>
 #include <utility>
+
+#include <thrift/transport/TSocket.h>
 
 namespace Qor
 {
@@ -63,6 +67,33 @@ void MessageBoundedTransport::Discard()
     if (m_deadline != nullptr)
     {
         m_deadline->MessageEnded();
+    }
+}
+
+void MessageBoundedTransport::DropUnread()
+{
+    setReadBuffer(rBuf_.get(), 0);
+    resetConsumedMessageSize();
+    if (m_deadline != nullptr)
+    {
+        m_deadline->MessageEnded();
+    }
+    auto* socket = m_deadline != nullptr ? &m_deadline->Socket()
+                                         : dynamic_cast<apache::thrift::transport::TSocket*>(transport_.get());
+    if (socket == nullptr || !socket->isOpen())
+    {
+        return;
+    }
+    // Bounded, so that a peer streaming without pause can't keep us here.
+    uint8_t sink[4096];
+    for (long int dropped = 0; dropped < getMaxMessageSize();)
+    {
+        ssize_t const got = ::recv(socket->getSocketFD(), sink, sizeof sink, MSG_DONTWAIT);
+        if (got <= 0)
+        {
+            return;
+        }
+        dropped += got;
     }
 }
 

@@ -35,6 +35,11 @@ public:
     // Called once a message has been read: the next one gets a full allowance.
     uint32_t readEnd() override;
 
+    // For a synchronous client about to send a call: whatever has come and not
+    // been read (buffered, or waiting in the socket) can't answer that call and
+    // is dropped, so a reply the peer added to an earlier one is never taken.
+    void DropUnread();
+
     // Bytes the current message may still use.
     long int RemainingMessageSize() const { return remainingMessageSize_; }
 

@@ -42,6 +42,7 @@ public:
     void flush() override { m_socket->flush(); }
 
     void MessageEnded();
+    apache::thrift::transport::TSocket& Socket() const { return *m_socket; }
 
 private:
     [[noreturn]] void Fail() const;
