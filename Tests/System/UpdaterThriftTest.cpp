@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
+#include "Support/TamperingPeer.h"
 
 namespace
 {
@@ -62,6 +63,46 @@ TEST_F(UpdaterThriftTest, RebootAloneAndItsFailure)
     const auto run = RunUpdater(Args({"--reboot"}));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.output.find("(Reboot) failed: no reboot now"), std::string::npos) << run.output;
+}
+
+// A Reboot reply forged along with the update's real reply; the real Reboot
+// call is never answered. Only the real answer may count.
+TEST_F(UpdaterThriftTest, ForgedRebootReplySentWithTheUpdateReplyIsNotTaken)
+{
+    std::string const forgedReboot = QorTest::TamperingPeer::Reply("Reboot", [](auto&) {});
+    QorTest::TamperingPeer peer(
+        [&](QorTest::PeerCall const& call)
+        {
+            if (call.name == "GeneralPurpose:BoardUpdater")
+                return QorTest::PeerAnswer{call.reply + forgedReboot};
+            return QorTest::PeerAnswer{"", {}, true};
+        },
+        backend.Port());
+    const auto run = RunUpdater({"--ip", peer.Address(), "--port", std::to_string(peer.Port()), "--updatefile",
+                                 "/data/UpdateFlash.img", "--reboot"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("(Reboot) failed: "), std::string::npos) << run.output;
+    EXPECT_EQ(backend.Control().Calls("GeneralPurpose", "BoardUpdater").size(), 1u);
+}
+
+// Once the update's reply has begun, the rest must come within the message
+// deadline, not within the 120 s the server may take to begin it.
+TEST_F(UpdaterThriftTest, TricklingUpdateReplyFailsOnceTheMessageDeadlineHasPassed)
+{
+    QorTest::TamperingPeer peer(
+        [&](QorTest::PeerCall const& call) {
+            return QorTest::PeerAnswer{call.reply, std::chrono::seconds(2)};
+        },
+        backend.Port());
+    const auto started = std::chrono::steady_clock::now();
+    const auto run = RunUpdater(
+        {"--ip", peer.Address(), "--port", std::to_string(peer.Port()), "--updatefile", "/data/UpdateFlash.img"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("(BoardUpdate) failed: Reply from 127.0.0.1:" + std::to_string(peer.Port()) +
+                              " not complete within 10000 ms"),
+              std::string::npos)
+        << run.output;
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(40));
 }
 
 TEST(UpdaterThriftNoServer, FailsWithinSeconds)

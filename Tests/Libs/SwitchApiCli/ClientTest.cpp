@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include <thrift/transport/TTransportException.h>
 
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
+#include "Support/TamperingPeer.h"
 #include "QorSwitchApi/Cli/LogHook.h"
 #include "QorSwitchApi/Cli/ThriftClient.h"
 #include "QorSwitchApi/Cli/ZarnIpConfig.h"
@@ -35,7 +37,11 @@ using apache::thrift::transport::TTransportException;
 using Qor::StandIns::SwitchBackend::CallRecord;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 using Qor::StandIns::SwitchBackend::SwitchBackendStandIn;
+using QorTest::PeerAnswer;
+using QorTest::PeerCall;
+using QorTest::TamperingPeer;
 using testing::HasSubstr;
+namespace P = apache::thrift::protocol;
 
 // One stand-in for the whole program; each test starts from a clean journal.
 class ClientTest : public testing::Test
@@ -302,6 +308,151 @@ TEST_F(ClientTest, EveryWrapperReachesItsService)
               (std::vector<std::string>{"HwMonitoring:FanSpeed", "HwMonitoring:PicVersion", "LLDP:GetConfig",
                                         "Mirroring:GetAll", "Natting:GetInfos", "PTP:GetConfig", "PrsIf:GetStatus",
                                         "McRoute:GetAllRoutes", "GeneralPurpose:GetVersion"}));
+}
+
+// The console against a switch that answers badly, through a peer in front
+// of the stand-in: each action opens the console's client, calls and closes
+// it, as a menu entry does.
+class ClientBehindABadPeerTest : public ClientTest
+{
+protected:
+    std::vector<VlanDesc_t> ShowAllVlans(std::shared_ptr<ThriftClient> const& console)
+    {
+        std::vector<VlanDesc_t> vlans;
+        try
+        {
+            console->Open();
+            ZarnIpVlan(console).GetDesc(vlans);
+        }
+        catch (...)
+        {
+            console->transport->close();
+            throw;
+        }
+        console->transport->close();
+        return vlans;
+    }
+    static std::shared_ptr<ThriftClient> Console(TamperingPeer const& peer)
+    {
+        return std::make_shared<ThriftClient>(peer.Address(), static_cast<uint16_t>(peer.Port()), ConsoleTimeouts);
+    }
+    static std::string VlanIds(std::vector<VlanDesc_t> const& vlans)
+    {
+        std::string ids;
+        for (auto const& vlan : vlans)
+        {
+            ids += std::to_string(vlan.VlanId) + " ";
+        }
+        return ids;
+    }
+};
+
+// A VLAN list the console refuses: 100,000 records, above the element limit.
+std::string const g_refusedVlanList = TamperingPeer::Reply("GetDesc",
+                                                           [](P::TBinaryProtocol& out)
+                                                           {
+                                                               out.writeFieldBegin("", P::T_LIST, 0);
+                                                               out.writeListBegin(P::T_STRUCT, 100000);
+                                                               for (int i = 0; i < 100000; ++i)
+                                                               {
+                                                                   out.writeFieldStop();
+                                                               }
+                                                           });
+
+std::string ForgedVlanList()
+{
+    VlanDesc_t forged;
+    forged.VlanId = 666;
+    forged.IfList = {"FORGED-eth"};
+    return TamperingPeer::Reply("GetDesc",
+                                [&](P::TBinaryProtocol& out)
+                                {
+                                    out.writeFieldBegin("", P::T_LIST, 0);
+                                    out.writeListBegin(P::T_STRUCT, 1);
+                                    forged.write(&out);
+                                });
+}
+
+TEST_F(ClientBehindABadPeerTest, RefusedReplyThenEveryLaterActionGetsTheSwitchsAnswer)
+{
+    Control().ResetState();
+    std::vector<VlanDesc_t> real;
+    ZarnIpVlan(client).GetDesc(real);
+    ASSERT_FALSE(real.empty());
+
+    TamperingPeer peer([](PeerCall const& call)
+                       { return PeerAnswer{call.index == 0 ? g_refusedVlanList : call.reply}; },
+                       standIn->Port());
+    auto console = Console(peer);
+    EXPECT_THROW(ShowAllVlans(console), apache::thrift::TException);
+    for (int action = 1; action < 6; ++action)
+    {
+        EXPECT_EQ(VlanIds(ShowAllVlans(console)), VlanIds(real)) << "action " << action;
+    }
+}
+
+TEST_F(ClientBehindABadPeerTest, ReplyInjectedAfterARealOneIsNeverShown)
+{
+    TamperingPeer peer([](PeerCall const& call)
+                       { return PeerAnswer{call.index == 0 ? call.reply + ForgedVlanList() : call.reply}; },
+                       standIn->Port());
+    auto console = Console(peer);
+    for (int action = 0; action < 5; ++action)
+    {
+        EXPECT_THAT(VlanIds(ShowAllVlans(console)), testing::Not(HasSubstr("666"))) << "action " << action;
+    }
+}
+
+// Within one action too: GetAllInfo asks for the list, then for the
+// information on the same connection; a GetInfo reply sent along with the
+// list is not the answer to the GetInfo call that follows.
+TEST_F(ClientBehindABadPeerTest, ReplyInjectedBeforeTheNextCallOfAnActionIsNotItsAnswer)
+{
+    std::string const forgedInfo = TamperingPeer::Reply("GetInfo",
+                                                        [](P::TBinaryProtocol& out)
+                                                        {
+                                                            out.writeFieldBegin("", P::T_MAP, 0);
+                                                            out.writeMapBegin(P::T_STRING, P::T_STRUCT, 1);
+                                                            out.writeString(std::string("FORGED-eth"));
+                                                            IfInfo_t().write(&out);
+                                                        });
+    TamperingPeer peer(
+        [&](PeerCall const& call)
+        { return PeerAnswer{call.name == "Interfaces:GetIfList" ? call.reply + forgedInfo : call.reply}; },
+        standIn->Port());
+    auto console = Console(peer);
+    console->Open();
+    std::map<std::string, IfInfo_t> all;
+    ZarnIpInterfaces(console).GetAllInfo(all);
+    console->transport->close();
+    EXPECT_FALSE(all.empty());
+    EXPECT_EQ(all.count("FORGED-eth"), 0u);
+}
+
+TEST_F(ClientBehindABadPeerTest, TricklingReplyFailsOnceTheMessageDeadlineHasPassed)
+{
+    // One byte every 1.5 s: each within the receive time-out, the whole far beyond the deadline.
+    TamperingPeer peer(
+        [](PeerCall const& call) {
+            return call.index == 0 ? PeerAnswer{call.reply, std::chrono::milliseconds(1500)} : PeerAnswer{call.reply};
+        },
+        standIn->Port());
+    auto console = Console(peer);
+    auto const started = std::chrono::steady_clock::now();
+    try
+    {
+        ShowAllVlans(console);
+        FAIL() << "no exception";
+    }
+    catch (TTransportException const& failure)
+    {
+        EXPECT_THAT(failure.what(),
+                    HasSubstr("Reply from 127.0.0.1:" + std::to_string(peer.Port()) + " not complete within 10000 ms"));
+    }
+    auto const took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, std::chrono::seconds(9));
+    EXPECT_LT(took, std::chrono::seconds(30));
+    EXPECT_FALSE(ShowAllVlans(console).empty());
 }
 
 } // namespace

@@ -12,10 +12,12 @@
 
 #include "Config.h"
 #include "Ethernet.h"
+#include "Interfaces.h"
 #include "LoopbackServer.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "Qor/ThriftSupport/ThriftLimits.h"
 #include "Support/RawConnection.h"
+#include "Support/TamperingPeer.h"
 #include "ServiceStubs.h"
 
 namespace
@@ -26,6 +28,7 @@ using Qor::ThriftSupport::ThriftFactory;
 using Qor::ThriftSupport::ThriftLimits;
 using QorTest::LoopbackServer;
 using QorTest::RawConnection;
+namespace P = apache::thrift::protocol;
 
 // GetConfigComment answers the comment it was given.
 class EchoConfig : public QorSwitchApi::ConfigNull
@@ -195,6 +198,38 @@ TEST_F(LimitsTest, SingleMessageAboveTheMaximumIsRefused)
 
     auto next = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
     next->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), {"eth1/1"});
+}
+
+// Strings read through the buffer's borrow path count once against the
+// message limit: 65,536 names of 100 characters (6.8 MB, under 8 MiB) pass in
+// a reply to a client and in a call to a server.
+TEST_F(LimitsTest, NamesJustUnderTheMessageLimitPassBothWays)
+{
+    std::vector<std::string> const names(ThriftLimits::MaxContainerSize, std::string(100, 'n'));
+    QorTest::TamperingPeer peer(
+        [&](QorTest::PeerCall const&)
+        {
+            return QorTest::PeerAnswer{QorTest::TamperingPeer::Reply("GetIfList",
+                                                                     [&](auto& out)
+                                                                     {
+                                                                         out.writeFieldBegin("", P::T_LIST, 0);
+                                                                         out.writeListBegin(P::T_STRING, names.size());
+                                                                         for (auto const& name : names)
+                                                                         {
+                                                                             out.writeString(name);
+                                                                         }
+                                                                     })};
+        });
+    auto transport = ThriftFactory::MakeClientTransport("127.0.0.1", peer.Port());
+    transport->open();
+    QorSwitchApi::InterfacesClient interfaces(
+        ThriftFactory::MakeServiceProtocol(ThriftFactory::MakeProtocol(transport), "Interfaces"));
+    std::vector<std::string> received;
+    interfaces.GetIfList(received, QorSwitchApi::Header_t());
+    EXPECT_EQ(names, received);
+
+    auto ethernet = MakeClient<QorSwitchApi::EthernetClient>("Ethernet");
+    EXPECT_NO_THROW(ethernet->Configure(QorSwitchApi::Header_t(), QorSwitchApi::EthConfig_t(), names));
 }
 
 } // namespace

@@ -231,4 +231,47 @@ TEST(StrictBinaryProtocolTest, MessageOfUnknownTypeIsConsumedBeforeTheFailure)
     EXPECT_EQ(7, seqid);
 }
 
+// The elements declared by all containers of one message add up against the
+// message's budget, whatever their wire size: 32 lists of 65,000 empty names
+// pass every byte check but are refused at the list that passes the budget.
+// The next message starts from zero.
+TEST(StrictBinaryProtocolTest, ContainersOfOneMessageShareTheElementBudget)
+{
+    using Qor::ThriftSupport::ThriftLimits;
+    int const listsWithin = ThriftLimits::MaxMessageElements / 65000;
+    auto peer = std::make_shared<TMemoryBuffer>();
+    TBinaryProtocol out(peer);
+    for (int lists : {listsWithin + 1, listsWithin})
+    {
+        out.writeMessageBegin("McRoute:DeleteByRoute", P::T_CALL, 1);
+        for (int i = 0; i < lists; ++i)
+        {
+            List(out, P::T_STRING, 65000);
+        }
+    }
+    StrictBinaryProtocol in(std::make_shared<MessageBoundedTransport>(peer, ThriftLimits::Configuration()),
+                            ThriftLimits::MaxStringSize, ThriftLimits::MaxContainerSize);
+    ReadMessage(in);
+    for (int i = 0; i < listsWithin; ++i)
+    {
+        ASSERT_NO_THROW(ReadList(in)) << "list " << i;
+    }
+    try
+    {
+        ReadList(in);
+        FAIL() << "no exception";
+    }
+    catch (TProtocolException const& e)
+    {
+        EXPECT_EQ(TProtocolException::SIZE_LIMIT, e.getType());
+        EXPECT_STREQ("Message holds more than 524288 container elements", e.what());
+    }
+    in.getTransport()->readEnd();
+    ReadMessage(in);
+    for (int i = 0; i < listsWithin; ++i)
+    {
+        EXPECT_NO_THROW(ReadList(in)) << "next message, list " << i;
+    }
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <thrift/protocol/TProtocolDecorator.h>
 #include <thrift/transport/TTransportException.h>
 
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
@@ -13,8 +14,41 @@ namespace QorSwitchApi
 namespace Cli
 {
 
+using Qor::ThriftSupport::MessageBoundedTransport;
 using Qor::ThriftSupport::ThriftFactory;
 using Qor::ThriftSupport::ThriftLimits;
+
+namespace
+{
+
+// The console and the updater make one call at a time on a connection, so
+// nothing that has come before a call is sent can be its answer: it is
+// dropped before the call goes out.
+class OneCallAtATimeProtocol : public apache::thrift::protocol::TProtocolDecorator
+{
+public:
+    OneCallAtATimeProtocol(std::shared_ptr<apache::thrift::protocol::TProtocol> protocol,
+                           std::shared_ptr<MessageBoundedTransport> transport)
+        : TProtocolDecorator(std::move(protocol)),
+          m_transport(std::move(transport))
+    {
+    }
+
+    uint32_t writeMessageBegin_virt(const std::string& name, const apache::thrift::protocol::TMessageType messageType,
+                                    const int32_t seqid) override
+    {
+        if (messageType == apache::thrift::protocol::T_CALL)
+        {
+            m_transport->DropUnread();
+        }
+        return TProtocolDecorator::writeMessageBegin_virt(name, messageType, seqid);
+    }
+
+private:
+    std::shared_ptr<MessageBoundedTransport> m_transport;
+};
+
+} // namespace
 
 std::shared_ptr<ThriftClient> thriftCli;
 
@@ -42,7 +76,8 @@ ThriftClient::ThriftClient(std::string const& host, uint16_t port, ThriftTimeout
     {
         socket->setMaxRecvRetries(static_cast<int>(timeouts.MaxRecvRetries));
     }
-    transport = std::make_shared<Qor::ThriftSupport::MessageBoundedTransport>(socket, configuration);
+    // Once a reply has begun, the rest must come within the servers' message deadline.
+    transport = ThriftFactory::MakeDeadlineClientTransport(socket, static_cast<int>(timeouts.RecvTimeout));
     if (!transport)
     {
         throw std::runtime_error("ThriftClient can't make TBufferedTransport");
@@ -85,7 +120,13 @@ bool ThriftClient::Open()
 
 std::shared_ptr<apache::thrift::protocol::TProtocol> ThriftClient::MultiplexedProtocol(std::string const& serviceName)
 {
-    return ThriftFactory::MakeServiceProtocol(protocol, serviceName);
+    auto service = ThriftFactory::MakeServiceProtocol(protocol, serviceName);
+    auto bounded = std::dynamic_pointer_cast<MessageBoundedTransport>(transport);
+    if (!bounded)
+    {
+        return service;
+    }
+    return std::make_shared<OneCallAtATimeProtocol>(std::move(service), std::move(bounded));
 }
 
 void Init_Trhift(std::string const& host, uint16_t port)

@@ -24,7 +24,10 @@ struct ThriftTimeout_t
 
 // One connection to the switch API: socket, buffered transport, binary
 // protocol, with the system's string, container and message limits. Nothing
-// connects before Open(). Copies share the three layers; destroying any of
+// connects before Open(). The wait for a reply to begin is the receive
+// time-out; once begun, the reply must be complete within the message
+// deadline. Opening and closing the transport drop whatever an earlier
+// connection left unread, and so does every call. Copies share the three layers; destroying any of
 // them closes the shared transport.
 class ThriftClient
 {
@@ -38,7 +41,9 @@ public:
     bool Open();
 
     // The protocol to build a generated client of serviceName on: calls go
-    // out as "<serviceName>:<method>" and every reply is checked against its call.
+    // out as "<serviceName>:<method>", whatever the connection holds unread
+    // is dropped before a call goes out, and every reply is checked against
+    // its call.
     std::shared_ptr<apache::thrift::protocol::TProtocol> MultiplexedProtocol(std::string const& serviceName);
 
     // Declared in this order so that they are released protocol first.

@@ -2,7 +2,12 @@
 
 #include "Qor/ThriftSupport/MessageDeadlineTransport.h"
 
+#include <sys/socket.h>
+
+#include <exception>
 #include <utility>
+
+#include <thrift/transport/TSocket.h>
 
 namespace Qor
 {
@@ -30,10 +35,66 @@ uint32_t MessageBoundedTransport::readAll_virt(uint8_t* buf, uint32_t len)
     return TBufferedTransport::readAll(buf, len);
 }
 
-void MessageBoundedTransport::consume_virt(uint32_t len)
+void MessageBoundedTransport::open()
 {
-    countConsumedMessageBytes(len);
-    TBufferedTransport::consume(len);
+    Discard();
+    TBufferedTransport::open();
+}
+
+void MessageBoundedTransport::close()
+{
+    std::exception_ptr failure;
+    try
+    {
+        flush();
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    getUnderlyingTransport()->close();
+    Discard();
+    if (failure)
+    {
+        std::rethrow_exception(failure);
+    }
+}
+
+void MessageBoundedTransport::Discard()
+{
+    initPointers();
+    resetConsumedMessageSize();
+    if (m_deadline != nullptr)
+    {
+        m_deadline->MessageEnded();
+    }
+}
+
+void MessageBoundedTransport::DropUnread()
+{
+    setReadBuffer(rBuf_.get(), 0);
+    resetConsumedMessageSize();
+    if (m_deadline != nullptr)
+    {
+        m_deadline->MessageEnded();
+    }
+    auto* socket = m_deadline != nullptr ? &m_deadline->Socket()
+                                         : dynamic_cast<apache::thrift::transport::TSocket*>(transport_.get());
+    if (socket == nullptr || !socket->isOpen())
+    {
+        return;
+    }
+    // Bounded, so that a peer streaming without pause can't keep us here.
+    uint8_t sink[4096];
+    for (long int dropped = 0; dropped < getMaxMessageSize();)
+    {
+        ssize_t const got = ::recv(socket->getSocketFD(), sink, sizeof sink, MSG_DONTWAIT);
+        if (got <= 0)
+        {
+            return;
+        }
+        dropped += got;
+    }
 }
 
 uint32_t MessageBoundedTransport::readEnd()

@@ -14,11 +14,12 @@ using apache::thrift::transport::TTransportException;
 using Clock = std::chrono::steady_clock;
 
 MessageDeadlineTransport::MessageDeadlineTransport(std::shared_ptr<apache::thrift::transport::TSocket> socket,
-                                                   int idleTimeoutMs, int deadlineMs)
+                                                   int idleTimeoutMs, int deadlineMs, Reader reader)
     : TVirtualTransport(socket->getConfiguration()),
       m_socket(std::move(socket)),
       m_idleTimeoutMs(std::max(idleTimeoutMs, 0)),
-      m_deadline(deadlineMs)
+      m_deadline(deadlineMs),
+      m_reader(reader)
 {
 }
 
@@ -72,9 +73,15 @@ void MessageDeadlineTransport::MessageEnded()
 
 void MessageDeadlineTransport::Fail() const
 {
+    std::string const within = " not complete within " + std::to_string(m_deadline.count()) + " ms";
+    if (m_reader == Reader::Client)
+    {
+        // The address as configured: no look-up of the peer's name.
+        throw TTransportException(TTransportException::UNKNOWN, "Reply from " + m_socket->getHost() + ":" +
+                                                                    std::to_string(m_socket->getPort()) + within);
+    }
     throw TTransportException(TTransportException::UNKNOWN,
-                              "Message from " + m_socket->getOrigin() + " not complete within " +
-                                  std::to_string(m_deadline.count()) + " ms, connection closed");
+                              "Message from " + m_socket->getOrigin() + within + ", connection closed");
 }
 
 } // namespace ThriftSupport

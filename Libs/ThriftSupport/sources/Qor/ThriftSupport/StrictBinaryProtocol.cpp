@@ -39,13 +39,15 @@ bool IsKnownType(int8_t code)
 } // namespace
 
 StrictBinaryProtocol::StrictBinaryProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport,
-                                           int32_t stringLimit, int32_t containerLimit)
-    : TBinaryProtocol(std::move(transport), stringLimit, containerLimit, true, true)
+                                           int32_t stringLimit, int32_t containerLimit, int64_t messageElementLimit)
+    : TBinaryProtocol(std::move(transport), stringLimit, containerLimit, true, true),
+      m_messageElementLimit(messageElementLimit)
 {
 }
 
 uint32_t StrictBinaryProtocol::readMessageBegin_virt(std::string& name, TMessageType& messageType, int32_t& seqid)
 {
+    m_messageElements = 0;
     int32_t header = 0;
     uint32_t result = readI32(header);
     if (header >= 0)
@@ -96,8 +98,15 @@ uint32_t StrictBinaryProtocol::ReadContainerSize(uint32_t& size, long int smalle
         throw TProtocolException(TProtocolException::SIZE_LIMIT);
     }
     // Checked before any element is built: the elements must fit in what the
-    // message may still hold.
+    // message may still hold, in bytes and in elements.
     ptrans_->checkReadBytesAvailable(static_cast<long int>(declared) * smallestElementSize);
+    m_messageElements += declared;
+    if (m_messageElementLimit > 0 && m_messageElements > m_messageElementLimit)
+    {
+        throw TProtocolException(TProtocolException::SIZE_LIMIT, "Message holds more than " +
+                                                                     std::to_string(m_messageElementLimit) +
+                                                                     " container elements");
+    }
     size = static_cast<uint32_t>(declared);
     return result;
 }

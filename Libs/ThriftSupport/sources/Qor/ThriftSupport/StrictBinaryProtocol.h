@@ -6,6 +6,8 @@
 
 #include <thrift/protocol/TBinaryProtocol.h>
 
+#include "Qor/ThriftSupport/ThriftLimits.h"
+
 namespace Qor
 {
 namespace ThriftSupport
@@ -18,14 +20,16 @@ namespace ThriftSupport
 //    byte from the wire becomes an out-of-range enum value;
 //  - a declared container size may not exceed the bytes still allowed in the
 //    message divided by the smallest wire size of one element (one byte for a
-//    struct, its stop field), besides the element limit.
+//    struct, its stop field), besides the element limit;
+//  - the containers of one message may not declare more elements together
+//    than the message's element budget (counted from each message header on).
 // Failures throw TProtocolException (BAD_VERSION, INVALID_DATA, SIZE_LIMIT,
 // NEGATIVE_SIZE or the transport's END_OF_FILE for too few bytes left).
 class StrictBinaryProtocol : public apache::thrift::protocol::TBinaryProtocol
 {
 public:
     StrictBinaryProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport, int32_t stringLimit,
-                         int32_t containerLimit);
+                         int32_t containerLimit, int64_t messageElementLimit = ThriftLimits::MaxMessageElements);
 
     uint32_t readMessageBegin_virt(std::string& name, apache::thrift::protocol::TMessageType& messageType,
                                    int32_t& seqid) override;
@@ -48,6 +52,10 @@ private:
     // A container size, refused when negative, over the element limit or
     // larger than the rest of the message can hold.
     uint32_t ReadContainerSize(uint32_t& size, long int smallestElementSize);
+
+    int64_t m_messageElementLimit;
+    // Elements declared by the containers of the message being read.
+    int64_t m_messageElements = 0;
 };
 
 class StrictBinaryProtocolFactory : public apache::thrift::protocol::TProtocolFactory

@@ -6,6 +6,7 @@
 
 #include "Qor/ThriftSupport/MessageBoundedTransport.h"
 #include "Qor/ThriftSupport/MessageBoundedTransportFactory.h"
+#include "Qor/ThriftSupport/MessageDeadlineTransport.h"
 #include "Qor/ThriftSupport/ReplyCheckingProtocol.h"
 #include "Qor/ThriftSupport/ResolvedClientSocket.h"
 #include "Qor/ThriftSupport/StrictBinaryProtocol.h"
@@ -77,6 +78,24 @@ std::shared_ptr<TTransport> ThriftFactory::MakeClientTransport(std::shared_ptr<R
     auto socket = MakeClientSocket(std::move(address), connectTimeoutMs, receiveTimeoutMs);
     auto configuration = socket->getConfiguration();
     return std::make_shared<MessageBoundedTransport>(std::move(socket), std::move(configuration));
+}
+
+std::shared_ptr<TTransport> ThriftFactory::MakeDeadlineClientTransport(std::shared_ptr<ResolvedAddress> address,
+                                                                       int connectTimeoutMs, int receiveTimeoutMs,
+                                                                       int replyDeadlineMs)
+{
+    return MakeDeadlineClientTransport(MakeClientSocket(std::move(address), connectTimeoutMs, receiveTimeoutMs),
+                                       receiveTimeoutMs, replyDeadlineMs);
+}
+
+std::shared_ptr<TTransport>
+ThriftFactory::MakeDeadlineClientTransport(std::shared_ptr<apache::thrift::transport::TSocket> socket,
+                                           int receiveTimeoutMs, int replyDeadlineMs)
+{
+    auto configuration = socket->getConfiguration();
+    auto deadline = std::make_shared<MessageDeadlineTransport>(std::move(socket), receiveTimeoutMs, replyDeadlineMs,
+                                                               MessageDeadlineTransport::Reader::Client);
+    return std::make_shared<MessageBoundedTransport>(std::move(deadline), std::move(configuration));
 }
 
 std::shared_ptr<TProtocol> ThriftFactory::MakeProtocol(std::shared_ptr<TTransport> transport)

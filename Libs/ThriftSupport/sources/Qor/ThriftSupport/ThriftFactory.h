@@ -45,6 +45,16 @@ public:
     // Buffered transport over MakeClientSocket, not opened yet.
     static std::shared_ptr<apache::thrift::transport::TTransport>
     MakeClientTransport(std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs = 0, int receiveTimeoutMs = 0);
+    // The same, where a reply must be complete within replyDeadlineMs of its
+    // first byte; the wait for that byte is the receive time-out.
+    static std::shared_ptr<apache::thrift::transport::TTransport>
+    MakeDeadlineClientTransport(std::shared_ptr<ResolvedAddress> address, int connectTimeoutMs, int receiveTimeoutMs,
+                                int replyDeadlineMs = ThriftLimits::MessageDeadlineMs);
+    // Buffered transport with the reply deadline over a client socket whose
+    // receive time-out is receiveTimeoutMs (0: none).
+    static std::shared_ptr<apache::thrift::transport::TTransport>
+    MakeDeadlineClientTransport(std::shared_ptr<apache::thrift::transport::TSocket> socket, int receiveTimeoutMs,
+                                int replyDeadlineMs = ThriftLimits::MessageDeadlineMs);
     // Strict binary protocol with the limits over a transport (from MakeClientTransport).
     static std::shared_ptr<apache::thrift::protocol::TProtocol>
     MakeProtocol(std::shared_ptr<apache::thrift::transport::TTransport> transport);

@@ -27,6 +27,15 @@ struct ThriftLimits
     static constexpr int32_t MaxContainerSize = 65536;
     // Room for one string of the largest size plus the rest of its message.
     static constexpr int32_t MaxMessageSize = 2 * MaxStringSize;
+    // The elements of all containers of one message together. An empty string
+    // or record takes 1 to 4 bytes on the wire but 32 to a few hundred bytes in
+    // memory, so the byte limit alone would let one message make us build
+    // hundreds of MiB (32 lists of 65,000 empty names: 8 MB sent, 66 MB built).
+    // The richest real message is the route table: 65,536 routes, each with its
+    // port list; within MaxMessageSize a route carries at most about five port
+    // names, so eight elements a route (the route and seven names) leave a
+    // margin. Strings at this count take 16 MiB, routes with their names under 28 MB.
+    static constexpr int32_t MaxMessageElements = 8 * MaxContainerSize;
     // Once its first byte has arrived, a message must be complete within this
     // time, so that a client trickling bytes cannot hold a server thread (the
     // monitoring server has only one). Idle time between messages is not counted.

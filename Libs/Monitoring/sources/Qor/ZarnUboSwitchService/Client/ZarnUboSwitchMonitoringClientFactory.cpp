@@ -1,6 +1,8 @@
 #include "Qor/ZarnUboSwitchService/Client/ZarnUboSwitchMonitoringClientFactory.h"
 
-#include "Qor/ZarnUboSwitchService/Client/Thrift/ThriftTransportProtocolLayerFactory.h"
+#include "Qor/ThriftSupport/ThriftFactory.h"
+#include "Qor/ZarnUboSwitchService/Client/Thrift/TransportProtocolLayerBase.h"
+#include "Qor/ZarnUboSwitchService/Client/Thrift/TransportProtocolLayerFactoryOf.h"
 #include "Qor/ZarnUboSwitchService/Client/Thrift/ZarnUboSwitchThriftClientsFabric.h"
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftConfigProxyClient.h"
 #include "Qor/ZarnUboSwitchService/MultiplexedThrift/ZarnUboSwitchThriftEthernetProxyClient.h"
@@ -16,12 +18,35 @@ namespace Qor::ZarnUboSwitchService::Client
 namespace Interfaces = ZarnUboSwitch::Domain::Interfaces;
 using namespace Thrift;
 
+namespace
+{
+
+// Socket, buffered transport and binary protocol, where a reply must be
+// complete within the servers' message deadline once its first byte has come:
+// a manager that trickles its reply can't hold a collection for longer.
+class DeadlineTransportProtocolLayer : public TransportProtocolLayerBase
+{
+public:
+    using TransportProtocolLayerBase::TransportProtocolLayerBase;
+
+    void Create() override
+    {
+        auto transport = ThriftSupport::ThriftFactory::MakeDeadlineClientTransport(Address(), ConnectTimeoutMs(),
+                                                                                   ReceiveTimeoutMs());
+        auto protocol = ThriftSupport::ThriftFactory::MakeProtocol(transport);
+        Store(std::move(transport), std::move(protocol));
+    }
+};
+
+} // namespace
+
 std::unique_ptr<Interfaces::IZarnUboSwitchMonitoringClientFactory>
 ZarnUboSwitchMonitoringClientFactory::CreateSimpleClientFactory(const std::string& host, int port,
                                                                 int connectionTimeoutMs, int receiveTimeoutMs)
 {
     return std::make_unique<ZarnUboSwitchMonitoringClientFactory>(
-        std::make_shared<ThriftTransportProtocolLayerFactory>(host, port, connectionTimeoutMs, receiveTimeoutMs));
+        std::make_shared<TransportProtocolLayerFactoryOf<DeadlineTransportProtocolLayer>>(
+            host, port, connectionTimeoutMs, receiveTimeoutMs));
 }
 
 ZarnUboSwitchMonitoringClientFactory::ZarnUboSwitchMonitoringClientFactory(

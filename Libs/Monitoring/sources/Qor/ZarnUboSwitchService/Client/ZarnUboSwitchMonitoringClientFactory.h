@@ -14,7 +14,8 @@ class ZarnUboSwitchMonitoringClientFactory
     : public ZarnUboSwitch::Domain::Interfaces::IZarnUboSwitchMonitoringClientFactory
 {
 public:
-    // Buffered transport and binary protocol; nothing connects yet.
+    // Buffered transport and binary protocol, each reply complete within the
+    // message deadline once begun; nothing connects yet.
     static std::unique_ptr<ZarnUboSwitch::Domain::Interfaces::IZarnUboSwitchMonitoringClientFactory>
     CreateSimpleClientFactory(const std::string& host, int port, int connectionTimeoutMs, int receiveTimeoutMs);
 
