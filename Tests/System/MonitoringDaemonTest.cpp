@@ -230,6 +230,22 @@ TEST(MonitoringDaemonTest, FakeModeFollowsTheOptionFile)
     EXPECT_NE(std::string::npos, output.find("MonitoringProcessor Closed"));
 }
 
+#ifdef QOR_SPD_LOGGER_LIBRARY
+// The start block of the daemon's log names the daemon itself.
+TEST(MonitoringDaemonTest, TheStartIsLoggedUnderTheDaemonsName)
+{
+    TemporaryFolder logs;
+    std::ofstream(logs / "Loggers.json") << R"({"version":"1.0.0","loggers":[{"name":"spd","libraryPath":")"
+                                         << QOR_SPD_LOGGER_LIBRARY << R"(","LoggerPath":")" << (logs / "monitoring")
+                                         << R"(","Extension":"log","ForceFlush":true}]})";
+    MonitoringDaemon daemon({"logger_configurations_path:" + (logs / "Loggers.json"), "--version"});
+    EXPECT_EQ(0, daemon.WaitForExit());
+    const std::string log = ReadWholeFile(logs / "monitoring.log");
+    EXPECT_NE(std::string::npos, log.find("* ZarnUboSwitchMonitoring started, argc: 3 **********")) << log;
+    EXPECT_EQ(std::string::npos, log.find("ZarnUboSwitchManager started")) << log;
+}
+#endif
+
 // Port 70000 does not fit: the daemon asks 9092 on the given host.
 TEST(MonitoringDaemonTest, PortOutOfRangeGivesTheDefaultPort)
 {
