@@ -125,8 +125,8 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
             {".1.1.0", "Counter32: 10"},
             {".1.2.1.2.0", "STRING: \"eth1/1\""},
             {".1.2.1.5.0", "STRING: \"10 20 30\""},
-            {".1.2.1.7.0", "INTEGER: 2"},    // mode 1 + 1
-            {".1.2.1.8.0", "INTEGER: 2"},    // speed 1 + 1
+            {".1.2.1.7.0", "INTEGER: 3"},    // mode KR2: wire 2, plus 1
+            {".1.2.1.8.0", "INTEGER: 3"},    // speed S10G: wire 2, plus 1
             {".1.2.1.40.0", "INTEGER: 1"},   // 1499999 bit/s
             {".1.2.1.41.0", "INTEGER: 2"},   // 1500000 bit/s
             {".1.2.1.2.47", "STRING: \"\""}, // beyond the count: empty slot
