@@ -174,8 +174,10 @@ TEST_F(SnmpMonitoringDaemonTest, NetSnmpLinesFollowEverySplitOfTheOutput)
     }
     EXPECT_GE(splits, 2) << "the new file takes net-snmp's lines, so it is split again";
     EXPECT_EQ(grown, 0) << "a moved-aside file was written to";
-    const std::string current = Content(output);
-    EXPECT_NE(current.find("has changed on row"), std::string::npos) << current;
+    // The latest backup was begun by a split (banner block first) and took net-snmp's lines.
+    const std::string moved = Content(backup);
+    EXPECT_EQ(moved.rfind(std::string(96, '-') + "\n", 0), 0u) << moved.substr(0, 300);
+    EXPECT_NE(moved.find("has changed on row"), std::string::npos) << moved.substr(0, 300);
     EXPECT_TRUE(setup.StopSubAgent(15s));
 }
 
