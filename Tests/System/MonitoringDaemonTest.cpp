@@ -1,6 +1,11 @@
 // The monitoring daemon binary as a process: its command line, Fake mode with
-// the option file watched while it runs, and the Thrift mode's port.
+// the option file watched while it runs, the Thrift mode's port, and a
+// hostile manager (huge, failing and trickling replies).
 
+#include "Ethernet.h"
+#include "Interfaces.h"
+#include "LoopbackServer.h"
+#include "Support/Gate.h"
 #include "Support/ManagerProcess.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -23,6 +29,7 @@ namespace
 {
 
 using namespace std::chrono_literals;
+using Qor::ZarnUboSwitch::Domain::Manager::Testing::Gate;
 using QorSystemTest::ReadWholeFile;
 using QorSystemTest::TemporaryFolder;
 
@@ -82,6 +89,7 @@ public:
         kill(m_pid, signalNumber);
         return WaitForExit();
     }
+    pid_t Pid() const { return m_pid; }
     std::string Output() const { return ReadWholeFile(m_folder / "output.txt"); }
     const TemporaryFolder& Folder() const { return m_folder; }
 
@@ -230,6 +238,22 @@ TEST(MonitoringDaemonTest, FakeModeFollowsTheOptionFile)
     EXPECT_NE(std::string::npos, output.find("MonitoringProcessor Closed"));
 }
 
+#ifdef QOR_SPD_LOGGER_LIBRARY
+// The start block of the daemon's log names the daemon itself.
+TEST(MonitoringDaemonTest, TheStartIsLoggedUnderTheDaemonsName)
+{
+    TemporaryFolder logs;
+    std::ofstream(logs / "Loggers.json") << R"({"version":"1.0.0","loggers":[{"name":"spd","libraryPath":")"
+                                         << QOR_SPD_LOGGER_LIBRARY << R"(","LoggerPath":")" << (logs / "monitoring")
+                                         << R"(","Extension":"log","ForceFlush":true}]})";
+    MonitoringDaemon daemon({"logger_configurations_path:" + (logs / "Loggers.json"), "--version"});
+    EXPECT_EQ(0, daemon.WaitForExit());
+    const std::string log = ReadWholeFile(logs / "monitoring.log");
+    EXPECT_NE(std::string::npos, log.find("* ZarnUboSwitchMonitoring started, argc: 3 **********")) << log;
+    EXPECT_EQ(std::string::npos, log.find("ZarnUboSwitchManager started")) << log;
+}
+#endif
+
 // Port 70000 does not fit: the daemon asks 9092 on the given host.
 TEST(MonitoringDaemonTest, PortOutOfRangeGivesTheDefaultPort)
 {
@@ -260,6 +284,213 @@ TEST(MonitoringDaemonTest, PortOutOfRangeGivesTheDefaultPort)
     close(listener);
     EXPECT_EQ(0, daemon.Stop());
     EXPECT_NE(std::string::npos, daemon.Output().find("ThriftMonitoringCollector::Collect(), Error: "));
+}
+
+// A manager that answers the collector's first queries with what a broken or
+// hostile peer may send: huge member lists, a huge fault text, or a query it
+// holds until released.
+class HostileManager
+{
+public:
+    struct Behaviour
+    {
+        int interfaces = 0;           // interfaces listed
+        int members = 0;              // members per interface
+        bool distinctMembers = false; // else every interface has the same members
+        std::size_t faultText = 0;    // GetIfList fails with a text this long
+    };
+
+    explicit HostileManager(Behaviour behaviour)
+        : m_behaviour(behaviour)
+    {
+        auto processor = std::make_shared<apache::thrift::TMultiplexedProcessor>();
+        processor->registerProcessor(
+            "Interfaces", std::make_shared<QorSwitchApi::InterfacesProcessor>(std::make_shared<Interfaces>(*this)));
+        processor->registerProcessor(
+            "Ethernet", std::make_shared<QorSwitchApi::EthernetProcessor>(std::make_shared<Ethernet>(*this)));
+        m_server = std::make_unique<QorTest::LoopbackServer>(processor);
+    }
+    ~HostileManager()
+    {
+        m_release.Open();
+        m_server.reset();
+    }
+
+    int Port() const { return m_server->Port(); }
+    Gate& InfoAnswered() { return m_infoAnswered; }
+    Gate& EthInfoEntered() { return m_ethInfoEntered; }
+
+private:
+    using Header = QorSwitchApi::Header_t;
+    using Names = std::vector<std::string>;
+
+    class Interfaces : public QorSwitchApi::InterfacesNull
+    {
+    public:
+        explicit Interfaces(HostileManager& owner)
+            : m_owner(owner)
+        {
+        }
+        void GetIfList(Names& names, const Header&) override
+        {
+            if (m_owner.m_behaviour.faultText > 0)
+            {
+                QorSwitchApi::Fault_t fault;
+                fault.ErrCode = QorSwitchApi::ErrorCode_t::RuntimeError;
+                fault.What = std::string(m_owner.m_behaviour.faultText, 'x');
+                throw fault;
+            }
+            for (int i = 0; i < m_owner.m_behaviour.interfaces; ++i)
+            {
+                names.push_back("if" + std::to_string(i));
+            }
+        }
+        void GetInfo(std::map<std::string, QorSwitchApi::IfInfo_t>& infos, const Header&, const Names& names) override
+        {
+            char letter = 'a'; // short names keep the reply far below the message limit
+            for (const auto& name : names)
+            {
+                QorSwitchApi::IfInfo_t& info = infos[name];
+                info.Type = QorSwitchApi::IfType_t::Ethernet;
+                const std::string prefix(1, m_owner.m_behaviour.distinctMembers ? letter++ : 'e');
+                for (int i = 0; i < m_owner.m_behaviour.members; ++i)
+                {
+                    info.IfList.push_back(prefix + std::to_string(i));
+                }
+            }
+            m_owner.m_infoAnswered.Open();
+        }
+
+    private:
+        HostileManager& m_owner;
+    };
+
+    class Ethernet : public QorSwitchApi::EthernetNull
+    {
+    public:
+        explicit Ethernet(HostileManager& owner)
+            : m_owner(owner)
+        {
+        }
+        void GetEthInfo(std::vector<QorSwitchApi::EthInfo_t>&, const Header&, const Names&) override
+        {
+            m_owner.m_ethInfoEntered.Open();
+            m_owner.m_release.Wait();
+        }
+
+    private:
+        HostileManager& m_owner;
+    };
+
+    Behaviour m_behaviour;
+    Gate m_infoAnswered;
+    Gate m_ethInfoEntered;
+    Gate m_release;
+    std::unique_ptr<QorTest::LoopbackServer> m_server;
+};
+
+std::vector<std::string> ThriftModeArguments(int port, const TemporaryFolder& data)
+{
+    return {"remote_ip_address:127.0.0.1", "remote_port_number:" + std::to_string(port), "collect_metrics_period:1",
+            "remote_ms_receive_timeout:60000", "data_setup_folder:" + data.Path()};
+}
+
+// Seconds from SIGTERM to the end; far above the few seconds a stop takes, far
+// below the minutes a collection may otherwise hold it.
+constexpr auto StopBound = 15s;
+
+// 7 interfaces of 65,536 members each, all different: the names are matched
+// in time linear in the reply, so the next query (whose 458,752 names the
+// peer refuses to read) follows within seconds, not minutes.
+TEST(MonitoringDaemonTest, HugeMemberListsAreMatchedInLinearTime)
+{
+    HostileManager manager({7, 65536, true, 0});
+    TemporaryFolder data;
+    MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
+    ASSERT_TRUE(manager.InfoAnswered().Wait(30s));
+    EXPECT_TRUE(daemon.WaitForOutput("ThriftMonitoringCollector::Collect(), Error: ", 1, 20s))
+        << "the member names are still being matched";
+    kill(daemon.Pid(), SIGTERM);
+    EXPECT_EQ(0, daemon.WaitForExit(StopBound));
+}
+
+// A stop during a query that the peer never answers ends the daemon at once,
+// without waiting out the receive time-out.
+TEST(MonitoringDaemonTest, SigtermEndsACollectionHeldByThePeer)
+{
+    HostileManager manager({1, 1, false, 0});
+    TemporaryFolder data;
+    MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
+    ASSERT_TRUE(manager.EthInfoEntered().Wait(30s));
+    kill(daemon.Pid(), SIGTERM);
+    EXPECT_EQ(0, daemon.WaitForExit(StopBound));
+    const std::string output = daemon.Output();
+    EXPECT_NE(std::string::npos, output.find("MonitoringProcessor Closed")) << output;
+    EXPECT_EQ(std::string::npos, output.find("Collect(), Error:")) << "a query cut by the stop is no failure";
+}
+
+// A peer that sends its reply one byte at a time holds a query open for as
+// long as it likes; SIGTERM still ends the daemon within seconds.
+TEST(MonitoringDaemonTest, SigtermEndsACollectionWhosePeerTrickles)
+{
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    inet_pton(AF_INET, "127.0.0.1", &address.sin_addr);
+    ASSERT_EQ(0, bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)));
+    ASSERT_EQ(0, listen(listener, 4));
+    socklen_t length = sizeof(address);
+    getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+    timeval timeout{20, 0};
+    setsockopt(listener, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+
+    TemporaryFolder data;
+    MonitoringDaemon daemon(ThriftModeArguments(ntohs(address.sin_port), data));
+    const int connection = accept(listener, nullptr, nullptr);
+    ASSERT_GE(connection, 0) << "no query";
+    char request[4096];
+    ASSERT_GT(recv(connection, request, sizeof(request), 0), 0);
+    // A reply header announcing a 1000-byte method name, then the name byte by byte.
+    std::atomic<bool> stop{false};
+    std::thread trickle(
+        [&]
+        {
+            const unsigned char header[] = {0x80, 0x01, 0x00, 0x02, 0x00, 0x00, 0x03, 0xE8};
+            bool sent = send(connection, header, sizeof(header), MSG_NOSIGNAL) == sizeof(header);
+            for (int i = 0; sent && !stop && i < 300; ++i) // 90 s at most
+            {
+                sent = send(connection, "a", 1, MSG_NOSIGNAL) == 1;
+                std::this_thread::sleep_for(300ms);
+            }
+        });
+    std::this_thread::sleep_for(2s);
+    kill(daemon.Pid(), SIGTERM);
+    EXPECT_EQ(0, daemon.WaitForExit(StopBound));
+    stop = true;
+    trickle.join();
+    close(connection);
+    close(listener);
+    EXPECT_NE(std::string::npos, daemon.Output().find("MonitoringProcessor Closed"));
+}
+
+// A 4,000,000-character fault text is logged cut at 4096 bytes with its
+// length, at every period.
+TEST(MonitoringDaemonTest, APeersHugeFaultTextIsLoggedCutWithItsLength)
+{
+    HostileManager manager({0, 0, false, 4000000});
+    TemporaryFolder data;
+    MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
+    const bool logged = daemon.WaitForOutput("ThriftMonitoringCollector::Collect(), Error: ", 3, 60s);
+    EXPECT_EQ(0, daemon.Stop());
+    ASSERT_TRUE(logged);
+    const std::string output = daemon.Output();
+    EXPECT_LT(output.size(), 64u * 1024) << "three collections";
+    EXPECT_EQ(std::string::npos, output.find(std::string(4097, 'x')));
+    const auto error = output.find("ThriftMonitoringCollector::Collect(), Error: ");
+    const auto line = output.substr(error, output.find('\n', error) - error);
+    EXPECT_NE(std::string::npos, line.find(std::string(4000, 'x')));
+    EXPECT_NE(std::string::npos, line.find(" bytes)")) << line.substr(0, 200);
 }
 
 } // namespace

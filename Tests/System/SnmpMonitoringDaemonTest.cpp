@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <thread>
@@ -21,7 +24,8 @@ class SnmpMonitoringDaemonTest : public ::testing::Test
 protected:
     SnmpMonitoringDaemonTest()
         : setup(QorSystemTest::LoopbackAddressFor({"ServesTheWholeMibFromSampleData", "APRSRowReadInOneGetIsConsistent",
-                                                   "SigtermEndsTheDaemonWithItsClosingLines"},
+                                                   "SigtermEndsTheDaemonWithItsClosingLines",
+                                                   "NetSnmpLinesFollowEverySplitOfTheOutput"},
                                                   221),
                 16161)
     {
@@ -110,6 +114,71 @@ TEST_F(SnmpMonitoringDaemonTest, SigtermEndsTheDaemonWithItsClosingLines)
     EXPECT_NE(errors.find("zarnubo-snmpd is up and running.\n"), std::string::npos) << errors;
     EXPECT_NE(errors.find("zarnubo-snmpd is shutdowning.\n"), std::string::npos) << errors;
     EXPECT_NE(errors.find("MonitoringProcessor Closed"), std::string::npos) << errors;
+}
+
+struct FileState
+{
+    ino_t inode = 0;
+    long size = -1; // -1: no such file
+};
+
+FileState StateOf(const std::string& path)
+{
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0)
+    {
+        return {};
+    }
+    return {status.st_ino, static_cast<long>(status.st_size)};
+}
+
+std::string Content(const std::string& path)
+{
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// With "redirect_output:" net-snmp logs into the redirect file; after each
+// split its lines go on in the new file, and a moved-aside file never grows.
+TEST_F(SnmpMonitoringDaemonTest, NetSnmpLinesFollowEverySplitOfTheOutput)
+{
+    const std::string output = setup.Folder() + "/monitoring.log";
+    const std::string backup = output + ".bak";
+    constexpr long limit = 3000;
+    setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake", "collect_metrics_period:1",
+                                "data_setup_folder:" + setup.Folder(), "redirect_output:" + output,
+                                "redirect_output_split_period:1",
+                                "redirect_output_file_size:" + std::to_string(limit)});
+    ASSERT_TRUE(setup.WaitUntilServed(20s));
+    // Each walk after a collection logs the refresh lines of the rows that changed.
+    const std::string table = Mib + ".1.2.1.2";
+    FileState before;
+    int splits = 0;
+    int grown = 0;
+    for (int walk = 0; walk < 6; ++walk)
+    {
+        setup.Tool("snmpwalk", "-c public " + setup.Target() + " " + table);
+        std::this_thread::sleep_for(2500ms); // past the next size check and the next collection
+        const FileState now = StateOf(backup);
+        if (now.size >= 0 && now.inode != before.inode)
+        {
+            ++splits;
+        }
+        else if (now.size > before.size)
+        {
+            ++grown;
+        }
+        before = now;
+    }
+    EXPECT_GE(splits, 2) << "the new file takes net-snmp's lines, so it is split again";
+    EXPECT_EQ(grown, 0) << "a moved-aside file was written to";
+    // The latest backup was begun by a split (banner block first) and took net-snmp's lines.
+    const std::string moved = Content(backup);
+    EXPECT_EQ(moved.rfind(std::string(96, '-') + "\n", 0), 0u) << moved.substr(0, 300);
+    EXPECT_NE(moved.find("has changed on row"), std::string::npos) << moved.substr(0, 300);
+    EXPECT_TRUE(setup.StopSubAgent(15s));
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <regex>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace
 {
@@ -72,11 +73,11 @@ class SnmpSubAgentTest : public ::testing::Test
 {
 protected:
     SnmpSubAgentTest()
-        : setup(QorSystemTest::LoopbackAddressFor({"FullWalkReturnsEveryObjectWithItsType", "SetIsRefusedAsNotWritable",
-                                                   "OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites",
-                                                   "EitherStartOrderAndAMasterRestartAreServed",
-                                                   "SigtermEndsTheSubAgentWithBothLines", "ALogFileIsAppendedTo"},
-                                                  201),
+        : setup(QorSystemTest::LoopbackAddressFor(
+                    {"FullWalkReturnsEveryObjectWithItsType", "SetIsRefusedAsNotWritable",
+                     "OneGetOfAPRSRowIsConsistentWhileTheCollectorWrites", "EitherStartOrderAndAMasterRestartAreServed",
+                     "SigtermEndsTheSubAgentWithBothLines", "ALogFileIsAppendedTo", "AStartLogsOnlyItsOwnLines"},
+                    201),
                 16161)
     {
     }
@@ -125,8 +126,8 @@ TEST_F(SnmpSubAgentTest, FullWalkReturnsEveryObjectWithItsType)
             {".1.1.0", "Counter32: 10"},
             {".1.2.1.2.0", "STRING: \"eth1/1\""},
             {".1.2.1.5.0", "STRING: \"10 20 30\""},
-            {".1.2.1.7.0", "INTEGER: 2"},    // mode 1 + 1
-            {".1.2.1.8.0", "INTEGER: 2"},    // speed 1 + 1
+            {".1.2.1.7.0", "INTEGER: 3"},    // mode KR2: wire 2, plus 1
+            {".1.2.1.8.0", "INTEGER: 3"},    // speed S10G: wire 2, plus 1
             {".1.2.1.40.0", "INTEGER: 1"},   // 1499999 bit/s
             {".1.2.1.41.0", "INTEGER: 2"},   // 1500000 bit/s
             {".1.2.1.2.47", "STRING: \"\""}, // beyond the count: empty slot
@@ -222,6 +223,36 @@ TEST_F(SnmpSubAgentTest, SigtermEndsTheSubAgentWithBothLines)
     const std::string errors = setup.SubAgentErrors();
     EXPECT_NE(errors.find("zarnubo-snmpd is up and running.\n"), std::string::npos) << errors;
     EXPECT_NE(errors.find("zarnubo-snmpd is shutdowning.\n"), std::string::npos) << errors;
+}
+
+// The objects are registered by OID: the start reads no MIB file, so it logs
+// none of their parse warnings, only the sub-agent's own lines.
+TEST_F(SnmpSubAgentTest, AStartLogsOnlyItsOwnLines)
+{
+    setup.StartMaster();
+    setup.StartSubAgent();
+    ASSERT_TRUE(setup.WaitUntilServed(15s));
+    EXPECT_TRUE(setup.StopSubAgent(2500ms));
+    const std::regex own(
+        "(qorSwitchZarnUbo\\w+ Done initializing\\.|initialize_table_qorSwitchZarnUbo\\w+ Initializing Done\\.|"
+        "Created directory: .*|NET-SNMP version .* AgentX subagent connected|"
+        "Warning: Failed to connect to the agentx master agent .*|"
+        "zarnubo-snmpd is up and running\\.)");
+    std::istringstream lines(setup.SubAgentErrors());
+    std::string line;
+    int count = 0;
+    std::vector<std::string> foreign;
+    while (std::getline(lines, line) && line != "zarnubo-snmpd is up and running.")
+    {
+        if (!std::regex_match(line, own))
+        {
+            foreign.push_back(line);
+        }
+        ++count;
+    }
+    EXPECT_EQ(line, "zarnubo-snmpd is up and running.");
+    EXPECT_GE(count, 35) << "one line per object";
+    EXPECT_EQ(foreign.size(), 0u) << "first: " << (foreign.empty() ? "" : foreign.front());
 }
 
 TEST_F(SnmpSubAgentTest, ALogFileIsAppendedTo)

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -119,6 +124,53 @@ TEST(MonitoringProcessorTest, StopThenDestructionAndDestructionWhileWaiting)
     std::this_thread::sleep_for(20ms);
     EXPECT_NO_THROW(waiting.reset()) << "ends the hour-long wait at once";
     EXPECT_EQ(0, calls.count);
+}
+
+// Blocks in a read of a socket on which nothing ever arrives, as a query to a
+// silent peer does; the socket's own time-out ends the read after 30 s.
+class BlockedReadCollector : public Qor::Monitoring::IMonitoringCollector
+{
+public:
+    BlockedReadCollector(std::atomic<bool>& reading, std::atomic<int>& error)
+        : m_reading(reading),
+          m_error(error)
+    {
+        socketpair(AF_UNIX, SOCK_STREAM, 0, m_sockets);
+        timeval timeout{30, 0};
+        setsockopt(m_sockets[0], SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof(timeout));
+    }
+    ~BlockedReadCollector() override
+    {
+        close(m_sockets[0]);
+        close(m_sockets[1]);
+    }
+    void Collect(Store*) override
+    {
+        m_reading = true;
+        char byte;
+        if (recv(m_sockets[0], &byte, 1, 0) < 0)
+        {
+            m_error = errno;
+        }
+    }
+
+private:
+    std::atomic<bool>& m_reading;
+    std::atomic<int>& m_error;
+    int m_sockets[2] = {-1, -1};
+};
+
+TEST(MonitoringProcessorTest, DestructionCutsABlockedReadShort)
+{
+    std::atomic<bool> reading{false};
+    std::atomic<int> error{0};
+    auto processor =
+        std::make_unique<MonitoringProcessor>(true, 0, std::make_unique<BlockedReadCollector>(reading, error));
+    ASSERT_TRUE(WaitFor([&] { return reading.load(); }));
+    const auto start = std::chrono::steady_clock::now();
+    processor.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 15s) << "the read's own time-out ran out";
+    EXPECT_EQ(EINTR, error.load());
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "Qor/Snmp/Dataset/DataAccess.h"
 #include "Qor/Snmp/MibValue.h"
+#include "Qor/Snmp/PortColumns.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/EthMode.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/EthSpeed.h"
 
 #include <gtest/gtest.h>
 
@@ -69,17 +72,38 @@ TEST(SnmpConversionsTest, RateRounding)
     EXPECT_EQ(LAGRoundBitsPerSecToMegaBitsPerSec(1500000), 2);
 }
 
-TEST(SnmpConversionsTest, ModeAndSpeedAreDomainValuePlusOne)
+// Mode and speed read as the wire number plus 1: Unknown is 1, not the 0 of an empty slot.
+TEST(SnmpConversionsTest, ModeAndSpeedAreWireNumberPlusOne)
 {
+    using Qor::ZarnUboSwitch::Domain::Dto::EthMode;
+    using Qor::ZarnUboSwitch::Domain::Dto::EthSpeed;
     const struct
     {
         int32_t domain;
-        long wire;
-    } cases[] = {{0, 1}, {4, 5}, {7, 8}, {-1, 0}, {INT32_MAX, INT32_MAX}};
+        long published;
+    } cases[] = {{static_cast<int32_t>(EthMode::Unknown), 1},  {static_cast<int32_t>(EthMode::KR), 2},
+                 {static_cast<int32_t>(EthSpeed::S25G), 6},    {static_cast<int32_t>(EthSpeed::S100G), 9},
+                 {static_cast<int32_t>(EthSpeed::Unknown), 1}, {INT32_MAX, INT32_MAX}};
     for (const auto& c : cases)
     {
-        EXPECT_EQ(PortModeValue(c.domain).number, c.wire) << c.domain;
+        EXPECT_EQ(PortModeValue(c.domain, false).number, c.published) << c.domain;
+        EXPECT_EQ(PortModeValue(c.domain, true).number, 0) << c.domain;
     }
+
+    Qor::ZarnUboSwitch::Domain::Dto::Metrics::EthernetMetric port;
+    MibValue columns[PortColumnCount];
+    ConvertPort(port, columns);
+    EXPECT_EQ(columns[0].number, 0) << "an empty slot";
+    EXPECT_EQ(columns[1].number, 0) << "an empty slot";
+    port.Name = "eth1/1";
+    ConvertPort(port, columns);
+    EXPECT_EQ(columns[0].number, 1) << "a port of unknown mode";
+    EXPECT_EQ(columns[1].number, 1) << "a port of unknown speed";
+    port.Mode = static_cast<int32_t>(EthMode::KR);
+    port.Speed = static_cast<int32_t>(EthSpeed::S25G);
+    ConvertPort(port, columns);
+    EXPECT_EQ(columns[0].number, 2);
+    EXPECT_EQ(columns[1].number, 6);
 }
 
 TEST(SnmpConversionsTest, NumbersAreClampedToTheirSyntax)
@@ -171,8 +195,8 @@ TEST(SnmpConversionsTest, EthernetInterfaceRow)
     EXPECT_EQ(row[4].number, -2);
     EXPECT_EQ(row[5].Text(), "10 20 30");
     EXPECT_EQ(row[6].Text(), "eth1/1");
-    EXPECT_EQ(row[7].number, 1); // KR
-    EXPECT_EQ(row[8].number, 5); // S25G
+    EXPECT_EQ(row[7].number, 2); // KR: wire 1, plus 1
+    EXPECT_EQ(row[8].number, 6); // S25G: wire 5, plus 1
     EXPECT_EQ(row[9].number, 1); // link up
     EXPECT_EQ(row[10].Text(), "11");
     EXPECT_EQ(row[39].Text(), "-7");
@@ -199,8 +223,8 @@ TEST(SnmpConversionsTest, PRSRowHoldsBothPortsInTheirBlocks)
     EXPECT_EQ(row[6].Text(), "eth1/1");
     EXPECT_EQ(row[9].number, 1);
     EXPECT_EQ(row[42].Text(), "eth2/1");
-    EXPECT_EQ(row[43].number, 3);
-    EXPECT_EQ(row[44].number, 4);
+    EXPECT_EQ(row[43].number, 4);
+    EXPECT_EQ(row[44].number, 5);
     EXPECT_EQ(row[45].number, 0);
     EXPECT_EQ(row[46].Text(), "46");
     EXPECT_EQ(row[75].Text(), "75");
@@ -237,8 +261,8 @@ TEST(SnmpConversionsTest, LAGPortRow)
 {
     const auto row = data_access_to_generated(Port("eth9/1", 7, 7, 0));
     EXPECT_EQ(row[2].Text(), "eth9/1");
-    EXPECT_EQ(row[3].number, 8);
-    EXPECT_EQ(row[4].number, 8);
+    EXPECT_EQ(row[3].number, 9); // S100G: wire 8, plus 1
+    EXPECT_EQ(row[4].number, 9);
     EXPECT_EQ(row[5].number, 0);
     EXPECT_EQ(row[6].Text(), "11");
     EXPECT_EQ(row[35].Text(), "-7");

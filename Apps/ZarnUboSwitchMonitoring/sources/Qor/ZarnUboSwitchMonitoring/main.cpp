@@ -58,7 +58,7 @@ int main(int argc, const char** argv)
             {std::make_shared<Qor::AppVersionBannerProvider::AppVersionBannerProvider>(appVersion->Version())});
         Qor::Logging::Loader::Loggers::GetInstance()->SetLoggingLevel(parameters.logLevel);
         logger = Qor::Logging::Loader::Loggers::GetInstance()->GetLogger("ZarnUboSwitchMonitoring");
-        Qor::LogBanner::LogInputParameters(logger, appVersion->Version(), argc, argv);
+        Qor::LogBanner::LogInputParameters(logger, appVersion->Version(), argc, argv, "ZarnUboSwitchMonitoring");
 
         if (parameters.version)
         {

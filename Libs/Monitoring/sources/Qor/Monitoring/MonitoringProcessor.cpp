@@ -1,15 +1,44 @@
 #include "Qor/Monitoring/MonitoringProcessor.h"
 
 #include "Qor/Monitoring/SnmpLogMutex.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
 #include <chrono>
+#include <csignal>
 #include <exception>
+#include <pthread.h>
 #include <syslog.h>
 
 namespace Qor::Monitoring
 {
 
 Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s MonitoringProcessor::monitoringValues;
+
+namespace
+{
+
+extern "C" void IgnoreInterrupt(int) {}
+
+// The signal that cuts a blocked socket call of the collect thread short. Its
+// handler does nothing and is installed without SA_RESTART, so the call fails
+// with EINTR; the signal is only ever sent to the collect thread at a stop.
+int InterruptSignal()
+{
+    static const int signalNumber = []
+    {
+        struct sigaction action
+        {
+        };
+        action.sa_handler = IgnoreInterrupt;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        sigaction(SIGRTMIN, &action, nullptr);
+        return SIGRTMIN;
+    }();
+    return signalNumber;
+}
+
+} // namespace
 
 MonitoringProcessor::MonitoringProcessor(bool collectMetrics, int collectMetricsPeriod,
                                          std::unique_ptr<IMonitoringCollector> collector)
@@ -18,6 +47,7 @@ MonitoringProcessor::MonitoringProcessor(bool collectMetrics, int collectMetrics
       m_collector(std::move(collector))
 {
     m_collector->SetStopRequested([this] { return StopRequested(); });
+    InterruptSignal();
     Run();
 }
 
@@ -28,6 +58,14 @@ MonitoringProcessor::~MonitoringProcessor()
     WakeUp();
     if (m_thread && m_thread->joinable())
     {
+        // A query blocked on a silent or trickling peer would hold the join for
+        // as long as its time-outs allow. The library retries an interrupted
+        // read a few times, so the signal goes on until the thread has ended.
+        while (!m_collectLoopEnded.load())
+        {
+            pthread_kill(m_thread->native_handle(), InterruptSignal());
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
         m_thread->join();
     }
     m_thread.reset();
@@ -97,7 +135,7 @@ void MonitoringProcessor::Collect()
     }
     catch (const std::exception& e)
     {
-        SnmpLog(LOG_ERR, "Error: %s\n", e.what());
+        SnmpLog(LOG_ERR, "Error: %s\n", Qor::ZarnUboSwitch::Domain::Dto::TextForm::Cut(e.what()).c_str());
     }
     catch (...)
     {
@@ -138,6 +176,7 @@ void MonitoringProcessor::CollectLoop()
     {
         // Nothing may escape the thread; the processor simply stops collecting.
     }
+    m_collectLoopEnded = true;
 }
 
 } // namespace Qor::Monitoring

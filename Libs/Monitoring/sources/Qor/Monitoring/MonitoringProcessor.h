@@ -47,6 +47,7 @@ private:
     std::condition_variable m_condition;
     bool m_wakeUp = false;
     std::once_flag m_stopOnce;
+    std::atomic<bool> m_collectLoopEnded{false};
 };
 
 } // namespace Qor::Monitoring

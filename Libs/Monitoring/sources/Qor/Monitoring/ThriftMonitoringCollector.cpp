@@ -5,10 +5,12 @@
 #include "Qor/Monitoring/MetricConverter/LLDPMetricConverter.h"
 #include "Qor/Monitoring/MetricConverter/PTPMetricConverter.h"
 #include "Qor/Monitoring/SnmpLogMutex.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
-#include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <syslog.h>
+#include <unordered_set>
 
 #include <thrift/Thrift.h>
 
@@ -60,7 +62,7 @@ Result ThriftMonitoringCollector::Query(std::unique_ptr<Client> (Factory::*creat
     }
     catch (const std::exception& e)
     {
-        SnmpLog(LOG_ERR, "Error: %s\n", e.what());
+        SnmpLog(LOG_ERR, "Error: %s\n", Dto::TextForm::Cut(e.what()).c_str());
     }
     return result;
 }
@@ -101,7 +103,11 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
     }
     catch (const std::exception& e)
     {
-        SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", e.what());
+        if (IsStopRequested())
+        {
+            return; // a query cut short by the stop
+        }
+        SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", Dto::TextForm::Cut(e.what()).c_str());
     }
     catch (...)
     {
@@ -111,12 +117,15 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
 
 std::vector<std::string> ThriftMonitoringCollector::GetEthNames(const std::map<std::string, Dto::IfInfo>& infos)
 {
+    // A set of the names seen keeps the check linear in the reply: a peer may
+    // list tens of thousands of members per interface.
     std::vector<std::string> ethNames;
+    std::unordered_set<std::string_view> seen;
     for (const auto& entry : infos)
     {
         for (const auto& member : entry.second.IfList)
         {
-            if (std::find(ethNames.begin(), ethNames.end(), member) == ethNames.end())
+            if (seen.insert(member).second)
             {
                 ethNames.push_back(member);
             }

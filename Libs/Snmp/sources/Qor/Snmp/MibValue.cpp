@@ -55,9 +55,9 @@ MibValue AddressValue(const std::string& text)
     return result;
 }
 
-MibValue PortModeValue(int32_t domainValue)
+MibValue PortModeValue(int32_t domainValue, bool emptySlot)
 {
-    return IntegerValue(static_cast<long long>(domainValue) + 1);
+    return IntegerValue(emptySlot ? 0 : static_cast<long long>(domainValue) + 2);
 }
 
 MibValue BlankValue(u_char type)

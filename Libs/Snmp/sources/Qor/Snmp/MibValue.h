@@ -38,8 +38,10 @@ MibValue Counter32Value(long long value); // clamped to Counter32
 MibValue TextValue(const std::string& text, std::size_t maxLength);
 MibValue CounterTextValue(long long counter);
 MibValue AddressValue(const std::string& text); // IpAddress, 0.0.0.0 unless the text is an address
-MibValue PortModeValue(int32_t domainValue);    // domain value + 1, the wire number
-MibValue BlankValue(u_char type);               // the value a column holds before its first copy
+// A port's mode or speed: its wire number (domain value + 1) plus 1, so that
+// Unknown reads 1; 0 is kept for a slot that holds no port.
+MibValue PortModeValue(int32_t domainValue, bool emptySlot);
+MibValue BlankValue(u_char type); // the value a column holds before its first copy
 
 // Megabits per second rounded half up: (bps + 500000) / 1000000 truncated
 // toward zero, computed without signed overflow.

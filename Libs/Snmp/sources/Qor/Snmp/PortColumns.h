@@ -12,9 +12,11 @@ inline constexpr std::size_t PortColumnCount = 35;
 // Writes the port column block into columns[0] to columns[34].
 inline void ConvertPort(const Qor::ZarnUboSwitch::Domain::Dto::Metrics::EthernetMetric& port, MibValue* columns)
 {
+    // Every port the collector fills has a name; an empty slot has none.
+    const bool emptySlot = port.Name.empty();
     std::size_t c = 0;
-    columns[c++] = PortModeValue(port.Mode);
-    columns[c++] = PortModeValue(port.Speed);
+    columns[c++] = PortModeValue(port.Mode, emptySlot);
+    columns[c++] = PortModeValue(port.Speed, emptySlot);
     columns[c++] = IntegerValue(port.State);
 #define QOR_SNMP_COUNTER_COLUMN(name) columns[c++] = CounterTextValue(port.name);
     QOR_ETHERNET_METRIC_COUNTERS(QOR_SNMP_COUNTER_COLUMN)

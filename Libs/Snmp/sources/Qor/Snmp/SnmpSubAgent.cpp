@@ -4,6 +4,8 @@
 #include "Qor/Snmp/MibModule.h"
 
 #include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
 
 volatile sig_atomic_t keep_running = 0;
 
@@ -63,6 +65,47 @@ void InitializeObjects()
     init_qorSwitchZarnUboLAG3InterfaceEthernetPortsTable();
 }
 
+// True when the path names the file behind standard output: the daemon's
+// redirect file, which the output redirection moves aside and begins anew.
+bool IsStandardOutput(const std::string& path)
+{
+    struct stat file;
+    struct stat output;
+    return ::stat(path.c_str(), &file) == 0 && ::fstat(STDOUT_FILENO, &output) == 0 && file.st_dev == output.st_dev &&
+           file.st_ino == output.st_ino;
+}
+
+void EnableLog(const std::string& path)
+{
+    if (path.empty())
+    {
+        snmp_enable_stderrlog();
+    }
+    else if (IsStandardOutput(path))
+    {
+        // Through standard output, whose descriptor follows every split of the
+        // redirection; a handle of net-snmp's own would stay on the moved-aside file.
+        netsnmp_log_handler* handler = netsnmp_register_loghandler(NETSNMP_LOGHANDLER_STDOUT, LOG_DEBUG);
+        if (handler != nullptr)
+        {
+            handler->imagic = 1;
+        }
+    }
+    else
+    {
+        snmp_enable_filelog(path.c_str(), 1);
+    }
+}
+
+// The objects are registered by OID: no MIB directory is searched and no
+// module is loaded, so a start logs none of the system MIB files' warnings.
+void ReadNoMibFiles()
+{
+    netsnmp_set_mib_directory("");
+    char modules[] = "mibs :";
+    netsnmp_config_remember(modules);
+}
+
 } // namespace
 
 SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath)
@@ -76,14 +119,7 @@ void SnmpSubAgent::Run()
 {
     {
         std::lock_guard<std::mutex> guard(Qor::Monitoring::SnmpLogMutex());
-        if (!m_logFilePath.empty())
-        {
-            snmp_enable_filelog(m_logFilePath.c_str(), 1);
-        }
-        else
-        {
-            snmp_enable_stderrlog();
-        }
+        EnableLog(m_logFilePath);
     }
     // Before the master learns of us: the agent may answer requests while it
     // registers, and a SIGTERM then must still end it through its shutdown.
@@ -91,6 +127,7 @@ void SnmpSubAgent::Run()
     signal(SIGTERM, stop_server);
     signal(SIGINT, stop_server);
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, m_agentx);
+    ReadNoMibFiles();
     init_agent(AgentName);
     InitializeObjects();
     init_snmp(AgentName);

@@ -2,6 +2,7 @@
 
 #include "Qor/Monitoring/MetricConverter/CellWriter.h"
 #include "Qor/Monitoring/SnmpLogMutex.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 
 #include <algorithm>
 #include <syslog.h>
@@ -41,7 +42,8 @@ const Dto::IfInfo* FillCommonFields(Record& record, const InterfaceMetricConvert
     const auto found = infos.find(interfaceName);
     if (found == infos.end())
     {
-        SnmpLog(LOG_WARNING, "Missing Interface Info for Interface Name: %s\n", interfaceName.c_str());
+        SnmpLog(LOG_WARNING, "Missing Interface Info for Interface Name: %s\n",
+                Dto::TextForm::Cut(interfaceName).c_str());
         return nullptr;
     }
     const Dto::IfInfo& info = found->second;
@@ -203,7 +205,7 @@ std::string InterfaceMetricConverter::FillInterfaceInfo(EthernetInterfaceMetric&
     if (info->IfList.size() != 1)
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (1/%ld) for Interface Name: %s\n",
-                static_cast<long>(info->IfList.size()), interfaceName.c_str());
+                static_cast<long>(info->IfList.size()), Dto::TextForm::Cut(interfaceName).c_str());
         return std::string();
     }
     return info->IfList.front();
@@ -223,13 +225,13 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(PRSI
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(PRSInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
-                interfaceName.c_str());
+                Dto::TextForm::Cut(interfaceName).c_str());
         return Names();
     }
     if (members[1] == members[0])
     {
-        SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n", members[1].c_str(),
-                interfaceName.c_str());
+        SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n",
+                Dto::TextForm::Cut(members[1]).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
         return Names();
     }
     return members;
@@ -249,7 +251,7 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(LAGInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
-                interfaceName.c_str());
+                Dto::TextForm::Cut(interfaceName).c_str());
         return Names();
     }
     record.InterfaceNbEthernetPorts = members.size();
@@ -258,8 +260,8 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
     {
         if (std::find(ports.begin(), ports.end(), member) != ports.end())
         {
-            SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n", member.c_str(),
-                    interfaceName.c_str());
+            SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n",
+                    Dto::TextForm::Cut(member).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
             return Names();
         }
         ports.push_back(member);
@@ -273,8 +275,8 @@ bool InterfaceMetricConverter::FillEthernetInfo(EthernetMetric& port, const EthI
     const auto found = FindByName(ethInfos, ethernetName);
     if (found == ethInfos.end())
     {
-        SnmpLog(LOG_WARNING, "Missing Ethernet Info with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
-                interfaceName.c_str());
+        SnmpLog(LOG_WARNING, "Missing Ethernet Info with Name: %s for Interface Name: %s\n",
+                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
         return false;
     }
     port.Mode = static_cast<int32_t>(found->Mode);
@@ -289,8 +291,8 @@ bool InterfaceMetricConverter::FillEthernetCounters(EthernetMetric& port, const 
     const auto* found = FindPortOf(counters, interfaceName, ethernetName);
     if (found == nullptr)
     {
-        SnmpLog(LOG_WARNING, "Missing Ethernet Counters with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
-                interfaceName.c_str());
+        SnmpLog(LOG_WARNING, "Missing Ethernet Counters with Name: %s for Interface Name: %s\n",
+                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
         return false;
     }
 #define QOR_COPY_COUNTER(name) port.name = found->name;
@@ -305,8 +307,8 @@ bool InterfaceMetricConverter::FillEthernetStats(EthernetMetric& port, const Sta
     const auto* found = FindPortOf(stats, interfaceName, ethernetName);
     if (found == nullptr)
     {
-        SnmpLog(LOG_WARNING, "Missing Ethernet Stats with Name: %s for Interface Name: %s\n", ethernetName.c_str(),
-                interfaceName.c_str());
+        SnmpLog(LOG_WARNING, "Missing Ethernet Stats with Name: %s for Interface Name: %s\n",
+                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
         return false;
     }
     port.TxSpeed = found->TxSpeed;
