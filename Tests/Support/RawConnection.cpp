@@ -17,11 +17,7 @@ namespace QorTest
 
 using namespace apache::thrift;
 
-namespace
-{
-
-// A connected descriptor, or -1.
-int Connect(int port)
+int ConnectLoopback(int port)
 {
     int const fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -40,11 +36,9 @@ int Connect(int port)
     return fd;
 }
 
-} // namespace
-
 RawConnection::RawConnection(int port, OnRefusal onRefusal)
 {
-    int const fd = Connect(port);
+    int const fd = ConnectLoopback(port);
     if (fd < 0)
     {
         if (onRefusal == OnRefusal::Throw)

@@ -12,6 +12,9 @@
 namespace QorTest
 {
 
+// A TCP connection to the loopback port: its descriptor, or -1.
+int ConnectLoopback(int port);
+
 // A Thrift message as it came back, uninterpreted.
 struct RawReply
 {

@@ -1,4 +1,5 @@
 #include "Support/TamperingPeer.h"
+#include "Support/RawConnection.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -72,21 +73,6 @@ bool SendAll(int fd, char const* data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-int ConnectLoopback(int port)
-{
-    int const fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-    {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include <thrift/protocol/TBinaryProtocol.h>
 
 #include "Support/ManagerWithBackend.h"
+#include "Support/ProcessStatus.h"
 #include "Support/ServiceProbes.h"
 #include "Support/TamperingPeer.h"
 #include "Support/WaitUntil.h"
@@ -28,23 +29,7 @@ namespace
 
 using namespace QorSystemTest;
 namespace P = apache::thrift::protocol;
-
-long StatusKiB(pid_t pid, std::string const& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string word;
-    while (status >> word)
-    {
-        if (word == key)
-        {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
+using QorTest::StatusKiB;
 
 // McRoute.DeleteByRoute of 32 routes of 65,000 empty names, of which only the
 // first `sent` routes come (the last without its end).

@@ -31,9 +31,12 @@
 #include <thrift/transport/TBufferTransports.h>
 
 #include "Support/ManagerWithBackend.h"
+#include "Support/ProcessStatus.h"
+#include "Support/RawConnection.h"
 #include "Support/ServiceProbes.h"
 
 using namespace QorSystemTest;
+using QorTest::StatusKiB;
 using Clock = std::chrono::steady_clock;
 using apache::thrift::protocol::TBinaryProtocol;
 using apache::thrift::transport::TMemoryBuffer;
@@ -41,23 +44,6 @@ namespace P = apache::thrift::protocol;
 
 namespace
 {
-
-long StatusKiB(pid_t pid, std::string const& key)
-{
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    std::string word;
-    while (status >> word)
-    {
-        if (word == key)
-        {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(4096, '\n');
-    }
-    return -1;
-}
 
 int Descriptors(pid_t pid)
 {
@@ -69,21 +55,6 @@ int Descriptors(pid_t pid)
         ::closedir(folder);
     }
     return count - 2;
-}
-
-int Connect(int port)
-{
-    int const fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
-    {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
 }
 
 void Send(int fd, std::string const& bytes)
@@ -243,7 +214,7 @@ Figures Batch(ManagerProcess& manager, Hostile const& api, Hostile const& monito
             {
                 for (long i = 0; i < count; ++i)
                 {
-                    int const fd = Connect(port);
+                    int const fd = QorTest::ConnectLoopback(port);
                     if (fd < 0)
                         continue;
                     Send(fd, message->bytes);
@@ -279,7 +250,7 @@ void HeldAnnouncements(ManagerProcess& manager)
     {
         for (int i = 0; i < 10; ++i)
         {
-            int const fd = Connect(port);
+            int const fd = QorTest::ConnectLoopback(port);
             if (fd < 0)
                 continue;
             Send(fd, MillionRoutes());
@@ -302,7 +273,7 @@ void HeldAnnouncements(ManagerProcess& manager)
 void Trickle(ManagerProcess& manager, int seconds)
 {
     std::string const message = Bytes([](TBinaryProtocol& out) { Header(out, "Ethernet:GetEthInfo"); });
-    int const fd = Connect(manager.MonitoringPort());
+    int const fd = QorTest::ConnectLoopback(manager.MonitoringPort());
     auto const started = Clock::now();
     std::atomic<double> dropped{-1};
     std::thread trickler(

@@ -6,9 +6,12 @@
 #include "Qor/Monitoring/ThriftMonitoringCollector.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 #include "Qor/ZarnUboSwitchService/Client/ZarnUboSwitchMonitoringClientFactory.h"
+#include "Support/ProcessStatus.h"
 #include "Support/TamperingPeer.h"
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -29,23 +32,6 @@ using QorTest::PeerCall;
 using QorTest::TamperingPeer;
 using Store = Qor::ZarnUboSwitch::Domain::Monitoring::ZarnUboMonitoringValues_s;
 namespace P = apache::thrift::protocol;
-
-long StatusKiB(char const* key)
-{
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-    {
-        if (word == key)
-        {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-        status.ignore(4096, '\n');
-    }
-    return 0;
-}
 
 // Interfaces.GetCnt answered with `keys` interfaces of 65,536 empty counter
 // records each: one byte a record on the wire, some hundred bytes in memory.
@@ -107,11 +93,11 @@ TEST_F(MonitoringBadPeerTest, CounterReplyOverTheElementBudgetFailsAndTheStoreIs
     std::string const counters = EmptyCounterRecords(9);
     Answer([&](PeerCall const& call) { return PeerAnswer{call.name == "Interfaces:GetCnt" ? counters : call.reply}; });
     CollectAndMark();
-    long const before = StatusKiB("VmRSS:");
+    long const before = QorTest::StatusKiB(::getpid(), "VmRSS:");
     m_misbehave = true;
     m_collector->Collect(&m_store);
-    std::cout << "counter reply of " << counters.size() << " bytes: peak RSS " << (StatusKiB("VmHWM:") - before) / 1024
-              << " MB above the start" << std::endl;
+    std::cout << "counter reply of " << counters.size() << " bytes: peak RSS "
+              << (QorTest::StatusKiB(::getpid(), "VmHWM:") - before) / 1024 << " MB above the start" << std::endl;
     EXPECT_TRUE(Marked());
 
     m_misbehave = false;
