@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -140,40 +144,73 @@ std::string Content(const std::string& path)
     return text.str();
 }
 
-// With "redirect_output:" net-snmp logs into the redirect file; after each
-// split its lines go on in the new file, and a moved-aside file never grows.
+// With "redirect_output:" net-snmp logs into the redirect file. The line that
+// takes a file past the size splits it at once, so no file ever holds more
+// than the size and that one line, and a moved-aside file never grows. The
+// split period is an hour: only the split after a line keeps the files small.
 TEST_F(SnmpMonitoringDaemonTest, NetSnmpLinesFollowEverySplitOfTheOutput)
 {
     const std::string output = setup.Folder() + "/monitoring.log";
     const std::string backup = output + ".bak";
     constexpr long limit = 3000;
+    // The sample data's lines are short and of fixed forms: one fits in this.
+    constexpr long oneLine = 512;
     setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake", "collect_metrics_period:1",
                                 "data_setup_folder:" + setup.Folder(), "redirect_output:" + output,
-                                "redirect_output_split_period:1",
+                                "redirect_output_split_period:3600",
                                 "redirect_output_file_size:" + std::to_string(limit)});
     ASSERT_TRUE(setup.WaitUntilServed(20s));
-    // Each walk after a collection logs the refresh lines of the rows that changed.
-    const std::string table = Mib + ".1.2.1.2";
-    FileState before;
-    int splits = 0;
+
+    // Watched while the walks run: the moves to the backup (the splits), any
+    // write to a moved-aside file, and the largest size either file reached.
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    ASSERT_GE(inotify_add_watch(events, setup.Folder().c_str(), IN_MODIFY | IN_MOVED_TO), 0);
+    std::atomic<int> splits{0};
     int grown = 0;
-    for (int walk = 0; walk < 6; ++walk)
+    bool overflow = false;
+    long largest = 0;
+    std::atomic<bool> walking{true};
+    std::thread sampler(
+        [&]
+        {
+            for (bool last = false; !last; std::this_thread::sleep_for(2ms))
+            {
+                last = !walking;
+                alignas(inotify_event) char buffer[4096];
+                for (ssize_t length; (length = read(events, buffer, sizeof buffer)) > 0;)
+                {
+                    for (const char* at = buffer; at < buffer + length;)
+                    {
+                        const auto* event = reinterpret_cast<const inotify_event*>(at);
+                        overflow |= (event->mask & IN_Q_OVERFLOW) != 0;
+                        if (event->len > 0 && std::string(event->name) == "monitoring.log.bak")
+                        {
+                            splits += (event->mask & IN_MOVED_TO) != 0;
+                            grown += (event->mask & IN_MODIFY) != 0;
+                        }
+                        at += sizeof(inotify_event) + event->len;
+                    }
+                }
+                largest = std::max({largest, StateOf(output).size, StateOf(backup).size});
+            }
+        });
+    // Each walk after a collection logs the refresh lines of the rows that
+    // changed; a few splits' worth, however slow the collections are.
+    const std::string table = Mib + ".1.2.1.2";
+    for (int walk = 0; walk < 20 && splits < 4; ++walk)
     {
         setup.Tool("snmpwalk", "-c public " + setup.Target() + " " + table);
-        std::this_thread::sleep_for(2500ms); // past the next size check and the next collection
-        const FileState now = StateOf(backup);
-        if (now.size >= 0 && now.inode != before.inode)
-        {
-            ++splits;
-        }
-        else if (now.size > before.size)
-        {
-            ++grown;
-        }
-        before = now;
+        std::this_thread::sleep_for(1500ms); // past the next collection
     }
+    walking = false;
+    sampler.join();
+    close(events);
+
+    EXPECT_FALSE(overflow);
     EXPECT_GE(splits, 2) << "the new file takes net-snmp's lines, so it is split again";
     EXPECT_EQ(grown, 0) << "a moved-aside file was written to";
+    EXPECT_LE(largest, limit + oneLine) << "a file grew past the size by more than one line";
     // The latest backup was begun by a split (banner block first) and took net-snmp's lines.
     const std::string moved = Content(backup);
     EXPECT_EQ(moved.rfind(std::string(96, '-') + "\n", 0), 0u) << moved.substr(0, 300);

@@ -6,6 +6,7 @@
 #include <pthread.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 #ifdef QOR_MONITORING_WITH_SNMP_SUBAGENT
 #include "Qor/Snmp/SnmpSubAgent.h"
@@ -53,11 +54,11 @@ void BlockTerminationSignals()
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-void RunAgentLoop(const std::string& logFilePath)
+void RunAgentLoop(const std::string& logFilePath, std::function<void()> afterLine)
 {
     const sigset_t signals = TerminationSignals();
 #ifdef QOR_MONITORING_WITH_SNMP_SUBAGENT
-    Qor::Snmp::SnmpSubAgent subAgent(logFilePath);
+    Qor::Snmp::SnmpSubAgent subAgent(logFilePath, std::move(afterLine));
     // A signal that arrived during start-up, or arrives before the sub-agent
     // has installed its own handlers, is recorded here and sent again once
     // those handlers are in place; otherwise it would be lost or kill the daemon.
@@ -88,6 +89,7 @@ void RunAgentLoop(const std::string& logFilePath)
 #else
     // Without the sub-agent the loop only waits for the end.
     static_cast<void>(logFilePath);
+    static_cast<void>(afterLine);
     int signalNumber = 0;
     sigwait(&signals, &signalNumber);
 #endif

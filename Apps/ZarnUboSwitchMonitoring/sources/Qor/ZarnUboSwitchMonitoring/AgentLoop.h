@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace Qor::ZarnUboSwitchMonitoring
@@ -10,7 +11,8 @@ namespace Qor::ZarnUboSwitchMonitoring
 void BlockTerminationSignals();
 
 // Runs the SNMP agent loop on the calling thread, the only thread on which
-// SIGTERM and SIGINT are unblocked, until one of them arrives.
-void RunAgentLoop(const std::string& logFilePath);
+// SIGTERM and SIGINT are unblocked, until one of them arrives. afterLine runs
+// after each line the agent logs through standard output.
+void RunAgentLoop(const std::string& logFilePath, std::function<void()> afterLine);
 
 } // namespace Qor::ZarnUboSwitchMonitoring

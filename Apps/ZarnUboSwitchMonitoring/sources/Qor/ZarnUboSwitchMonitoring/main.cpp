@@ -6,6 +6,7 @@
 #include "Qor/DynamicParameters/DynamicParametersWorkerFactory.h"
 #include "Qor/LogBanner/LogInputParameters.h"
 #include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/RedirectOutput/RedirectOutputWorker.h"
 #include "Qor/RedirectOutput/RedirectOutputWorkerFactory.h"
 #include "Qor/ZarnUboSwitchMonitoring/AgentLoop.h"
 #include "Qor/ZarnUboSwitchMonitoring/AppVersion.h"
@@ -17,9 +18,11 @@
 #include "Qor/ZarnUboSwitchMonitoring/ZarnUboSwitchMonitoringException.h"
 #include "qor/logging/LogMacros.h"
 
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -81,7 +84,14 @@ int main(int argc, const char** argv)
             watcher = Qor::DynamicParameters::DynamicParametersWorkerFactory::CreateWorkerAndRun(
                 std::make_shared<DynamicParametersUpdater>(processor), parameters.dataSetupFolder,
                 parameters.optionsFilename);
-            RunAgentLoop(parameters.redirectOutput);
+            // Each agent line may split the output at once: a whole period's
+            // lines would take the file far past its size.
+            std::function<void()> afterLine;
+            if (auto* splitter = dynamic_cast<Qor::RedirectOutput::RedirectOutputWorker*>(redirection.get()))
+            {
+                afterLine = [splitter] { splitter->SplitNow(); };
+            }
+            RunAgentLoop(parameters.redirectOutput, std::move(afterLine));
             // Without a watcher this is the last reference: the processor stops here.
         }
     }

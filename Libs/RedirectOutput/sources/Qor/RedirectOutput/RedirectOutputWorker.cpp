@@ -47,16 +47,30 @@ void RedirectOutputWorker::Loop(RedirectOutput output)
         if (m_wake.wait_until(lock, due, stopped))
             return;
         lock.unlock();
-        try
-        {
-            output.Split(m_maximumSize);
-        }
-        catch (...)
-        {
-            // A banner provider that fails must not end the process; the
-            // next period tries again.
-        }
+        SplitUnderLock(output);
         lock.lock();
+    }
+}
+
+bool RedirectOutputWorker::SplitNow()
+{
+    if (m_splitPeriodSeconds < 1)
+        return false;
+    return SplitUnderLock(m_output);
+}
+
+bool RedirectOutputWorker::SplitUnderLock(RedirectOutput& output)
+{
+    std::lock_guard<std::mutex> lock(m_splitMutex);
+    try
+    {
+        return output.Split(m_maximumSize);
+    }
+    catch (...)
+    {
+        // A banner provider that fails must not end the process; the next
+        // check tries again.
+        return false;
     }
 }
 

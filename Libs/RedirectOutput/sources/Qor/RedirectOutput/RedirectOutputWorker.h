@@ -22,14 +22,20 @@ public:
     ~RedirectOutputWorker() override;
 
     void Run() override;
+    // The same size check and split at once, from any thread, such as right
+    // after a line was written; one split at a time with the periodic one,
+    // none with a period below 1. True when it split.
+    bool SplitNow();
 
 private:
     void Loop(RedirectOutput output);
+    bool SplitUnderLock(RedirectOutput& output);
 
     RedirectOutput m_output;
     int m_splitPeriodSeconds;
     long m_maximumSize;
     std::mutex m_mutex;
+    std::mutex m_splitMutex;
     std::condition_variable m_wake;
     std::thread m_thread;
 };

@@ -3,6 +3,8 @@
 #include "Qor/Monitoring/SnmpLogMutex.h"
 #include "Qor/Snmp/MibModule.h"
 
+#include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,7 +77,26 @@ bool IsStandardOutput(const std::string& path)
            file.st_ino == output.st_ino;
 }
 
-void EnableLog(const std::string& path)
+// net-snmp's own standard-output handler, then the hook in the handler's
+// magic once the text ends a line. One text at a time, so that the hook sees
+// the file with the whole line in it: the agent thread's own net-snmp
+// messages do not hold SnmpLogMutex.
+int WriteToStandardOutput(netsnmp_log_handler* handler, int priority, const char* text)
+{
+    static std::mutex writing;
+    std::lock_guard<std::mutex> guard(writing);
+    const int written = log_handler_stdouterr(handler, priority, text);
+    std::fflush(stdout);
+    const auto* afterLine = static_cast<const std::function<void()>*>(handler->magic);
+    const std::size_t length = std::strlen(text);
+    if (afterLine != nullptr && *afterLine && length > 0 && text[length - 1] == '\n')
+    {
+        (*afterLine)();
+    }
+    return written;
+}
+
+void EnableLog(const std::string& path, std::function<void()>* afterLine)
 {
     if (path.empty())
     {
@@ -89,6 +110,8 @@ void EnableLog(const std::string& path)
         if (handler != nullptr)
         {
             handler->imagic = 1;
+            handler->handler = WriteToStandardOutput;
+            handler->magic = afterLine;
         }
     }
     else
@@ -108,10 +131,11 @@ void ReadNoMibFiles()
 
 } // namespace
 
-SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath)
+SnmpSubAgent::SnmpSubAgent(const std::string& logFilePath, std::function<void()> afterLine)
     : m_logFilePath(logFilePath),
       m_agentx(1),
-      m_syslog(0)
+      m_syslog(0),
+      m_afterLine(std::move(afterLine))
 {
 }
 
@@ -119,7 +143,7 @@ void SnmpSubAgent::Run()
 {
     {
         std::lock_guard<std::mutex> guard(Qor::Monitoring::SnmpLogMutex());
-        EnableLog(m_logFilePath);
+        EnableLog(m_logFilePath, &m_afterLine);
     }
     // Before the master learns of us: the agent may answer requests while it
     // registers, and a SIGTERM then must still end it through its shutdown.

@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace Qor::Snmp
@@ -13,7 +14,9 @@ class SnmpSubAgent
 {
 public:
     // An empty path logs to standard error; otherwise the file is appended to.
-    explicit SnmpSubAgent(const std::string& logFilePath);
+    // When that file is the one behind standard output, net-snmp writes there
+    // and afterLine, if set, runs after each complete line it wrote.
+    explicit SnmpSubAgent(const std::string& logFilePath, std::function<void()> afterLine = {});
 
     void Run();
 
@@ -21,6 +24,7 @@ private:
     std::string m_logFilePath;
     int32_t m_agentx;
     int32_t m_syslog;
+    std::function<void()> m_afterLine;
 };
 
 } // namespace Qor::Snmp
