@@ -241,9 +241,12 @@ std::string ArchiveListing::Refusal(std::vector<Entry> const& entries)
     return {};
 }
 
-std::string ArchiveListing::SpaceRefusal(std::vector<Entry> const& entries, std::string const& folder,
-                                         std::optional<std::uint64_t> freeSpace, std::uint64_t margin)
+std::string ArchiveListing::Refusal(std::vector<Entry> const& entries, std::string const& folder,
+                                    std::optional<std::uint64_t> freeSpace, std::uint64_t margin)
 {
+    std::string refusal = Refusal(entries);
+    if (!refusal.empty())
+        return refusal;
     if (!freeSpace)
         return "the free space of " + folder + " cannot be read";
     std::uint64_t total = 0;

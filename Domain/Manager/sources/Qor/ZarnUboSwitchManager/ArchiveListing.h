@@ -34,11 +34,11 @@ public:
     // Why the archive must not be unpacked (an absolute name, "..", a link or a
     // special file); empty when every member is a plain file or folder inside.
     static std::string Refusal(std::vector<Entry> const& entries);
-    // Why the members, unpacked in the folder, would leave less than the margin
-    // of its free space; empty when they fit. Free space that cannot be read
-    // is a refusal too.
-    static std::string SpaceRefusal(std::vector<Entry> const& entries, std::string const& folder,
-                                    std::optional<std::uint64_t> freeSpace, std::uint64_t margin);
+    // The same, and then why the members, unpacked in the folder, would leave
+    // less than the margin of its free space; empty when they may be unpacked
+    // there. Free space that cannot be read is a refusal too.
+    static std::string Refusal(std::vector<Entry> const& entries, std::string const& folder,
+                               std::optional<std::uint64_t> freeSpace, std::uint64_t margin);
     // Whether the top level of the archive holds this plain file.
     static bool HoldsFile(std::vector<Entry> const& entries, std::string const& name);
 };

@@ -41,10 +41,8 @@ void BoardUpdaterFromImageArchive::Update()
         m_settings.listingDeadline +
         std::chrono::seconds(freeSpace.value_or(0) / std::max<std::uint64_t>(m_settings.listingBytesPerSecond, 1));
     auto const entries = ArchiveListing::ListTar(m_logger, m_settings.tarProgram, archive, listingDeadline);
-    std::string refusal = ArchiveListing::Refusal(entries);
-    if (refusal.empty())
-        refusal =
-            ArchiveListing::SpaceRefusal(entries, m_settings.temporaryFolder, freeSpace, m_settings.freeSpaceMargin);
+    std::string const refusal =
+        ArchiveListing::Refusal(entries, m_settings.temporaryFolder, freeSpace, m_settings.freeSpaceMargin);
     if (!refusal.empty())
         ErrorReport::Throw(m_logger, "Refused image archive " + m_updateFilePath + ": " + refusal);
     if (!ArchiveListing::HoldsFile(entries, SCRIPT_NAME))

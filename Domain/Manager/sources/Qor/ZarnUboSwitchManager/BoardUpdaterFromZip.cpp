@@ -53,12 +53,8 @@ void BoardUpdaterFromZip::Update()
         ErrorReport::Throw(m_logger, "Fail to copy file: " + m_updateFilePath + " to: " + package);
     }
     auto const entries = ArchiveListing::ListZip(m_logger, package);
-    std::string refusal = ArchiveListing::Refusal(entries);
-    if (refusal.empty())
-    {
-        refusal = ArchiveListing::SpaceRefusal(entries, m_settings.temporaryFolder, m_settings.freeSpace(folder.Path()),
-                                               m_settings.freeSpaceMargin);
-    }
+    std::string const refusal = ArchiveListing::Refusal(
+        entries, m_settings.temporaryFolder, m_settings.freeSpace(folder.Path()), m_settings.freeSpaceMargin);
     if (!refusal.empty())
         ErrorReport::Throw(m_logger, "Refused zip package " + m_updateFilePath + ": " + refusal);
     std::string const content = folder.Path() + "/content";

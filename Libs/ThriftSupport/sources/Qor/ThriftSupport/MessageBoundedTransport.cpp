@@ -63,6 +63,11 @@ void MessageBoundedTransport::close()
 void MessageBoundedTransport::Discard()
 {
     initPointers();
+    StartMessage();
+}
+
+void MessageBoundedTransport::StartMessage()
+{
     resetConsumedMessageSize();
     if (m_deadline != nullptr)
     {
@@ -73,11 +78,7 @@ void MessageBoundedTransport::Discard()
 void MessageBoundedTransport::DropUnread()
 {
     setReadBuffer(rBuf_.get(), 0);
-    resetConsumedMessageSize();
-    if (m_deadline != nullptr)
-    {
-        m_deadline->MessageEnded();
-    }
+    StartMessage();
     auto* socket = m_deadline != nullptr ? &m_deadline->Socket()
                                          : dynamic_cast<apache::thrift::transport::TSocket*>(transport_.get());
     if (socket == nullptr || !socket->isOpen())

@@ -46,6 +46,8 @@ public:
 private:
     // Empties both buffers and starts a fresh message.
     void Discard();
+    // A full allowance and no deadline running: the next byte begins a message.
+    void StartMessage();
 
     // The underlying transport when it holds a deadline per message.
     MessageDeadlineTransport* m_deadline = nullptr;
