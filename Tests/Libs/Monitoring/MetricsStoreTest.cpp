@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <system_error>
 #include <thread>
 
@@ -95,44 +96,71 @@ TEST(MetricsStoreTest, SpinLockWorksThroughUniqueLock)
 
 // One writer and one reader as in the daemon: every copy the reader takes is
 // one whole record, and the read protocol sees the last change in the end.
+// The writer starts once the reader holds its first change time and goes on
+// until the reader has taken enough copies, so the two always overlap.
 TEST(MetricsStoreTest, ReaderAlwaysSeesWholeRecordsWhileWriterChangesThem)
 {
     MonitoringValueThreadSafe<PTPMetric> cell;
-    std::atomic<bool> done{false};
     constexpr int rounds = 20000;
+    constexpr int wantedRefreshes = 50000;
+    std::atomic<bool> readerStarted{false};
+    std::atomic<int> refreshes{0};
+    std::atomic<bool> done{false};
+    int lastRound = 0;
     std::thread writer(
         [&]
         {
-            for (int round = 1; round <= rounds; ++round)
+            while (!readerStarted)
+            {
+                std::this_thread::yield();
+            }
+            for (int round = 1; round <= rounds || refreshes < wantedRefreshes; ++round)
             {
                 PTPMetric record;
                 record.PacketType = round;
                 record.ClockMode = -round;
                 record.Interfaces = std::to_string(round);
                 cell.Value(record);
+                lastRound = round;
+                if (round % 64 == 0)
+                {
+                    std::this_thread::yield(); // the reader's turn on a single core
+                }
             }
             done = true;
         });
     auto seen = cell.ChangeTime();
+    readerStarted = true;
     PTPMetric copy;
-    int refreshes = 0;
-    while (!done || cell.ChangeTime() != seen)
+    std::string torn;
+    unsigned unchanged = 0;
+    while (torn.empty() && (!done || cell.ChangeTime() != seen))
     {
         const auto changed = cell.ChangeTime();
         if (changed == seen)
         {
+            if (++unchanged % 256 == 0)
+            {
+                std::this_thread::yield(); // the writer's turn on a single core
+            }
             continue;
         }
         copy = cell.Value();
         seen = changed;
         ++refreshes;
-        ASSERT_EQ(copy.PacketType, -copy.ClockMode);
-        ASSERT_EQ(std::to_string(copy.PacketType), copy.Interfaces);
+        if (copy.PacketType != -copy.ClockMode || std::to_string(copy.PacketType) != copy.Interfaces)
+        {
+            torn = "PacketType " + std::to_string(copy.PacketType) + ", ClockMode " +
+                   std::to_string(copy.ClockMode) + ", Interfaces " + copy.Interfaces;
+            refreshes = wantedRefreshes; // the writer ends after its rounds
+        }
     }
     writer.join();
+    ASSERT_EQ("", torn) << "the reader copied half a record";
     copy = cell.Value();
-    EXPECT_EQ(rounds, copy.PacketType);
-    EXPECT_GT(refreshes, 0);
+    EXPECT_EQ(lastRound, copy.PacketType);
+    EXPECT_GE(lastRound, rounds);
+    EXPECT_GE(refreshes, wantedRefreshes);
 }
 
 } // namespace
