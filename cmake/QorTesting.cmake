@@ -19,7 +19,10 @@ function(qor_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
   target_compile_definitions(${name} PRIVATE QOR_TEST_BINARY_DIR="${CMAKE_BINARY_DIR}"
                                              QOR_TEST_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # A parameterized case is named by its suite's name generator alone, not
+  # followed by the printed value, which can hold addresses.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
     PROPERTIES TIMEOUT ${ARG_TIMEOUT} LABELS "${ARG_LABELS}")

@@ -157,6 +157,8 @@ TEST_P(ManagerMessageBudgetTest, TenHeldCallsOfEmptyNamesStayUnder32MBEach)
     EXPECT_GT(EthernetPorts(system.manager.Port(), 10000), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, ManagerMessageBudgetTest, ::testing::Values(32, 8));
+INSTANTIATE_TEST_SUITE_P(Routes, ManagerMessageBudgetTest, ::testing::Values(32, 8),
+                         [](const ::testing::TestParamInfo<int>& info)
+                         { return "Of" + std::to_string(info.param) + "Routes"; });
 
 } // namespace

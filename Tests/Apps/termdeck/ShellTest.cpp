@@ -20,6 +20,7 @@ using termdeck::MenuId;
 
 struct CommandLineCase
 {
+    char const* name;
     std::vector<char const*> arguments;
     std::string ip;
     uint16_t port;
@@ -39,20 +40,22 @@ TEST_P(CommandLineCases, GiveTheSettings)
     EXPECT_EQ(settings.port, GetParam().port);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, CommandLineCases,
-                         testing::Values(CommandLineCase{{}, "127.0.0.1", 1976},
-                                         CommandLineCase{{"--ip", "10.1.2.3", "--port", "9090"}, "10.1.2.3", 9090},
-                                         CommandLineCase{{"--port", "70000"}, "127.0.0.1", 4464},
-                                         CommandLineCase{{"--port", "abc"}, "127.0.0.1", 0},
-                                         CommandLineCase{{"--port", "  +80x1"}, "127.0.0.1", 80},
-                                         CommandLineCase{{"--port", "-1"}, "127.0.0.1", 65535},
-                                         CommandLineCase{{"--port", "99999999999999999999"}, "127.0.0.1", 65535},
-                                         CommandLineCase{{"--ip", "a", "--ip", "b"}, "b", 1976},
-                                         CommandLineCase{{"--port", "--ip", "10.0.0.1"}, "127.0.0.1", 0},
-                                         CommandLineCase{{"--ip"}, "127.0.0.1", 1976},
-                                         CommandLineCase{{"--port"}, "127.0.0.1", 1976},
-                                         CommandLineCase{{"--port", "1", "--port"}, "127.0.0.1", 1},
-                                         CommandLineCase{{"stray", "--ip", "--port"}, "--port", 1976}));
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineCases,
+    testing::Values(CommandLineCase{"Defaults", {}, "127.0.0.1", 1976},
+                    CommandLineCase{"IpAndPort", {"--ip", "10.1.2.3", "--port", "9090"}, "10.1.2.3", 9090},
+                    CommandLineCase{"PortWrapsAt16Bits", {"--port", "70000"}, "127.0.0.1", 4464},
+                    CommandLineCase{"PortNotANumber", {"--port", "abc"}, "127.0.0.1", 0},
+                    CommandLineCase{"PortWithBlanksSignAndTail", {"--port", "  +80x1"}, "127.0.0.1", 80},
+                    CommandLineCase{"PortMinusOne", {"--port", "-1"}, "127.0.0.1", 65535},
+                    CommandLineCase{"PortOfTwentyDigits", {"--port", "99999999999999999999"}, "127.0.0.1", 65535},
+                    CommandLineCase{"LastIpWins", {"--ip", "a", "--ip", "b"}, "b", 1976},
+                    CommandLineCase{"PortTakesTheNextOption", {"--port", "--ip", "10.0.0.1"}, "127.0.0.1", 0},
+                    CommandLineCase{"IpWithoutValue", {"--ip"}, "127.0.0.1", 1976},
+                    CommandLineCase{"PortWithoutValue", {"--port"}, "127.0.0.1", 1976},
+                    CommandLineCase{"SecondPortWithoutValue", {"--port", "1", "--port"}, "127.0.0.1", 1},
+                    CommandLineCase{"StrayArgumentFirst", {"stray", "--ip", "--port"}, "--port", 1976}),
+    [](testing::TestParamInfo<CommandLineCase> const& info) { return std::string(info.param.name); });
 
 TEST(VersionTest, RecordAndTitle)
 {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RangeCase{"NSP empty prefix", false, "", 1, 2, 1, Ports("", {{1, 1}, {2, 1}})},
                     RangeCase{"NSP one port is empty", false, "eth", 5, 5, 1, {}},
                     RangeCase{"NSP end above the last cage", false, "eth", 1, 31, 1, {}},
-                    RangeCase{"NSP step 0", false, "eth", 1, 24, 0, {}}));
+                    RangeCase{"NSP step 0", false, "eth", 1, 24, 0, {}}),
+    [](testing::TestParamInfo<RangeCase> const& info)
+    {
+        // "every second SFP port" is named EverySecondSFPPort.
+        std::string name;
+        bool wordStart = true;
+        for (char const* c = info.param.what; *c != '\0'; ++c)
+        {
+            if (std::isalnum(static_cast<unsigned char>(*c)) == 0)
+            {
+                wordStart = true;
+                continue;
+            }
+            name.push_back(wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c);
+            wordStart = false;
+        }
+        return name;
+    });
 
 } // namespace
