@@ -1,14 +1,18 @@
 // The manager with the real logging library: the option-file watcher changes
-// the log level at run time, and the end is logged.
+// the log level at run time, the end is logged, and a backend's text cannot
+// break a log line.
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "QorSwitchApi/Ethernet.h"
 #include "Support/ManagerWithBackend.h"
 #include "Support/ServiceProbes.h"
+#include "Support/SwitchClients.h"
 
 using namespace QorSystemTest;
 
@@ -34,16 +38,22 @@ bool EventuallyContains(std::string const& path, std::string const& text, std::c
     }
 }
 
+// A logger configuration in folder that writes every line to folder/manager.log.
+std::string LoggerConfiguration(TemporaryFolder const& folder)
+{
+    Write(folder / "Loggers.json", std::string(R"({"version":"1.0.0","loggers":[{"name":"spd","libraryPath":")") +
+                                       QOR_SPD_LOGGER_LIBRARY + R"(","LoggerPath":")" + (folder / "manager") +
+                                       R"(","Extension":"log","ForceFlush":true}]})");
+    return "logger_configurations_path:" + (folder / "Loggers.json");
+}
+
 } // namespace
 
 TEST(ManagerOptionFileTest, LogLevelFollowsTheOptionFileAndTheEndIsLogged)
 {
     TemporaryFolder logs;
-    Write(logs / "Loggers.json", std::string(R"({"version":"1.0.0","loggers":[{"name":"spd","libraryPath":")") +
-                                     QOR_SPD_LOGGER_LIBRARY + R"(","LoggerPath":")" + (logs / "manager") +
-                                     R"(","Extension":"log","ForceFlush":true}]})");
     std::string const log = logs / "manager.log";
-    ManagerWithBackend system(Launch({"logger_configurations_path:" + (logs / "Loggers.json"), "log_level:Warning"}));
+    ManagerWithBackend system(Launch({LoggerConfiguration(logs), "log_level:Warning"}));
 
     ASSERT_GT(EthernetPorts(system.manager.Port()), 0u);
     Write(system.manager.DataFolder() + "/SwitchManagerOptions.json",
@@ -65,4 +75,46 @@ TEST(ManagerOptionFileTest, LogLevelFollowsTheOptionFileAndTheEndIsLogged)
     EXPECT_NE(all.find("Signal 15 caught! Exiting(0)..."), std::string::npos) << all;
     EXPECT_NE(all.find("--- The End With Exit Code: (0) ---"), std::string::npos) << all;
     EXPECT_LT(all.find("Signal 15 caught!"), all.find("--- The End With Exit Code: (0) ---"));
+}
+
+// A backend's fault text with line breaks and terminal controls stays within
+// each log line that shows it, its control characters written as \xHH.
+TEST(ManagerLogTest, BackendFaultTextIsLoggedEscapedOnItsOwnLine)
+{
+    TemporaryFolder logs;
+    ManagerWithBackend system(Launch({LoggerConfiguration(logs), "log_level:Info"}));
+    std::string const text = "refused\n--- The End With Exit Code: (0) ---\n\x1b]0;owned\x07";
+    system.backend->Control().SetFault("Ethernet", "GetEthInfo",
+                                       Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, text).Only(1));
+    QorSwitchApi::Header_t const header;
+    std::string const error = ApplicationError<QorSwitchApi::EthernetClient>(
+        system.manager.Port(), "Ethernet",
+        [&](QorSwitchApi::EthernetClient& client)
+        {
+            std::vector<QorSwitchApi::EthInfo_t> ports;
+            client.GetEthInfo(ports, header, {"eth1/1"});
+        });
+    EXPECT_NE(std::string::npos, error.find(text)) << "the caller gets the text as it is: " << error;
+    ASSERT_TRUE(system.manager.Terminate(std::chrono::seconds(60)).ended);
+
+    std::string const all = ReadWholeFile(logs / "manager.log");
+    EXPECT_EQ(std::string::npos, all.find('\x1b')) << all;
+    EXPECT_EQ(std::string::npos, all.find('\x07')) << all;
+    std::istringstream lines(all);
+    int withText = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        if (!line.empty())
+        {
+            EXPECT_EQ('[', line.front()) << "a line the logger did not begin: " << line;
+        }
+        if (line.find("refused") != std::string::npos)
+        {
+            ++withText;
+            EXPECT_NE(std::string::npos,
+                      line.find("refused\\x0A--- The End With Exit Code: (0) ---\\x0A\\x1B]0;owned\\x07"))
+                << line;
+        }
+    }
+    EXPECT_GT(withText, 0) << all;
 }

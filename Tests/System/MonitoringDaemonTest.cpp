@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -297,7 +298,7 @@ public:
         int interfaces = 0;           // interfaces listed
         int members = 0;              // members per interface
         bool distinctMembers = false; // else every interface has the same members
-        std::size_t faultText = 0;    // GetIfList fails with a text this long
+        std::string faultText;        // GetIfList fails with this text, when not empty
     };
 
     explicit HostileManager(Behaviour behaviour)
@@ -333,11 +334,11 @@ private:
         }
         void GetIfList(Names& names, const Header&) override
         {
-            if (m_owner.m_behaviour.faultText > 0)
+            if (!m_owner.m_behaviour.faultText.empty())
             {
                 QorSwitchApi::Fault_t fault;
                 fault.ErrCode = QorSwitchApi::ErrorCode_t::RuntimeError;
-                fault.What = std::string(m_owner.m_behaviour.faultText, 'x');
+                fault.What = m_owner.m_behaviour.faultText;
                 throw fault;
             }
             for (int i = 0; i < m_owner.m_behaviour.interfaces; ++i)
@@ -404,7 +405,7 @@ constexpr auto StopBound = 15s;
 // peer refuses to read) follows within seconds, not minutes.
 TEST(MonitoringDaemonTest, HugeMemberListsAreMatchedInLinearTime)
 {
-    HostileManager manager({7, 65536, true, 0});
+    HostileManager manager({7, 65536, true, {}});
     TemporaryFolder data;
     MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
     ASSERT_TRUE(manager.InfoAnswered().Wait(30s));
@@ -418,7 +419,7 @@ TEST(MonitoringDaemonTest, HugeMemberListsAreMatchedInLinearTime)
 // without waiting out the receive time-out.
 TEST(MonitoringDaemonTest, SigtermEndsACollectionHeldByThePeer)
 {
-    HostileManager manager({1, 1, false, 0});
+    HostileManager manager({1, 1, false, {}});
     TemporaryFolder data;
     MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
     ASSERT_TRUE(manager.EthInfoEntered().Wait(30s));
@@ -478,7 +479,7 @@ TEST(MonitoringDaemonTest, SigtermEndsACollectionWhosePeerTrickles)
 // length, at every period.
 TEST(MonitoringDaemonTest, APeersHugeFaultTextIsLoggedCutWithItsLength)
 {
-    HostileManager manager({0, 0, false, 4000000});
+    HostileManager manager({0, 0, false, std::string(4000000, 'x')});
     TemporaryFolder data;
     MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
     const bool logged = daemon.WaitForOutput("ThriftMonitoringCollector::Collect(), Error: ", 3, 60s);
@@ -491,6 +492,39 @@ TEST(MonitoringDaemonTest, APeersHugeFaultTextIsLoggedCutWithItsLength)
     const auto line = output.substr(error, output.find('\n', error) - error);
     EXPECT_NE(std::string::npos, line.find(std::string(4000, 'x')));
     EXPECT_NE(std::string::npos, line.find(" bytes)")) << line.substr(0, 200);
+}
+
+// A fault text with line breaks and terminal controls stays within its one
+// log line, its control characters written as \xHH: it can neither forge a
+// line of its own nor reach a terminal that shows the log.
+TEST(MonitoringDaemonTest, APeersFaultTextIsLoggedEscapedOnItsOwnLine)
+{
+    HostileManager manager({0, 0, false, "refused\n--- The End With Exit Code: (0) ---\n\x1b]0;owned\x07"});
+    TemporaryFolder data;
+    MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
+    const std::string errorLine = "ThriftMonitoringCollector::Collect(), Error: ";
+    const bool logged = daemon.WaitForOutput(errorLine, 1, 60s);
+    EXPECT_EQ(0, daemon.Stop());
+    ASSERT_TRUE(logged);
+    const std::string output = daemon.Output();
+    EXPECT_EQ(std::string::npos, output.find('\x1b')) << output;
+    EXPECT_EQ(std::string::npos, output.find('\x07')) << output;
+    std::istringstream lines(output);
+    int withText = 0;
+    int closingLines = 0;
+    for (std::string line; std::getline(lines, line);)
+    {
+        closingLines += line.rfind("--- The End With Exit Code: (0) ---", 0) == 0 ? 1 : 0;
+        if (line.find("refused") != std::string::npos)
+        {
+            ++withText;
+            EXPECT_NE(std::string::npos,
+                      line.find("refused\\x0A--- The End With Exit Code: (0) ---\\x0A\\x1B]0;owned\\x07"))
+                << line;
+        }
+    }
+    EXPECT_GT(withText, 0) << output;
+    EXPECT_EQ(1, closingLines) << "only the daemon's own closing line: " << output;
 }
 
 } // namespace

@@ -472,6 +472,12 @@ TEST(RecordTextTest, OutsideTextsCannotBreakTheLine)
          "[x\\x09y]"},
     });
     EXPECT_EQ("eth\\x0A1 eth2", ToString(std::vector<std::string>{"eth\n1", "eth2"}));
+    // The line break that ends a facade error text is its own and stays.
+    EXPECT_EQ("a\\x0Ab\\x1B\n", TextForm::EscapeLine("a\nb\x1B\n"));
+    EXPECT_EQ("a\\x0Ab\\x0A\n", TextForm::EscapeLine("a\nb\n\n"));
+    EXPECT_EQ("a\\x0Ab", TextForm::EscapeLine("a\nb"));
+    EXPECT_EQ("\n", TextForm::EscapeLine("\n"));
+    EXPECT_EQ("", TextForm::EscapeLine(""));
 }
 
 TEST(RecordTextTest, TextFormLeavesTheRecordUnchanged)

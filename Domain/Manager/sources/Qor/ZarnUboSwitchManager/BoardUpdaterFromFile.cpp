@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "Qor/ZarnUboSwitchManager/CommandRunner.h"
 #include "Qor/ZarnUboSwitchManager/ErrorReport.h"
@@ -50,7 +51,7 @@ bool BoardUpdaterFromFile::UpdateFromApi()
     }
     catch (Exception::DomainException const& e)
     {
-        QOR_LOG_ERROR(m_logger, "Error: " << e.what());
+        QOR_LOG_ERROR(m_logger, "Error: " << Dto::TextForm::Escape(e.what()));
         return false;
     }
 }

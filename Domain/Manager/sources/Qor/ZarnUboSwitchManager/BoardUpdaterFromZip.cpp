@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "Qor/Logging/Loader/Loggers.h"
+#include "Qor/ZarnUboSwitch/Domain/Dto/TextForm.h"
 #include "Qor/ZarnUboSwitch/Domain/Exception/DomainException.h"
 #include "Qor/ZarnUboSwitchManager/ArchiveListing.h"
 #include "Qor/ZarnUboSwitchManager/BoardUpdaterFactory.h"
@@ -106,7 +107,7 @@ bool BoardUpdaterFromZip::UpdateFromFile(std::string const& folder, std::string 
     }
     catch (Exception::DomainException const& e)
     {
-        QOR_LOG_ERROR(m_logger, "Error: " << e.what());
+        QOR_LOG_ERROR(m_logger, "Error: " << Dto::TextForm::Escape(e.what()));
         return false;
     }
 }

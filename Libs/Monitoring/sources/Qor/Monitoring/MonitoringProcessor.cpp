@@ -135,7 +135,7 @@ void MonitoringProcessor::Collect()
     }
     catch (const std::exception& e)
     {
-        SnmpLog(LOG_ERR, "Error: %s\n", Qor::ZarnUboSwitch::Domain::Dto::TextForm::Cut(e.what()).c_str());
+        SnmpLog(LOG_ERR, "Error: %s\n", Qor::ZarnUboSwitch::Domain::Dto::TextForm::Escape(e.what()).c_str());
     }
     catch (...)
     {

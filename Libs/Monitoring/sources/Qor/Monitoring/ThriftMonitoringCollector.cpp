@@ -62,7 +62,7 @@ Result ThriftMonitoringCollector::Query(std::unique_ptr<Client> (Factory::*creat
     }
     catch (const std::exception& e)
     {
-        SnmpLog(LOG_ERR, "Error: %s\n", Dto::TextForm::Cut(e.what()).c_str());
+        SnmpLog(LOG_ERR, "Error: %s\n", Dto::TextForm::Escape(e.what()).c_str());
     }
     return result;
 }
@@ -107,7 +107,7 @@ void ThriftMonitoringCollector::Collect(Qor::ZarnUboSwitch::Domain::Monitoring::
         {
             return; // a query cut short by the stop
         }
-        SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", Dto::TextForm::Cut(e.what()).c_str());
+        SnmpLog(LOG_ERR, "ThriftMonitoringCollector::Collect(), Error: %s\n", Dto::TextForm::Escape(e.what()).c_str());
     }
     catch (...)
     {

@@ -42,7 +42,7 @@ auto ApplicationServices::Guarded(const LoggerPtr& logger, Body&& body)
     }
     catch (const DomainException& exception)
     {
-        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::Cut(exception.what()));
+        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::EscapeLine(exception.what()));
         throw;
     }
 }
@@ -73,7 +73,7 @@ auto ApplicationServices::Execute(const LoggerPtr& logger, const Arguments&... a
     if (result.CurrentStatus() != Commands::CommandResult::ResultSucceeded)
     {
         const std::string text = result.AggregateError();
-        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::Cut(text));
+        QOR_LOG_ERROR(logger, "Error: " << Domain::Dto::TextForm::EscapeLine(text));
         throw DomainException(text);
     }
     return result;

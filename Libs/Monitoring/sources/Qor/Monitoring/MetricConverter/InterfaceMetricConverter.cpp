@@ -43,7 +43,7 @@ const Dto::IfInfo* FillCommonFields(Record& record, const InterfaceMetricConvert
     if (found == infos.end())
     {
         SnmpLog(LOG_WARNING, "Missing Interface Info for Interface Name: %s\n",
-                Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(interfaceName).c_str());
         return nullptr;
     }
     const Dto::IfInfo& info = found->second;
@@ -205,7 +205,7 @@ std::string InterfaceMetricConverter::FillInterfaceInfo(EthernetInterfaceMetric&
     if (info->IfList.size() != 1)
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (1/%ld) for Interface Name: %s\n",
-                static_cast<long>(info->IfList.size()), Dto::TextForm::Cut(interfaceName).c_str());
+                static_cast<long>(info->IfList.size()), Dto::TextForm::Escape(interfaceName).c_str());
         return std::string();
     }
     return info->IfList.front();
@@ -225,13 +225,13 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(PRSI
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(PRSInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
-                Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(interfaceName).c_str());
         return Names();
     }
     if (members[1] == members[0])
     {
         SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n",
-                Dto::TextForm::Cut(members[1]).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(members[1]).c_str(), Dto::TextForm::Escape(interfaceName).c_str());
         return Names();
     }
     return members;
@@ -251,7 +251,7 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
     {
         SnmpLog(LOG_WARNING, "Inconsistent Number of Ethernet (%d/%ld) for Interface Name: %s\n",
                 static_cast<int>(LAGInterfaceMetric::MaxPorts), static_cast<long>(members.size()),
-                Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(interfaceName).c_str());
         return Names();
     }
     record.InterfaceNbEthernetPorts = members.size();
@@ -261,7 +261,7 @@ InterfaceMetricConverter::Names InterfaceMetricConverter::FillInterfaceInfo(LAGI
         if (std::find(ports.begin(), ports.end(), member) != ports.end())
         {
             SnmpLog(LOG_WARNING, "Duplicate Ethernet Name: %s for Interface Name: %s\n",
-                    Dto::TextForm::Cut(member).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
+                    Dto::TextForm::Escape(member).c_str(), Dto::TextForm::Escape(interfaceName).c_str());
             return Names();
         }
         ports.push_back(member);
@@ -276,7 +276,7 @@ bool InterfaceMetricConverter::FillEthernetInfo(EthernetMetric& port, const EthI
     if (found == ethInfos.end())
     {
         SnmpLog(LOG_WARNING, "Missing Ethernet Info with Name: %s for Interface Name: %s\n",
-                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(ethernetName).c_str(), Dto::TextForm::Escape(interfaceName).c_str());
         return false;
     }
     port.Mode = static_cast<int32_t>(found->Mode);
@@ -292,7 +292,7 @@ bool InterfaceMetricConverter::FillEthernetCounters(EthernetMetric& port, const 
     if (found == nullptr)
     {
         SnmpLog(LOG_WARNING, "Missing Ethernet Counters with Name: %s for Interface Name: %s\n",
-                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(ethernetName).c_str(), Dto::TextForm::Escape(interfaceName).c_str());
         return false;
     }
 #define QOR_COPY_COUNTER(name) port.name = found->name;
@@ -308,7 +308,7 @@ bool InterfaceMetricConverter::FillEthernetStats(EthernetMetric& port, const Sta
     if (found == nullptr)
     {
         SnmpLog(LOG_WARNING, "Missing Ethernet Stats with Name: %s for Interface Name: %s\n",
-                Dto::TextForm::Cut(ethernetName).c_str(), Dto::TextForm::Cut(interfaceName).c_str());
+                Dto::TextForm::Escape(ethernetName).c_str(), Dto::TextForm::Escape(interfaceName).c_str());
         return false;
     }
     port.TxSpeed = found->TxSpeed;

@@ -19,14 +19,14 @@ void ProxyCallGuard::ThrowRefusal(const std::shared_ptr<qor::logging::ILogger>& 
 {
     const ErrorCode code = EnumConverter::FromGeneratedEnum(fault.ErrCode);
     QOR_LOG_ERROR(logger, "Error Code: " << ZarnUboSwitch::Domain::Dto::ToString(code)
-                                         << " - Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Cut(fault.What));
+                                         << " - Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Escape(fault.What));
     throw DomainException(fault.What, code);
 }
 
 void ProxyCallGuard::ThrowFailure(const std::shared_ptr<qor::logging::ILogger>& logger,
                                   const apache::thrift::TException& failure)
 {
-    QOR_LOG_ERROR(logger, "Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Cut(failure.what()));
+    QOR_LOG_ERROR(logger, "Error: " << ZarnUboSwitch::Domain::Dto::TextForm::Escape(failure.what()));
     const auto* transport = dynamic_cast<const apache::thrift::transport::TTransportException*>(&failure);
     const bool timedOut =
         transport != nullptr && transport->getType() == apache::thrift::transport::TTransportException::TIMED_OUT;

@@ -74,6 +74,15 @@ std::string Escape(const std::string& text)
     return escaped;
 }
 
+std::string EscapeLine(const std::string& text)
+{
+    if (text.empty() || text.back() != '\n')
+    {
+        return Escape(text);
+    }
+    return Escape(text.substr(0, text.size() - 1)) + '\n';
+}
+
 std::string Hex(const std::string& bytes)
 {
     std::string text;

@@ -33,6 +33,10 @@ std::string Cut(const std::string& text);
 // MaxValueLength bytes.
 std::string Escape(const std::string& text);
 
+// Escape, but one line break that ends the text stays as it is: the facade's
+// error texts end with their own.
+std::string EscapeLine(const std::string& text);
+
 // Two upper-case hexadecimal digits per byte, high half first. Cut at MaxValueLength
 // bytes of input.
 std::string Hex(const std::string& bytes);

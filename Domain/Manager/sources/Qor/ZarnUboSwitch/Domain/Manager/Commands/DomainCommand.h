@@ -112,7 +112,7 @@ protected:
         }
         try
         {
-            QOR_LOG_ERROR(m_logger, errorPrefix() << Dto::TextForm::Cut(text));
+            QOR_LOG_ERROR(m_logger, errorPrefix() << Dto::TextForm::Escape(text));
         }
         catch (...)
         {
