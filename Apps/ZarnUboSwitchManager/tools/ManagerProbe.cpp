@@ -3,6 +3,7 @@
 // byte fields as numbers.
 //
 //   manager-probe [--host 127.0.0.1] [--port 9090]
+//   manager-probe --help
 
 #include <cstdlib>
 #include <iostream>
@@ -75,9 +76,11 @@ std::string Text(Struct const& value)
     return line;
 }
 
+constexpr char const* UsageText = "usage: manager-probe [--host ADDRESS] [--port N]";
+
 int Usage()
 {
-    std::cerr << "usage: manager-probe [--host ADDRESS] [--port N]" << std::endl;
+    std::cerr << UsageText << std::endl;
     return 2;
 }
 
@@ -90,6 +93,11 @@ int main(int argc, char** argv)
     for (int k = 1; k < argc; ++k)
     {
         std::string const option = argv[k];
+        if (option == "--help")
+        {
+            std::cout << UsageText << std::endl;
+            return 0;
+        }
         if (k + 1 >= argc)
             return Usage();
         std::string const value = argv[++k];

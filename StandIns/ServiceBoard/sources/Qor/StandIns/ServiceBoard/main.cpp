@@ -47,8 +47,13 @@ extern "C" void onStop(int)
     (void)!::write(stopPipe[1], &byte, 1);
 }
 
+constexpr const char* Usage = "usage: service-board-standin [--address 127.0.0.1] [--port 1979] [--tcp-port 0]\n"
+                              "                             [--control-port 0] "
+                              "[--update-file service-board-update.bin]\n";
+
 struct Options
 {
+    bool help = false;
     std::string address = "127.0.0.1";
     uint16_t port = 1979;
     uint16_t tcpPort = 0;
@@ -71,6 +76,11 @@ Options parseOptions(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
     {
         const std::string name = argv[i];
+        if (name == "--help")
+        {
+            options.help = true;
+            return options;
+        }
         if (i + 1 >= argc)
             throw std::invalid_argument("missing value after " + name);
         const std::string value = argv[++i];
@@ -397,6 +407,11 @@ int main(int argc, char** argv)
     try
     {
         const Options options = parseOptions(argc, argv);
+        if (options.help)
+        {
+            std::cout << Usage;
+            return 0;
+        }
         if (::pipe2(stopPipe, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe failed");
         std::signal(SIGTERM, onStop);
