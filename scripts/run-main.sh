@@ -73,27 +73,44 @@ JSON
 # Every process of the main job: its name, its process id, in start order.
 names=()
 pids=()
+# Why the last ready check failed, when it can tell.
+not_ready=""
+
+# until_ready <seconds> <check> [<process id>]: true once the check passes;
+# false when the bound passes first or the process ends.
+until_ready() {
+  local end=$((SECONDS + $1)) check="$2" pid="${3:-}"
+  while ((SECONDS < end)); do
+    if "$check"; then return 0; fi
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then return 1; fi
+    sleep 0.1
+  done
+  return 1
+}
 
 # start <name> <ready check> <program> <arguments...>: starts the program with
 # its output in <name>.out and waits until the ready check (a command) passes;
-# stops everything when the program ends first or never gets ready.
+# stops everything when the program ends first or never gets ready. The
+# terminal's hang-up, Ctrl-C and Ctrl-\ reach every program of the job's
+# process group: the programs ignore them and are stopped with SIGTERM below,
+# as on every other stop.
 start() {
   local name="$1" ready="$2"
   shift 2
-  "$@" > "$run/$name.out" 2>&1 < /dev/null &
+  (trap '' HUP INT QUIT; exec "$@") > "$run/$name.out" 2>&1 < /dev/null &
   names+=("$name")
   pids+=("$!")
-  for _ in $(seq 150); do
-    if "$ready"; then return 0; fi
-    if ! kill -0 "$!" 2>/dev/null; then
-      echo "$name ended before it was ready:"
-      cat "$run/$name.out"
-      exit 1
-    fi
-    sleep 0.1
-  done
-  echo "$name was not ready after 15 s:"
-  cat "$run/$name.out"
+  not_ready=""
+  if until_ready 30 "$ready" "$!"; then return 0; fi
+  if ! kill -0 "$!" 2>/dev/null; then
+    echo "$name ended before it was ready:"
+    cat "$run/$name.out"
+  elif [ -n "$not_ready" ]; then
+    echo "$name was not ready after 30 s: $not_ready"
+  else
+    echo "$name was not ready after 30 s:"
+    cat "$run/$name.out"
+  fi
   exit 1
 }
 
@@ -103,6 +120,10 @@ stop() {
   [ -z "$stopped" ] || return 0
   stopped=yes
   trap '' INT TERM HUP PIPE
+  if [ -n "${watcher:-}" ]; then
+    kill "$watcher" 2>/dev/null || true
+    wait "$watcher" 2>/dev/null || true
+  fi
   {
     echo
     echo "Stopping ${names[*]:-nothing}..."
@@ -115,6 +136,8 @@ stop() {
       tail -n 1 "$run/manager.out" 2>/dev/null || true
     fi
   done
+  # snmpd leaves its AgentX socket behind.
+  rm -f "$run/snmp/ax.sock"
 }
 trap 'stop; exit 130' INT
 trap 'stop; exit 143' TERM
@@ -122,8 +145,41 @@ trap 'stop; exit 129' HUP
 trap 'stop; exit 141' PIPE
 trap stop EXIT
 
+# A closed output pipe (the end of `run-main.sh | tee`) shows only on a write,
+# and the job writes nothing while it runs: a watcher polls standard output for
+# the reader's end and then stops the job as a broken pipe would. Like the
+# programs, it ignores the terminal's signals; it ends with the script.
+(trap '' HUP INT QUIT; exec perl -MIO::Poll=POLLERR,POLLHUP -e '
+  my ($script, $parent) = ($ARGV[0], getppid());
+  while (getppid() == $parent) {
+    my @out = (1, 0);
+    IO::Poll::_poll(1000, @out);
+    if ($out[1] & (POLLERR | POLLHUP)) { kill "PIPE", $script; exit 0; }
+  }' "$$") &
+watcher=$!
+
 backend_ready() { grep -q '^ready ' "$run/backend.out" 2>/dev/null; }
-manager_ready() { "$probe" --port 9090 > "$run/probe.out" 2>&1; }
+
+# The manager is ready when it listens on each of its ports itself and answers
+# a call there; a port held by another program is named with that program.
+manager_ports=(9090 9091 9092)
+manager_ready() {
+  local port listener holders=""
+  for port in "${manager_ports[@]}"; do
+    for listener in $(ss -Hltnp "sport = :$port" 2>/dev/null | grep -o 'pid=[0-9]*' | sort -u); do
+      [ "${listener#pid=}" = "${pids[-1]}" ] ||
+        holders+="${holders:+, }pid ${listener#pid=} ($(ps -o args= -p "${listener#pid=}" 2>/dev/null))"
+    done
+    if [ -n "$holders" ]; then
+      not_ready="port $port is held by another program: $holders"
+      return 1
+    fi
+    if ! "$probe" --port "$port" > "$run/probe-$port.out" 2>&1; then
+      not_ready="port $port: $(tail -n 1 "$run/probe-$port.out")"
+      return 1
+    fi
+  done
+}
 
 # Port 1976 and the manager's ports must be free.
 backend_options=(--address 127.0.0.1 --port 1976)
@@ -139,7 +195,7 @@ start manager manager_ready "$manager" \
   "data_setup_folder:$run/data" log_level:Info
 echo "Manager: $(grep -m 1 '^project name:' "$run/manager.out")"
 echo "Through the manager on port 9090:"
-head -n 6 "$run/probe.out" | sed 's/^/  /'
+head -n 6 "$run/probe-9090.out" | sed 's/^/  /'
 
 # The monitoring daemon polls the manager's monitoring port (9092) and serves
 # the private MIB as AgentX sub-agent of a private snmpd master on
@@ -149,6 +205,7 @@ mib=1.3.6.1.4.1.8642.3.5.1
 if [ -x "$monitoring" ] && command -v snmpd > /dev/null && command -v snmpwalk > /dev/null; then
   snmp="$run/snmp"
   mkdir -p "$snmp/master" "$snmp/subagent"
+  rm -f "$snmp/ax.sock"
   cat > "$snmp/snmpd.conf" <<CONF
 master agentx
 agentXSocket unix:$snmp/ax.sock
@@ -164,11 +221,20 @@ CONF
     snmpwalk -v2c -c public -On "127.0.0.1:$snmp_port" "$mib" > "$run/walk.out" 2>&1 &&
       grep -q "^\.$mib\.[0-9]" "$run/walk.out"
   }
+  # The first collection comes one period after the start: until then the
+  # Ethernet count (the MIB's first scalar) is 0.
+  collected() {
+    [[ "$(snmpget -v2c -c public -Oqv "127.0.0.1:$snmp_port" "$mib.1.1.0" 2>/dev/null)" =~ ^[1-9][0-9]*$ ]]
+  }
   start snmpd snmpd_ready env "SNMP_PERSISTENT_DIR=$snmp/master" \
     snmpd -f -Lo -C -c "$snmp/snmpd.conf"
   start monitoring monitoring_ready env "SNMPCONFPATH=$snmp" "SNMP_PERSISTENT_DIR=$snmp/subagent" \
     "$monitoring" remote_ip_address:127.0.0.1 remote_port_number:9092 collect_metrics_period:5 \
     "data_setup_folder:$run/data"
+  if ! until_ready 30 collected "${pids[-1]}"; then
+    echo "Monitoring daemon: no collection within 30 s (see $run/monitoring.out); the MIB holds no data yet."
+  fi
+  monitoring_ready || true
   echo "Monitoring daemon: SNMP sub-agent of snmpd on 127.0.0.1:$snmp_port; the start of a walk of $mib:"
   head -n 6 "$run/walk.out" | sed 's/^/  /'
 fi
@@ -177,5 +243,12 @@ echo "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the ap
 echo "(host name $(hostname); appliance files in $appliance)."
 echo "Output in $run (manager.out, log/). Press Ctrl-C to stop."
 
-# Until one of them ends or a signal comes.
-wait -n "${pids[@]}" || true
+# Until one of them ends or a signal comes. No wait builtin: a signal that
+# interrupts it can lose the status of a child ending at the same moment, and
+# then the stop waits for that child forever. A trap runs once the sleep is
+# over.
+running() {
+  local pid
+  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null || return 1; done
+}
+while running; do sleep 1; done

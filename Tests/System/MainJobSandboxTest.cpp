@@ -1,10 +1,12 @@
 // The main job (scripts/run-main.sh) in its appliance sandbox, with a network
 // namespace of its own: management calls through the manager's port change
 // the sandbox's files and reach only the recording stand-ins, and this
-// machine's network files and host name stay byte for byte as they were.
+// machine's network files and host name stay byte for byte as they were; the
+// job's start-up lines are true and every way of stopping it stops it cleanly.
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -14,8 +16,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -88,18 +92,28 @@ class MainJob
 {
 public:
     // searchPath: put first in PATH (empty: PATH as it is); buildFolder: where
-    // the job's programs are.
+    // the job's programs are; pipedOutput: standard output into a pipe that the
+    // test reads (as `run-main.sh | tee` does) instead of the log file.
     explicit MainJob(std::string const& runFolder, std::string const& searchPath = {},
-                     std::string const& buildFolder = QOR_TEST_BINARY_DIR)
+                     std::string const& buildFolder = QOR_TEST_BINARY_DIR, bool pipedOutput = false)
         : m_output(runFolder + "/main-job.log")
     {
         std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
+        int pipe[2] = {-1, -1};
+        if (pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
+            return;
         m_pid = ::fork();
         if (m_pid == 0)
         {
             ::setpgid(0, 0);
+            // As from a terminal's shell, whatever this test was started with.
+            for (int const signal : {SIGINT, SIGQUIT, SIGHUP, SIGPIPE, SIGTERM})
+                ::signal(signal, SIG_DFL);
+            sigset_t none;
+            sigemptyset(&none);
+            ::sigprocmask(SIG_SETMASK, &none, nullptr);
             int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(out, STDOUT_FILENO);
+            ::dup2(pipedOutput ? pipe[1] : out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
             ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
             ::setenv("QOR_MAIN_OWN_NETWORK", "1", 1);
@@ -114,9 +128,16 @@ public:
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
+        if (pipedOutput)
+        {
+            ::close(pipe[1]);
+            m_reader = pipe[0];
+            ::fcntl(m_reader, F_SETFL, O_NONBLOCK);
+        }
     }
     ~MainJob()
     {
+        CloseOutput();
         if (m_pid <= 0 || m_ended)
             return;
         ::kill(-m_pid, SIGTERM);
@@ -128,12 +149,26 @@ public:
     }
 
     pid_t Pid() const { return m_pid; }
-    std::string Output() const { return ReadWholeFile(m_output); }
+    // Standard error and output, with what the pipe holds so far.
+    std::string Output()
+    {
+        char chunk[4096];
+        for (ssize_t got; m_reader >= 0 && (got = ::read(m_reader, chunk, sizeof chunk)) > 0;)
+            m_piped.append(chunk, static_cast<size_t>(got));
+        return ReadWholeFile(m_output) + m_piped;
+    }
+    // Closes the reading end of the output pipe, as a reader that ends.
+    void CloseOutput()
+    {
+        if (m_reader >= 0)
+            ::close(m_reader);
+        m_reader = -1;
+    }
 
     // False when the job ended or did not print its serving line in time.
     bool WaitUntilServing()
     {
-        for (auto until = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < until;)
+        for (auto until = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < until;)
         {
             if (Output().find("Press Ctrl-C to stop.") != std::string::npos)
                 return true;
@@ -149,12 +184,14 @@ public:
         return false;
     }
 
-    // The wait status, once ended within the bound (signal 0: only waits).
-    std::optional<int> Stop(int signal)
+    // Sends the signal to the script, or to the job's whole process group as a
+    // terminal does (signal 0: only waits); the wait status, once ended within
+    // the bound.
+    std::optional<int> Stop(int signal, bool wholeGroup = false, std::chrono::seconds bound = 30s)
     {
         if (!m_ended && signal != 0)
-            ::kill(m_pid, signal);
-        if (!Wait(30s))
+            ::kill(wholeGroup ? -m_pid : m_pid, signal);
+        if (!Wait(bound))
             return std::nullopt;
         return m_status;
     }
@@ -180,9 +217,49 @@ private:
 
     std::string m_output;
     pid_t m_pid = -1;
+    int m_reader = -1;
+    std::string m_piped;
     bool m_ended = false;
     int m_status = 0;
 };
+
+// True once nothing of the process group is left, within the bound.
+bool GroupEnds(pid_t group, std::chrono::seconds bound = 30s)
+{
+    for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(50ms))
+    {
+        if (::kill(-group, 0) != 0)
+            return true;
+    }
+    return false;
+}
+
+// A build folder with this build's manager, probe and logging plug-in, and
+// the given shell script as the stand-in backend (no monitoring daemon).
+std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& backendScript)
+{
+    namespace fs = std::filesystem;
+    std::string const build = folder / "build";
+    std::string const real = QOR_TEST_BINARY_DIR;
+    for (char const* program : {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
+                                "Apps/ZarnUboSwitchManager/manager-probe", "QorSpdLogger/libQor.Spd.Logger.so"})
+    {
+        fs::create_directories(fs::path(build + "/" + program).parent_path());
+        fs::create_symlink(real + "/" + program, build + "/" + program);
+    }
+    std::string const backend = build + "/StandIns/SwitchBackend/switch-backend-standin";
+    fs::create_directories(fs::path(backend).parent_path());
+    std::ofstream(backend) << backendScript;
+    fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                 fs::perms::others_read | fs::perms::others_exec);
+    return build;
+}
+
+bool OnPath(std::string const& program)
+{
+    return std::system(("command -v " + program + " > /dev/null").c_str()) == 0;
+}
 
 // Moves this thread into the job's network namespace (the job's shell runs in
 // it), so that 127.0.0.1 is the sandbox's loopback.
@@ -332,26 +409,117 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
     EXPECT_TRUE(HostState::Now() == before) << "this machine's network files or host name changed";
 }
 
-TEST(MainJobSandbox, EachStopSignalStopsBothProcesses)
+TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
 {
     if (::geteuid() != 0)
         GTEST_SKIP() << "the appliance sandbox needs root";
     if (!NamespacesAllowed())
         GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
 
-    for (int const signal : {SIGINT, SIGTERM, SIGHUP, SIGPIPE})
+    // signal 0: the reader of the job's output pipe goes away.
+    struct Case
     {
-        SCOPED_TRACE(::strsignal(signal));
+        char const* what;
+        int signal;
+        bool wholeGroup;
+    };
+    for (Case const& stop :
+         {Case{"SIGINT to the script", SIGINT, false}, Case{"SIGTERM to the script", SIGTERM, false},
+          Case{"SIGHUP to the script", SIGHUP, false}, Case{"SIGPIPE to the script", SIGPIPE, false},
+          Case{"a closed terminal: SIGHUP to the group", SIGHUP, true},
+          Case{"Ctrl-C: SIGINT to the group", SIGINT, true}, Case{"the output pipe's reader ends", 0, false}})
+    {
+        SCOPED_TRACE(stop.what);
         TemporaryFolder run;
-        MainJob job(run.Path());
+        bool const piped = stop.signal == 0;
+        MainJob job(run.Path(), {}, QOR_TEST_BINARY_DIR, piped);
         ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
-        auto const status = job.Stop(signal);
+        if (piped)
+            job.CloseOutput();
+        auto const status = job.Stop(stop.signal, stop.wholeGroup);
         ASSERT_TRUE(status.has_value()) << job.Output();
-        // Both processes are gone: nothing of the job's process group is left.
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + (piped ? SIGPIPE : stop.signal))
+            << *status << "\n"
+            << job.Output();
+        // Every process is gone: nothing of the job's process group is left,
+        // and the manager ended with its closing line.
         EXPECT_EQ(::kill(-job.Pid(), 0), -1);
-        EXPECT_NE(job.Output().find("Stopping backend manager"), std::string::npos) << job.Output();
-        EXPECT_NE(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
+        if (!piped)
+        {
+            EXPECT_NE(job.Output().find("Stopping backend manager"), std::string::npos) << job.Output();
+        }
+        std::string const manager = ReadWholeFile(run / "manager.out");
+        EXPECT_NE(manager.find("--- The End With Exit Code: (0) ---"), std::string::npos) << manager;
+        // snmpd's AgentX socket goes with it.
+        EXPECT_NE(::access((run / "snmp/ax.sock").c_str(), F_OK), 0);
     }
+}
+
+TEST(MainJobSandbox, PrintedWalkShowsTheFirstCollection)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (!OnPath("snmpd") || !OnPath("snmpwalk") ||
+        ::access(QOR_TEST_BINARY_DIR "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring", X_OK) != 0)
+        GTEST_SKIP() << "the job runs the monitoring daemon only with snmpd, snmpwalk and the daemon built";
+
+    TemporaryFolder run;
+    MainJob job(run.Path());
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+    // The walk's first line is the Ethernet count, which the first collection sets.
+    std::smatch count;
+    std::string const output = job.Output();
+    ASSERT_TRUE(std::regex_search(output, count,
+                                  std::regex("the start of a walk of 1\\.3\\.6\\.1\\.4\\.1\\.8642\\.3\\.5\\.1:\n"
+                                             "  \\.1\\.3\\.6\\.1\\.4\\.1\\.8642\\.3\\.5\\.1\\.1\\.1\\.0 = "
+                                             "Counter32: ([0-9]+)\n")))
+        << output;
+    EXPECT_EQ(count[1], "48") << output;
+    EXPECT_EQ(output.find("no collection within"), std::string::npos) << output;
+}
+
+TEST(MainJobSandbox, ManagerPortHeldByAnotherProgramFailsTheStart)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+
+    // A backend that first has a second stand-in take 127.0.0.1:9091 in the
+    // job's network, which answers the probe's calls as the manager would,
+    // for as long as the backend runs. Only the run folder is written through
+    // from the sandbox.
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "run");
+    std::string const holder = folder / "run/holder.log";
+    std::ostringstream backend;
+    backend << "#!/bin/bash\n"
+            << "real=" QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin\n"
+            << "exec 3> >(exec \"$real\" --address 127.0.0.1 --port 9091 --exit-on-stdin-eof > " << holder << " 2>&1)\n"
+            << "for _ in $(seq 300); do grep -qs '^ready ' " << holder << " && break; sleep 0.1; done\n"
+            << "exec \"$real\" \"$@\"\n";
+    std::string const build = BuildWithBackend(folder, backend.str());
+
+    MainJob job(folder / "run", {}, build);
+    ASSERT_FALSE(job.WaitUntilServing()) << job.Output();
+    auto const status = job.Stop(0, false, 120s);
+    ASSERT_TRUE(status.has_value()) << job.Output();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Output();
+    std::string const output = job.Output();
+    EXPECT_NE(ReadWholeFile(holder).find("ready address=127.0.0.1 port=9091"), std::string::npos)
+        << ReadWholeFile(holder);
+    EXPECT_NE(output.find("manager was not ready after 30 s: port 9091 is held by another program: pid "),
+              std::string::npos)
+        << output;
+    EXPECT_NE(output.find("switch-backend-standin --address 127.0.0.1 --port 9091 --exit-on-stdin-eof)"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("Serving on"), std::string::npos) << output;
+    // The manager was stopped, not left serving half.
+    EXPECT_NE(ReadWholeFile(folder / "run/manager.out").find("The End With Exit Code"), std::string::npos);
+    EXPECT_TRUE(GroupEnds(job.Pid()));
 }
 
 TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
@@ -390,16 +558,11 @@ TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
 
     // A backend that fails at once, and the closing line of an earlier run.
     TemporaryFolder folder;
-    std::string const backendFolder = folder / "build/StandIns/SwitchBackend";
-    ASSERT_EQ(std::system(("mkdir -p " + backendFolder + " " + (folder / "run")).c_str()), 0);
-    {
-        std::ofstream backend(backendFolder + "/switch-backend-standin");
-        backend << "#!/bin/sh\necho \"cannot listen on 127.0.0.1:1976\"\nexit 1\n";
-        std::ofstream(folder / "run/manager.out") << "--- The End With Exit Code: (0) ---\n";
-    }
-    ASSERT_EQ(::chmod((backendFolder + "/switch-backend-standin").c_str(), 0755), 0);
+    std::string const build = BuildWithBackend(folder, "#!/bin/sh\necho \"cannot listen on 127.0.0.1:1976\"\nexit 1\n");
+    std::filesystem::create_directories(folder / "run");
+    std::ofstream(folder / "run/manager.out") << "--- The End With Exit Code: (0) ---\n";
 
-    MainJob job(folder / "run", {}, folder / "build");
+    MainJob job(folder / "run", {}, build);
     EXPECT_FALSE(job.WaitUntilServing());
     auto const status = job.Stop(0);
     ASSERT_TRUE(status.has_value());
