@@ -374,6 +374,16 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
                   "Management::RebootFromManagement method");
         EXPECT_EQ(backendReboots(), 2u);
         EXPECT_EQ(calls().size(), 4u);
+        // A reboot the backend refuses is done by the local reboot program; the
+        // caller still learns of the refusal.
+        control.SetFault("GeneralPurpose", "Reboot",
+                         Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "reboot refused").Only(1));
+        std::string const refused =
+            ApplicationError<QorZarnAPI::ManagementClient>(ManagerPort, "Management",
+                                                           [](QorZarnAPI::ManagementClient& client) { client.Reboot(); });
+        EXPECT_NE(refused.find("reboot refused"), std::string::npos) << refused;
+        EXPECT_EQ(backendReboots(), 3u);
+        EXPECT_EQ(calls(), (Recorded{"ifdown -a", "ifup -a", "ifdown -a", "ifup -a", "reboot"}));
 
         // Log extraction runs as a task and leaves its archive in the sandbox's /data.
         QorZarnAPI::Task_t task;
@@ -399,7 +409,7 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
             ::closedir(folder);
         }
         EXPECT_TRUE(archived) << "no archive in " << appliance << "/data/tmp/ExtractLogs";
-        EXPECT_EQ(calls().size(), 4u);
+        EXPECT_EQ(calls().size(), 5u);
 
         // SIGTERM stops the job, the manager with its closing line first.
         auto const status = job.Stop(SIGTERM);

@@ -24,6 +24,7 @@
 #include "Qor/ZarnUboSwitchManager/DynamicParametersUpdater.h"
 #include "Qor/ZarnUboSwitchManager/InputParameters.h"
 #include "Qor/ZarnUboSwitchManager/Menu.h"
+#include "Qor/ZarnUboSwitchManager/NetworkReboot.h"
 #include "Qor/ZarnUboSwitchManager/PrintUsage.h"
 #include "Qor/ZarnUboSwitchManager/PrintVersion.h"
 #include "Qor/ZarnUboSwitchManager/SwitchModeRetriever.h"
@@ -71,6 +72,9 @@ int RunManager(InputParameters::Parameters const& parameters, std::shared_ptr<IA
     // Firmware the backend refuses goes to the appliance's updater program.
     Qor::ZarnUboSwitch::Domain::Manager::ApplianceServices::SetBoardUpdaterFactory(
         std::make_shared<Qor::ZarnUboSwitch::Domain::Manager::BoardUpdaterFactoryAdapter>());
+    // A reboot the backend cannot be asked for is done by the appliance's reboot program.
+    Qor::ZarnUboSwitch::Domain::Manager::ApplianceServices::SetLocalReboot(
+        std::make_shared<Qor::ZarnUboSwitch::Domain::Manager::NetworkReboot>());
 
     // The bundle is a temporary, so that the reset below is the facade's last reference.
     auto const threadPoolServer = [&](int port)
