@@ -86,6 +86,16 @@ bool NamespacesAllowed()
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// Why the appliance sandbox cannot run here; empty when it can.
+std::string SandboxRefusal()
+{
+    if (::geteuid() != 0)
+        return "the appliance sandbox needs root";
+    if (!NamespacesAllowed())
+        return "this kernel refuses mount, UTS and network namespaces (unshare)";
+    return {};
+}
+
 // The main job as a process group of its own; the destructor ends what still
 // runs.
 class MainJob
@@ -273,15 +283,6 @@ bool JoinNetwork(pid_t pid)
     return joined;
 }
 
-std::vector<std::string> Lines(std::string const& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 template <typename Call>
 void Management(Call const& call)
 {
@@ -292,10 +293,8 @@ void Management(Call const& call)
 
 TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed())
-        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
 
     HostState const before = HostState::Now();
     TemporaryFolder run;
@@ -421,10 +420,8 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 
 TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed())
-        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
 
     // signal 0: the reader of the job's output pipe goes away.
     struct Case
@@ -467,10 +464,8 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
 
 TEST(MainJobSandbox, PrintedWalkShowsTheFirstCollection)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed())
-        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
     if (!OnPath("snmpd") || !OnPath("snmpwalk") ||
         ::access(QOR_TEST_BINARY_DIR "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring", X_OK) != 0)
         GTEST_SKIP() << "the job runs the monitoring daemon only with snmpd, snmpwalk and the daemon built";
@@ -492,10 +487,8 @@ TEST(MainJobSandbox, PrintedWalkShowsTheFirstCollection)
 
 TEST(MainJobSandbox, ManagerPortHeldByAnotherProgramFailsTheStart)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed())
-        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
 
     // A backend that first has a second stand-in take 127.0.0.1:9091 in the
     // job's network, which answers the probe's calls as the manager would,
@@ -561,10 +554,8 @@ TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
 
 TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "the appliance sandbox needs root";
-    if (!NamespacesAllowed())
-        GTEST_SKIP() << "this kernel refuses mount, UTS and network namespaces (unshare)";
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
 
     // A backend that fails at once, and the closing line of an earlier run.
     TemporaryFolder folder;

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "QorSwitchApi/Ethernet.h"
@@ -100,9 +99,8 @@ TEST(ManagerLogTest, BackendFaultTextIsLoggedEscapedOnItsOwnLine)
     std::string const all = ReadWholeFile(logs / "manager.log");
     EXPECT_EQ(std::string::npos, all.find('\x1b')) << all;
     EXPECT_EQ(std::string::npos, all.find('\x07')) << all;
-    std::istringstream lines(all);
     int withText = 0;
-    for (std::string line; std::getline(lines, line);)
+    for (std::string const& line : Lines(all))
     {
         if (!line.empty())
         {

@@ -21,7 +21,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +30,7 @@ namespace
 
 using namespace std::chrono_literals;
 using Qor::ZarnUboSwitch::Domain::Manager::Testing::Gate;
+using QorSystemTest::Lines;
 using QorSystemTest::ReadWholeFile;
 using QorSystemTest::TemporaryFolder;
 
@@ -509,10 +509,9 @@ TEST(MonitoringDaemonTest, APeersFaultTextIsLoggedEscapedOnItsOwnLine)
     const std::string output = daemon.Output();
     EXPECT_EQ(std::string::npos, output.find('\x1b')) << output;
     EXPECT_EQ(std::string::npos, output.find('\x07')) << output;
-    std::istringstream lines(output);
     int withText = 0;
     int closingLines = 0;
-    for (std::string line; std::getline(lines, line);)
+    for (const std::string& line : Lines(output))
     {
         closingLines += line.rfind("--- The End With Exit Code: (0) ---", 0) == 0 ? 1 : 0;
         if (line.find("refused") != std::string::npos)

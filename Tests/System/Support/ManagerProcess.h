@@ -45,6 +45,9 @@ bool Accepts(int port);
 
 std::string ReadWholeFile(std::string const& path);
 
+// The lines of a text, without their line breaks.
+std::vector<std::string> Lines(std::string const& text);
+
 struct ManagerLaunch
 {
     int backendPort = 0;
