@@ -68,9 +68,13 @@ TEST(ManagerOptionFileTest, LogLevelFollowsTheOptionFileAndTheEndIsLogged)
     std::string const all = ReadWholeFile(log);
     auto const changed = all.find(transition);
     ASSERT_NE(changed, std::string::npos);
-    // The call at Warning left no Info line, the call at Info did (the start-up block is logged whatever the level).
-    EXPECT_GT(all.find("[CommandHandler] [info]"), changed) << all;
-    EXPECT_NE(all.find("[CommandHandler] [info]"), std::string::npos) << all;
+    // The call at Warning left no Info line, the call at Info did (the start-up block is logged whatever the
+    // level). The facade logs a call on the caller's thread before it answers; the command handler may log
+    // the first call's commands later, on its own thread, after the level has changed.
+    std::string const called = "[ApplicationServices] [info] ApplicationServices::GetEthInfo Called";
+    EXPECT_NE(all.find(called), std::string::npos) << all;
+    EXPECT_GT(all.find(called), changed) << all;
+    EXPECT_NE(all.find("[CommandHandler] [info]", changed), std::string::npos) << all;
     EXPECT_NE(all.find("Signal 15 caught! Exiting(0)..."), std::string::npos) << all;
     EXPECT_NE(all.find("--- The End With Exit Code: (0) ---"), std::string::npos) << all;
     EXPECT_LT(all.find("Signal 15 caught!"), all.find("--- The End With Exit Code: (0) ---"));
