@@ -2,6 +2,7 @@
 // operations that compose general-purpose ones.
 
 #include "FacadeTestSupport.h"
+#include "Support/WaitUntil.h"
 
 #include "Qor/ZarnUboSwitch/ApplicationServices/BusinessCommands.h"
 #include "Qor/ZarnUboSwitch/Commands/CommandHandler.h"
@@ -168,9 +169,10 @@ TEST(FacadeCreationTest, CreatesAWorkingFacadeThatIsDestroyedThroughAnyInterface
     const Strings events = backend.Events();
     EXPECT_EQ(1, std::count(events.begin(), events.end(), std::string("GetUniqueId")));
     management.reset();
-    // The facade let go of the client factory and the handler.
-    EXPECT_EQ(1, factory.use_count());
-    EXPECT_EQ(1, handler.use_count());
+    // The facade let go of the client factory and the handler. The handler
+    // drops the finished command, which holds both, on its own thread.
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return factory.use_count() == 1 && handler.use_count() == 1; }))
+        << "factory " << factory.use_count() << ", handler " << handler.use_count();
 }
 
 // ---------------------------------------------------------------- management composites
