@@ -32,6 +32,7 @@
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
 #include "Support/ManagerProcess.h"
 #include "Support/SwitchClients.h"
+#include "Support/WaitUntil.h"
 
 using namespace QorSystemTest;
 using namespace std::chrono_literals;
@@ -232,18 +233,6 @@ private:
     bool m_ended = false;
     int m_status = 0;
 };
-
-// True once nothing of the process group is left, within the bound.
-bool GroupEnds(pid_t group, std::chrono::seconds bound = 30s)
-{
-    for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;
-         std::this_thread::sleep_for(50ms))
-    {
-        if (::kill(-group, 0) != 0)
-            return true;
-    }
-    return false;
-}
 
 // A build folder with this build's manager, probe and logging plug-in, and
 // the given shell script as the stand-in backend (no monitoring daemon).
@@ -522,7 +511,7 @@ TEST(MainJobSandbox, ManagerPortHeldByAnotherProgramFailsTheStart)
     EXPECT_EQ(output.find("Serving on"), std::string::npos) << output;
     // The manager was stopped, not left serving half.
     EXPECT_NE(ReadWholeFile(folder / "run/manager.out").find("The End With Exit Code"), std::string::npos);
-    EXPECT_TRUE(GroupEnds(job.Pid()));
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-job.Pid(), 0) != 0; }, 30s, 50ms));
 }
 
 TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
