@@ -13,12 +13,17 @@
 # build/run-main/appliance/records/calls.log. Where the kernel refuses the
 # namespaces the main job stops.
 #
+# When a program of the job ends on its own, the job says which one and how,
+# stops the others and exits 1; a stop by a signal names the signal.
+#
 # Settings (environment): QOR_MAIN_BUILD_DIR (build), QOR_MAIN_RUN_DIR
 # (<build dir>/run-main), QOR_MAIN_SKIP_BUILD=1 (use the programs already
 # built), QOR_MAIN_OWN_NETWORK=1 (a network namespace of its own as well, for
 # tests), QOR_MAIN_BACKEND_CONTROL_PORT (the stand-in's control port, none by
 # default).
-set -euo pipefail
+set -Eeuo pipefail
+# A step that fails ends the job; it says which one.
+trap 'echo "run-main.sh: line $LINENO: $BASH_COMMAND ended with exit code $?" >&2' ERR
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QOR_MAIN_BUILD_DIR:-$root/build}"
 run="${QOR_MAIN_RUN_DIR:-$build/run-main}"
@@ -76,13 +81,34 @@ pids=()
 # Why the last ready check failed, when it can tell.
 not_ready=""
 
+# alive <process id>: true while the program started with that id runs. It
+# asks the shell's own job table, not the kernel: once the shell has reaped a
+# program its id may belong to another process.
+alive() {
+  local running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  [[ "$running" == *" $1 "* ]]
+}
+
+# ending <process id>: how a program that has ended ended ("with exit code
+# 255", ": killed by signal 9"), from the status the shell kept for it.
+ending() {
+  local status=0
+  wait "$1" 2>/dev/null || status=$?
+  if ((status > 128 && status <= 128 + 64)); then
+    echo ": killed by signal $((status - 128))"
+  else
+    echo " with exit code $status"
+  fi
+}
+
 # until_ready <seconds> <check> [<process id>]: true once the check passes;
 # false when the bound passes first or the process ends.
 until_ready() {
   local end=$((SECONDS + $1)) check="$2" pid="${3:-}"
   while ((SECONDS < end)); do
     if "$check"; then return 0; fi
-    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then return 1; fi
+    if [ -n "$pid" ] && ! alive "$pid"; then return 1; fi
     sleep 0.1
   done
   return 1
@@ -101,9 +127,9 @@ start() {
   names+=("$name")
   pids+=("$!")
   not_ready=""
-  if until_ready 30 "$ready" "$!"; then return 0; fi
-  if ! kill -0 "$!" 2>/dev/null; then
-    echo "$name ended before it was ready:"
+  if until_ready 30 "$ready" "${pids[-1]}"; then return 0; fi
+  if ! alive "${pids[-1]}"; then
+    echo "$name ended before it was ready$(ending "${pids[-1]}"):"
     cat "$run/$name.out"
   elif [ -n "$not_ready" ]; then
     echo "$name was not ready after 30 s: $not_ready"
@@ -111,39 +137,43 @@ start() {
     echo "$name was not ready after 30 s:"
     cat "$run/$name.out"
   fi
+  stop
   exit 1
 }
 
-# The one stop path: the processes in reverse start order, each with SIGTERM.
+# The one stop path: the processes in reverse start order, each with SIGTERM;
+# stop <reason> prints the reason first. Only programs the shell has not
+# reaped are signalled.
 stopped=""
 stop() {
   [ -z "$stopped" ] || return 0
   stopped=yes
   trap '' INT TERM HUP PIPE
   if [ -n "${watcher:-}" ]; then
-    kill "$watcher" 2>/dev/null || true
+    if alive "$watcher"; then kill "$watcher" 2>/dev/null || true; fi
     wait "$watcher" 2>/dev/null || true
   fi
   {
     echo
+    [ -z "${1:-}" ] || echo "$1"
     echo "Stopping ${names[*]:-nothing}..."
   } 2>/dev/null || true
   local index
   for ((index = ${#pids[@]} - 1; index >= 0; index--)); do
-    kill -TERM "${pids[index]}" 2>/dev/null || true
+    if alive "${pids[index]}"; then kill -TERM "${pids[index]}" 2>/dev/null || true; fi
     wait "${pids[index]}" 2>/dev/null || true
     if [ "${names[index]}" = manager ]; then
-      tail -n 1 "$run/manager.out" 2>/dev/null || true
+      grep -a -- '^--- The End With Exit Code' "$run/manager.out" 2>/dev/null | tail -n 1 || true
     fi
   done
   # snmpd leaves its AgentX socket behind.
   rm -f "$run/snmp/ax.sock"
 }
-trap 'stop; exit 130' INT
-trap 'stop; exit 143' TERM
-trap 'stop; exit 129' HUP
-trap 'stop; exit 141' PIPE
-trap stop EXIT
+trap 'stop "Received SIGINT."; exit 130' INT
+trap 'stop "Received SIGTERM."; exit 143' TERM
+trap 'stop "Received SIGHUP."; exit 129' HUP
+trap 'stop "Received SIGPIPE (the output was closed)."; exit 141' PIPE
+trap 'status=$?; if ((status != 0)); then stop "run-main.sh ended with exit code $status."; else stop; fi' EXIT
 
 # A closed output pipe (the end of `run-main.sh | tee`) shows only on a write,
 # and the job writes nothing while it runs: a watcher polls standard output for
@@ -193,7 +223,7 @@ start manager manager_ready "$manager" \
   "logger_configurations_path:$run/LoggerConfigurations.json" \
   remote_ip_address:127.0.0.1 remote_port_number:1976 \
   "data_setup_folder:$run/data" log_level:Info
-echo "Manager: $(grep -m 1 '^project name:' "$run/manager.out")"
+echo "Manager: $(grep -m 1 '^project name:' "$run/manager.out" || true)"
 echo "Through the manager on port 9090:"
 head -n 6 "$run/probe-9090.out" | sed 's/^/  /'
 
@@ -247,8 +277,15 @@ echo "Output in $run (manager.out, log/). Press Ctrl-C to stop."
 # interrupts it can lose the status of a child ending at the same moment, and
 # then the stop waits for that child forever. A trap runs once the sleep is
 # over.
-running() {
-  local pid
-  for pid in "${pids[@]}"; do kill -0 "$pid" 2>/dev/null || return 1; done
-}
-while running; do sleep 1; done
+ended=""
+while [ -z "$ended" ]; do
+  sleep 1
+  for index in "${!pids[@]}"; do
+    if ! alive "${pids[index]}"; then
+      ended="${names[index]} ended$(ending "${pids[index]}")"
+      break
+    fi
+  done
+done
+stop "$ended"
+exit 1

@@ -168,6 +168,16 @@ public:
             m_piped.append(chunk, static_cast<size_t>(got));
         return ReadWholeFile(m_output) + m_piped;
     }
+    // How the job stands, then its output: for the messages of failed checks.
+    std::string Describe()
+    {
+        std::string state = "the job still runs";
+        if (m_ended && WIFEXITED(m_status))
+            state = "the job ended with exit code " + std::to_string(WEXITSTATUS(m_status));
+        else if (m_ended && WIFSIGNALED(m_status))
+            state = "the job was killed by signal " + std::to_string(WTERMSIG(m_status));
+        return state + "; its output:\n" + Output();
+    }
     // Closes the reading end of the output pipe, as a reader that ends.
     void CloseOutput()
     {
@@ -272,6 +282,36 @@ bool JoinNetwork(pid_t pid)
     return joined;
 }
 
+// The process of the job's group whose program path ends with the given
+// name (-1: none).
+pid_t JobProgram(pid_t job, std::string const& name)
+{
+    pid_t found = -1;
+    DIR* proc = ::opendir("/proc");
+    while (proc && found < 0)
+    {
+        dirent const* entry = ::readdir(proc);
+        if (!entry)
+            break;
+        pid_t const pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0)
+            continue;
+        std::string const stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t parent = 0, group = 0;
+        fields >> state >> parent >> group;
+        std::string const command = ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline");
+        std::string const program = command.substr(0, command.find('\0'));
+        if (group == job && program.size() >= name.size() &&
+            program.compare(program.size() - name.size(), name.size(), name) == 0)
+            found = pid;
+    }
+    if (proc)
+        ::closedir(proc);
+    return found;
+}
+
 template <typename Call>
 void Management(Call const& call)
 {
@@ -290,7 +330,7 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
     std::string const appliance = run / "appliance";
     {
         MainJob job(run.Path());
-        ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         EXPECT_NE(job.Output().find("host name zarnubo-sandbox"), std::string::npos) << job.Output();
         ASSERT_TRUE(JoinNetwork(job.Pid()));
 
@@ -418,18 +458,21 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
         char const* what;
         int signal;
         bool wholeGroup;
+        char const* reason; // the line the job prints first
     };
-    for (Case const& stop :
-         {Case{"SIGINT to the script", SIGINT, false}, Case{"SIGTERM to the script", SIGTERM, false},
-          Case{"SIGHUP to the script", SIGHUP, false}, Case{"SIGPIPE to the script", SIGPIPE, false},
-          Case{"a closed terminal: SIGHUP to the group", SIGHUP, true},
-          Case{"Ctrl-C: SIGINT to the group", SIGINT, true}, Case{"the output pipe's reader ends", 0, false}})
+    for (Case const& stop : {Case{"SIGINT to the script", SIGINT, false, "Received SIGINT."},
+                             Case{"SIGTERM to the script", SIGTERM, false, "Received SIGTERM."},
+                             Case{"SIGHUP to the script", SIGHUP, false, "Received SIGHUP."},
+                             Case{"SIGPIPE to the script", SIGPIPE, false, "Received SIGPIPE (the output was closed)."},
+                             Case{"a closed terminal: SIGHUP to the group", SIGHUP, true, "Received SIGHUP."},
+                             Case{"Ctrl-C: SIGINT to the group", SIGINT, true, "Received SIGINT."},
+                             Case{"the output pipe's reader ends", 0, false, nullptr}})
     {
         SCOPED_TRACE(stop.what);
         TemporaryFolder run;
         bool const piped = stop.signal == 0;
         MainJob job(run.Path(), {}, QOR_TEST_BINARY_DIR, piped);
-        ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         if (piped)
             job.CloseOutput();
         auto const status = job.Stop(stop.signal, stop.wholeGroup);
@@ -442,12 +485,56 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
         EXPECT_EQ(::kill(-job.Pid(), 0), -1);
         if (!piped)
         {
-            EXPECT_NE(job.Output().find("Stopping backend manager"), std::string::npos) << job.Output();
+            EXPECT_NE(job.Output().find(std::string("\n") + stop.reason + "\nStopping backend manager"),
+                      std::string::npos)
+                << job.Output();
         }
         std::string const manager = ReadWholeFile(run / "manager.out");
         EXPECT_NE(manager.find("--- The End With Exit Code: (0) ---"), std::string::npos) << manager;
         // snmpd's AgentX socket goes with it.
         EXPECT_NE(::access((run / "snmp/ax.sock").c_str(), F_OK), 0);
+    }
+}
+
+TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+    bool const monitored =
+        OnPath("snmpd") && OnPath("snmpwalk") &&
+        ::access(QOR_TEST_BINARY_DIR "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring", X_OK) == 0;
+
+    struct Case
+    {
+        char const* program; // the end of its path
+        int signal;          // sent to it by the test
+        char const* named;   // the job's line
+        bool closingLine;    // the manager's, after the stop
+    };
+    for (Case const& end :
+         {Case{"/switch-backend-standin", SIGKILL, "backend ended: killed by signal 9", true},
+          Case{"/Qor.ZarnUboSwitchManager", SIGKILL, "manager ended: killed by signal 9", false},
+          Case{"/Qor.ZarnUboSwitchMonitoring", SIGTERM, "monitoring ended with exit code 0", true}})
+    {
+        SCOPED_TRACE(end.named);
+        if (!monitored && std::strcmp(end.program, "/Qor.ZarnUboSwitchMonitoring") == 0)
+            continue;
+        TemporaryFolder run;
+        MainJob job(run.Path());
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+        pid_t const program = JobProgram(job.Pid(), end.program);
+        ASSERT_GT(program, 0) << end.program;
+        ASSERT_EQ(::kill(program, end.signal), 0);
+
+        auto const status = job.Stop(0);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+        std::string const output = job.Output();
+        EXPECT_NE(output.find(std::string("\n") + end.named + "\nStopping "), std::string::npos) << output;
+        // The closing line is shown only when the manager wrote one.
+        std::string const shown = output.substr(output.find("\nStopping "));
+        EXPECT_EQ(shown.find("--- The End With Exit Code: (0) ---") != std::string::npos, end.closingLine) << output;
+        EXPECT_EQ(::kill(-job.Pid(), 0), -1);
     }
 }
 
@@ -461,7 +548,7 @@ TEST(MainJobSandbox, PrintedWalkShowsTheFirstCollection)
 
     TemporaryFolder run;
     MainJob job(run.Path());
-    ASSERT_TRUE(job.WaitUntilServing()) << job.Output();
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
     // The walk's first line is the Ethernet count, which the first collection sets.
     std::smatch count;
     std::string const output = job.Output();
@@ -557,7 +644,7 @@ TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
     auto const status = job.Stop(0);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Output();
-    EXPECT_NE(job.Output().find("backend ended before it was ready:\ncannot listen on 127.0.0.1:1976"),
+    EXPECT_NE(job.Output().find("backend ended before it was ready with exit code 1:\ncannot listen on 127.0.0.1:1976"),
               std::string::npos)
         << job.Output();
     EXPECT_EQ(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
