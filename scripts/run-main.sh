@@ -14,15 +14,20 @@
 # namespaces the main job stops.
 #
 # When a program of the job ends on its own, the job says which one and how,
-# stops the others and exits 1; a stop by a signal names the signal.
+# stops the others and exits 1; a stop by a signal names the signal. One job
+# runs per run folder at a time: a second start refuses before it touches
+# anything. The build's output goes to build.log in the run folder.
 #
 # Settings (environment): QOR_MAIN_BUILD_DIR (build), QOR_MAIN_RUN_DIR
 # (<build dir>/run-main), QOR_MAIN_SKIP_BUILD=1 (use the programs already
 # built), QOR_MAIN_OWN_NETWORK=1 (a network namespace of its own as well, for
 # tests), QOR_MAIN_BACKEND_CONTROL_PORT (the stand-in's control port, none by
-# default).
+# default), QOR_MAIN_OUTPUT_SIZE (the size in bytes beyond which the daemons
+# move their output file aside, 1048576) and QOR_MAIN_SPLIT_PERIOD (the
+# seconds between their checks of that size, 10).
 set -Eeuo pipefail
-# A step that fails ends the job; it says which one.
+# A step that fails ends the job; it says which one. (Command substitutions
+# whose command may fail end in `|| true`, since they see this trap too.)
 trap 'echo "run-main.sh: line $LINENO: $BASH_COMMAND ended with exit code $?" >&2' ERR
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QOR_MAIN_BUILD_DIR:-$root/build}"
@@ -35,18 +40,61 @@ probe="$build/Apps/ZarnUboSwitchManager/manager-probe"
 standin="$build/StandIns/SwitchBackend/switch-backend-standin"
 monitoring="$build/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring"
 logger_library="$build/QorSpdLogger/libQor.Spd.Logger.so"
+# The lock of the run folder: held on descriptor 9 by the job's script, which
+# keeps its process id through the execs into the sandbox; no program of the
+# job inherits it, so the kernel drops it when the script ends, however it
+# ends.
+lock="$run/job.lock"
+
+# alive <process id>: true while the program started with that id runs. It
+# asks the shell's own job table, not the kernel: once the shell has reaped a
+# program its id may belong to another process.
+alive() {
+  local running
+  running=" $(jobs -rp | tr '\n' ' ') "
+  [[ "$running" == *" $1 "* ]]
+}
 
 if [ "${1:-}" != "--in-sandbox" ]; then
   if [ "$(id -u)" != 0 ]; then
     echo "run-main.sh: run as root (the appliance sandbox needs mount and UTS namespaces)." >&2
     exit 1
   fi
+  mkdir -p "$run"
+  exec 9<> "$lock"
+  if ! flock -n 9; then
+    echo "run-main.sh: a main job is already running in ${run#"$PWD/"} (pid $(cat "$lock")); stop it first." >&2
+    exit 1
+  fi
+  echo "$$" > "$lock"
   if [ "${QOR_MAIN_SKIP_BUILD:-}" != 1 ]; then
-    "$root/scripts/install-deps.sh"
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_TESTS=OFF
-    cmake --build "$build" -j "$(nproc)" --target \
-      QorZarnUboSwitchManager QorManagerProbe QorSwitchBackendStandIn QorSpdLogger \
-      QorZarnUboSwitchMonitoring
+    # The build writes into its log, so that the job's own lines come first
+    # on the output (and a reader that leaves early cannot break the build);
+    # a terminal sees the build's progress on one line.
+    build_log="$run/build.log"
+    echo "Building the main job's programs in $build (the build's output: $build_log)..."
+    (
+      "$root/scripts/install-deps.sh" &&
+        cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_TESTS=OFF &&
+        cmake --build "$build" -j "$(nproc)" --target \
+          QorZarnUboSwitchManager QorManagerProbe QorSwitchBackendStandIn QorSpdLogger \
+          QorZarnUboSwitchMonitoring
+    ) > "$build_log" 2>&1 < /dev/null 9>&- &
+    builder=$!
+    if [ -t 1 ]; then
+      while alive "$builder"; do
+        printf '\r  %s ' "$(grep -ao '^\[ *[0-9]*%\]' "$build_log" | tail -n 1 || true)"
+        sleep 1
+      done
+      printf '\r\033[K'
+    fi
+    built=0
+    wait "$builder" || built=$?
+    if ((built != 0)); then
+      echo "run-main.sh: the build failed (exit code $built); the end of $build_log:" >&2
+      tail -n 20 "$build_log" >&2
+      exit "$built"
+    fi
   fi
   namespaces=(--mount --uts)
   [ "${QOR_MAIN_OWN_NETWORK:-}" = 1 ] && namespaces+=(--net)
@@ -55,8 +103,7 @@ if [ "${1:-}" != "--in-sandbox" ]; then
          "the manager would act on this machine's own files, so the main job stops." >&2
     exit 1
   fi
-  mkdir -p "$run"
-  rm -f "$run"/*.out
+  rm -f "$run"/*.out "$run"/*.out.bak
   "$sandbox_scripts/prepare.sh" "$appliance"
   exec unshare "${namespaces[@]}" --propagation private \
     "$sandbox_scripts/enter.sh" "$appliance" "$run" "$root/scripts/run-main.sh" --in-sandbox
@@ -75,20 +122,15 @@ cat > "$run/LoggerConfigurations.json" <<JSON
 }
 JSON
 
+# The daemons' own output files are moved aside once beyond this size.
+output_size="${QOR_MAIN_OUTPUT_SIZE:-1048576}"
+split_period="${QOR_MAIN_SPLIT_PERIOD:-10}"
+
 # Every process of the main job: its name, its process id, in start order.
 names=()
 pids=()
 # Why the last ready check failed, when it can tell.
 not_ready=""
-
-# alive <process id>: true while the program started with that id runs. It
-# asks the shell's own job table, not the kernel: once the shell has reaped a
-# program its id may belong to another process.
-alive() {
-  local running
-  running=" $(jobs -rp | tr '\n' ' ') "
-  [[ "$running" == *" $1 "* ]]
-}
 
 # ending <process id>: how a program that has ended ended ("with exit code
 # 255", ": killed by signal 9"), from the status the shell kept for it.
@@ -115,7 +157,9 @@ until_ready() {
 }
 
 # start <name> <ready check> <program> <arguments...>: starts the program with
-# its output in <name>.out and waits until the ready check (a command) passes;
+# its output in <name>.out (appended to: the daemons write into that file
+# themselves as well, and move it aside to <name>.out.bak once it is beyond
+# the output size) and waits until the ready check (a command) passes;
 # stops everything when the program ends first or never gets ready. The
 # terminal's hang-up, Ctrl-C and Ctrl-\ reach every program of the job's
 # process group: the programs ignore them and are stopped with SIGTERM below,
@@ -123,22 +167,28 @@ until_ready() {
 start() {
   local name="$1" ready="$2"
   shift 2
-  (trap '' HUP INT QUIT; exec "$@") > "$run/$name.out" 2>&1 < /dev/null &
+  (trap '' HUP INT QUIT; exec "$@" 9>&-) >> "$run/$name.out" 2>&1 < /dev/null &
   names+=("$name")
   pids+=("$!")
   not_ready=""
   if until_ready 30 "$ready" "${pids[-1]}"; then return 0; fi
   if ! alive "${pids[-1]}"; then
     echo "$name ended before it was ready$(ending "${pids[-1]}"):"
-    cat "$run/$name.out"
+    last_lines "$name"
   elif [ -n "$not_ready" ]; then
     echo "$name was not ready after 30 s: $not_ready"
   else
     echo "$name was not ready after 30 s:"
-    cat "$run/$name.out"
+    last_lines "$name"
   fi
   stop
   exit 1
+}
+
+# last_lines <name>: the end of what a program said, which names the cause.
+last_lines() {
+  tail -n 12 "$run/$1.out"
+  if (($(wc -l < "$run/$1.out") > 12)); then echo "(all of it in $run/$1.out)"; fi
 }
 
 # The one stop path: the processes in reverse start order, each with SIGTERM;
@@ -163,7 +213,7 @@ stop() {
     if alive "${pids[index]}"; then kill -TERM "${pids[index]}" 2>/dev/null || true; fi
     wait "${pids[index]}" 2>/dev/null || true
     if [ "${names[index]}" = manager ]; then
-      grep -a -- '^--- The End With Exit Code' "$run/manager.out" 2>/dev/null | tail -n 1 || true
+      { grep -a -- '^--- The End With Exit Code' "$run/manager.out" | tail -n 1; } 2>/dev/null || true
     fi
   done
   # snmpd leaves its AgentX socket behind.
@@ -185,7 +235,7 @@ trap 'status=$?; if ((status != 0)); then stop "run-main.sh ended with exit code
     my @out = (1, 0);
     IO::Poll::_poll(1000, @out);
     if ($out[1] & (POLLERR | POLLHUP)) { kill "PIPE", $script; exit 0; }
-  }' "$$") &
+  }' "$$" 9>&-) &
 watcher=$!
 
 backend_ready() { grep -q '^ready ' "$run/backend.out" 2>/dev/null; }
@@ -196,9 +246,9 @@ manager_ports=(9090 9091 9092)
 manager_ready() {
   local port listener holders=""
   for port in "${manager_ports[@]}"; do
-    for listener in $(ss -Hltnp "sport = :$port" 2>/dev/null | grep -o 'pid=[0-9]*' | sort -u); do
+    for listener in $(ss -Hltnp "sport = :$port" 2>/dev/null | grep -o 'pid=[0-9]*' | sort -u || true); do
       [ "${listener#pid=}" = "${pids[-1]}" ] ||
-        holders+="${holders:+, }pid ${listener#pid=} ($(ps -o args= -p "${listener#pid=}" 2>/dev/null))"
+        holders+="${holders:+, }pid ${listener#pid=} ($(ps -o args= -p "${listener#pid=}" 2>/dev/null || true))"
     done
     if [ -n "$holders" ]; then
       not_ready="port $port is held by another program: $holders"
@@ -220,6 +270,8 @@ start backend backend_ready "$standin" "${backend_options[@]}"
 echo "Stand-in backend: $(head -n 1 "$run/backend.out")"
 
 start manager manager_ready "$manager" \
+  "redirect_output:$run/manager.out" "redirect_output_file_size:$output_size" \
+  "redirect_output_split_period:$split_period" \
   "logger_configurations_path:$run/LoggerConfigurations.json" \
   remote_ip_address:127.0.0.1 remote_port_number:1976 \
   "data_setup_folder:$run/data" log_level:Info
@@ -236,11 +288,15 @@ if [ -x "$monitoring" ] && command -v snmpd > /dev/null && command -v snmpwalk >
   snmp="$run/snmp"
   mkdir -p "$snmp/master" "$snmp/subagent"
   rm -f "$snmp/ax.sock"
+  # No line per request, and no port but the agent address (-I -smux
+  # below: no SMUX port); no MIB files either, whose absence costs hundreds
+  # of warnings.
   cat > "$snmp/snmpd.conf" <<CONF
 master agentx
 agentXSocket unix:$snmp/ax.sock
 agentaddress udp:127.0.0.1:$snmp_port
 rocommunity public 127.0.0.1
+dontLogTCPWrappersConnects yes
 CONF
   cat > "$snmp/zarnubo-snmpd.conf" <<CONF
 agentXSocket unix:$snmp/ax.sock
@@ -254,13 +310,14 @@ CONF
   # The first collection comes one period after the start: until then the
   # Ethernet count (the MIB's first scalar) is 0.
   collected() {
-    [[ "$(snmpget -v2c -c public -Oqv "127.0.0.1:$snmp_port" "$mib.1.1.0" 2>/dev/null)" =~ ^[1-9][0-9]*$ ]]
+    [[ "$(snmpget -v2c -c public -Oqv "127.0.0.1:$snmp_port" "$mib.1.1.0" 2>/dev/null || true)" =~ ^[1-9][0-9]*$ ]]
   }
   start snmpd snmpd_ready env "SNMP_PERSISTENT_DIR=$snmp/master" \
-    snmpd -f -Lo -C -c "$snmp/snmpd.conf"
+    snmpd -f -Lo -C -c "$snmp/snmpd.conf" -I -smux -m ''
   start monitoring monitoring_ready env "SNMPCONFPATH=$snmp" "SNMP_PERSISTENT_DIR=$snmp/subagent" \
     "$monitoring" remote_ip_address:127.0.0.1 remote_port_number:9092 collect_metrics_period:5 \
-    "data_setup_folder:$run/data"
+    "data_setup_folder:$run/data" "redirect_output:$run/monitoring.out" \
+    "redirect_output_file_size:$output_size" "redirect_output_split_period:$split_period"
   if ! until_ready 30 collected "${pids[-1]}"; then
     echo "Monitoring daemon: no collection within 30 s (see $run/monitoring.out); the MIB holds no data yet."
   fi

@@ -20,6 +20,7 @@
 #include <fstream>
 #include <optional>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include "QorSwitchApi/Ethernet.h"
 #include "QorSwitchApi/GeneralPurpose.h"
 #include "QorZarnAPI/Management.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
@@ -97,18 +99,49 @@ std::string SandboxRefusal()
     return {};
 }
 
+// How a test starts the main job.
+struct JobSettings
+{
+    // Put first in PATH (empty: PATH as it is).
+    std::string searchPath;
+    // Where the job's programs are.
+    std::string buildFolder = QOR_TEST_BINARY_DIR;
+    // Standard output into a pipe that the test reads (as `run-main.sh | tee`
+    // does) instead of the log file.
+    bool pipedOutput = false;
+    // Run the build step too (with the build tools found on searchPath).
+    bool build = false;
+    // More settings of the job (name, value).
+    std::vector<std::pair<std::string, std::string>> environment;
+    // The job's output file (empty: main-job.log in the run folder).
+    std::string outputFile;
+};
+
+JobSettings Piped()
+{
+    JobSettings settings;
+    settings.pipedOutput = true;
+    return settings;
+}
+
+JobSettings FromBuild(std::string const& buildFolder)
+{
+    JobSettings settings;
+    settings.buildFolder = buildFolder;
+    return settings;
+}
+
 // The main job as a process group of its own; the destructor ends what still
 // runs.
 class MainJob
 {
 public:
-    // searchPath: put first in PATH (empty: PATH as it is); buildFolder: where
-    // the job's programs are; pipedOutput: standard output into a pipe that the
-    // test reads (as `run-main.sh | tee` does) instead of the log file.
-    explicit MainJob(std::string const& runFolder, std::string const& searchPath = {},
-                     std::string const& buildFolder = QOR_TEST_BINARY_DIR, bool pipedOutput = false)
-        : m_output(runFolder + "/main-job.log")
+    explicit MainJob(std::string const& runFolder, JobSettings const& settings = {})
+        : m_output(settings.outputFile.empty() ? runFolder + "/main-job.log" : settings.outputFile)
     {
+        std::string const& searchPath = settings.searchPath;
+        std::string const& buildFolder = settings.buildFolder;
+        bool const pipedOutput = settings.pipedOutput;
         std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
         int pipe[2] = {-1, -1};
         if (pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
@@ -126,7 +159,9 @@ public:
             int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             ::dup2(pipedOutput ? pipe[1] : out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
-            ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
+            if (!settings.build)
+                ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
+            ::unsetenv("CI");
             ::setenv("QOR_MAIN_OWN_NETWORK", "1", 1);
             ::setenv("QOR_MAIN_BUILD_DIR", buildFolder.c_str(), 1);
             ::setenv("QOR_MAIN_RUN_DIR", runFolder.c_str(), 1);
@@ -136,6 +171,8 @@ public:
                 char const* path = std::getenv("PATH");
                 ::setenv("PATH", (searchPath + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
             }
+            for (auto const& [name, value] : settings.environment)
+                ::setenv(name.c_str(), value.c_str(), 1);
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -161,12 +198,14 @@ public:
 
     pid_t Pid() const { return m_pid; }
     // Standard error and output, with what the pipe holds so far.
-    std::string Output()
+    std::string Output() { return ReadWholeFile(m_output) + PipedOutput(); }
+    // What the pipe holds so far.
+    std::string const& PipedOutput()
     {
         char chunk[4096];
         for (ssize_t got; m_reader >= 0 && (got = ::read(m_reader, chunk, sizeof chunk)) > 0;)
             m_piped.append(chunk, static_cast<size_t>(got));
-        return ReadWholeFile(m_output) + m_piped;
+        return m_piped;
     }
     // How the job stands, then its output: for the messages of failed checks.
     std::string Describe()
@@ -244,30 +283,76 @@ private:
     int m_status = 0;
 };
 
-// A build folder with this build's manager, probe and logging plug-in, and
-// the given shell script as the stand-in backend (no monitoring daemon).
-std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& backendScript)
+// Writes an executable script, making its folder.
+void WriteScript(std::string const& path, std::string const& text)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream(path) << text;
+    fs::permissions(path, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+}
+
+char const* const MonitoringProgram = "Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring";
+
+// A build folder with this build's manager, probe and logging plug-in (and
+// monitoring daemon when asked), and the given shell script as the stand-in
+// backend.
+std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& backendScript,
+                             bool withMonitoring = false)
 {
     namespace fs = std::filesystem;
     std::string const build = folder / "build";
     std::string const real = QOR_TEST_BINARY_DIR;
-    for (char const* program : {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
-                                "Apps/ZarnUboSwitchManager/manager-probe", "QorSpdLogger/libQor.Spd.Logger.so"})
+    std::vector<char const*> programs = {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
+                                         "Apps/ZarnUboSwitchManager/manager-probe",
+                                         "QorSpdLogger/libQor.Spd.Logger.so"};
+    if (withMonitoring)
+        programs.push_back(MonitoringProgram);
+    for (char const* program : programs)
     {
         fs::create_directories(fs::path(build + "/" + program).parent_path());
         fs::create_symlink(real + "/" + program, build + "/" + program);
     }
-    std::string const backend = build + "/StandIns/SwitchBackend/switch-backend-standin";
-    fs::create_directories(fs::path(backend).parent_path());
-    std::ofstream(backend) << backendScript;
-    fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                 fs::perms::others_read | fs::perms::others_exec);
+    WriteScript(build + "/StandIns/SwitchBackend/switch-backend-standin", backendScript);
     return build;
 }
 
-bool OnPath(std::string const& program)
+// True when the job runs the monitoring daemon under a private snmpd.
+bool Monitored()
 {
-    return std::system(("command -v " + program + " > /dev/null").c_str()) == 0;
+    return std::system("command -v snmpd > /dev/null && command -v snmpwalk > /dev/null") == 0 &&
+           ::access((std::string(QOR_TEST_BINARY_DIR) + "/" + MonitoringProgram).c_str(), X_OK) == 0;
+}
+
+// Build tools that only record their calls ("name arguments") in the file.
+std::string RecordingBuildTools(std::string const& folder, std::string const& calls, std::string const& cmakeOutput = {})
+{
+    for (char const* tool : {"cmake", "apt-get"})
+        WriteScript(folder + "/" + tool, "#!/bin/sh\necho \"${0##*/} $*\" >> '" + calls + "'\n" +
+                                             (std::string(tool) == "cmake" ? cmakeOutput : "") + "exit 0\n");
+    return folder;
+}
+
+// The size of a file, -1 when there is none.
+long long SizeOf(std::string const& path)
+{
+    struct stat status{};
+    return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
+}
+
+// What a command prints on standard output.
+std::string CommandOutput(std::string const& command)
+{
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r"))
+    {
+        char chunk[4096];
+        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+            text.append(chunk, got);
+        ::pclose(pipe);
+    }
+    return text;
 }
 
 // Moves this thread into the job's network namespace (the job's shell runs in
@@ -471,7 +556,7 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
         SCOPED_TRACE(stop.what);
         TemporaryFolder run;
         bool const piped = stop.signal == 0;
-        MainJob job(run.Path(), {}, QOR_TEST_BINARY_DIR, piped);
+        MainJob job(run.Path(), piped ? Piped() : JobSettings{});
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         if (piped)
             job.CloseOutput();
@@ -500,9 +585,7 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
 {
     if (std::string const why = SandboxRefusal(); !why.empty())
         GTEST_SKIP() << why;
-    bool const monitored =
-        OnPath("snmpd") && OnPath("snmpwalk") &&
-        ::access(QOR_TEST_BINARY_DIR "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring", X_OK) == 0;
+    bool const monitored = Monitored();
 
     struct Case
     {
@@ -542,8 +625,7 @@ TEST(MainJobSandbox, PrintedWalkShowsTheFirstCollection)
 {
     if (std::string const why = SandboxRefusal(); !why.empty())
         GTEST_SKIP() << why;
-    if (!OnPath("snmpd") || !OnPath("snmpwalk") ||
-        ::access(QOR_TEST_BINARY_DIR "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring", X_OK) != 0)
+    if (!Monitored())
         GTEST_SKIP() << "the job runs the monitoring daemon only with snmpd, snmpwalk and the daemon built";
 
     TemporaryFolder run;
@@ -581,7 +663,7 @@ TEST(MainJobSandbox, ManagerPortHeldByAnotherProgramFailsTheStart)
             << "exec \"$real\" \"$@\"\n";
     std::string const build = BuildWithBackend(folder, backend.str());
 
-    MainJob job(folder / "run", {}, build);
+    MainJob job(folder / "run", FromBuild(build));
     ASSERT_FALSE(job.WaitUntilServing()) << job.Output();
     auto const status = job.Stop(0, false, 120s);
     ASSERT_TRUE(status.has_value()) << job.Output();
@@ -609,14 +691,11 @@ TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
     // An unshare that fails as on a kernel without namespaces.
     TemporaryFolder run;
     std::string const bin = run / "bin";
-    ASSERT_EQ(::mkdir(bin.c_str(), 0755), 0);
-    {
-        std::ofstream unshare(bin + "/unshare");
-        unshare << "#!/bin/sh\necho \"unshare: unshare failed: Operation not permitted\" >&2\nexit 1\n";
-    }
-    ASSERT_EQ(::chmod((bin + "/unshare").c_str(), 0755), 0);
+    WriteScript(bin + "/unshare", "#!/bin/sh\necho \"unshare: unshare failed: Operation not permitted\" >&2\nexit 1\n");
 
-    MainJob job(run.Path(), bin);
+    JobSettings settings;
+    settings.searchPath = bin;
+    MainJob job(run.Path(), settings);
     EXPECT_FALSE(job.WaitUntilServing());
     auto const status = job.Stop(0);
     ASSERT_TRUE(status.has_value());
@@ -639,7 +718,7 @@ TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
     std::filesystem::create_directories(folder / "run");
     std::ofstream(folder / "run/manager.out") << "--- The End With Exit Code: (0) ---\n";
 
-    MainJob job(folder / "run", {}, build);
+    MainJob job(folder / "run", FromBuild(build));
     EXPECT_FALSE(job.WaitUntilServing());
     auto const status = job.Stop(0);
     ASSERT_TRUE(status.has_value());
@@ -648,4 +727,197 @@ TEST(MainJobSandbox, BackendThatCannotStartEndsTheJobWithoutAnOldClosingLine)
               std::string::npos)
         << job.Output();
     EXPECT_EQ(job.Output().find("The End With Exit Code"), std::string::npos) << job.Output();
+}
+
+TEST(MainJobSandbox, ASecondStartRefusesBeforeItTouchesAnything)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    TemporaryFolder folder;
+    std::string const run = folder / "run";
+    std::filesystem::create_directories(run);
+    std::string const calls = folder / "build-tools.log";
+    JobSettings second;
+    second.build = true;
+    second.searchPath = RecordingBuildTools(folder / "tools", calls);
+    second.outputFile = folder / "second.log";
+    {
+        MainJob job(run);
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+        ASSERT_TRUE(JoinNetwork(job.Pid()));
+        Management([](QorZarnAPI::ManagementClient& client) { client.RestartNetwork(); });
+        std::string const manager = ReadWholeFile(run + "/manager.out");
+        std::string const recorded = ReadWholeFile(run + "/appliance/records/calls.log");
+        ASSERT_EQ(recorded, "ifdown -a\nifup -a\n");
+
+        MainJob refused(run, second);
+        auto const status = refused.Stop(0);
+        ASSERT_TRUE(status.has_value()) << refused.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << refused.Describe();
+        EXPECT_NE(refused.Output().find("run-main.sh: a main job is already running in " + run + " (pid " +
+                                        std::to_string(job.Pid()) + "); stop it first."),
+                  std::string::npos)
+            << refused.Output();
+        // Nothing was built, removed or made afresh, and the job goes on.
+        EXPECT_EQ(ReadWholeFile(calls), "");
+        EXPECT_EQ(ReadWholeFile(run + "/manager.out").substr(0, manager.size()), manager);
+        EXPECT_EQ(ReadWholeFile(run + "/appliance/records/calls.log"), recorded);
+        QorZarnAPI::IPAddress_t address;
+        Management([&](QorZarnAPI::ManagementClient& client) { client.GetIpAddress(address); });
+        EXPECT_EQ(address.Address, "192.168.10.20");
+        ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+    }
+    // Once the job has ended, the next one starts; so does one after a job
+    // killed with all its programs, whose lock the kernel has dropped.
+    {
+        MainJob next(run, second);
+        ASSERT_TRUE(next.WaitUntilServing()) << next.Describe();
+        ::kill(-next.Pid(), SIGKILL);
+        ASSERT_TRUE(next.Stop(0).has_value()) << next.Describe();
+        EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-next.Pid(), 0) != 0; }, 30s, 50ms));
+    }
+    EXPECT_NE(ReadWholeFile(calls).find("cmake --build"), std::string::npos) << ReadWholeFile(calls);
+    MainJob afterKill(run);
+    ASSERT_TRUE(afterKill.WaitUntilServing()) << afterKill.Describe();
+}
+
+TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+    if (!Monitored())
+        GTEST_SKIP() << "the job runs snmpd only with snmpd, snmpwalk and the monitoring daemon built";
+
+    TemporaryFolder run;
+    MainJob job(run.Path());
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    ASSERT_TRUE(JoinNetwork(job.Pid()));
+    // Every socket that listens (TCP) or waits for datagrams (UDP) in the
+    // job's network: the backend, the manager's three ports, snmpd's agent
+    // address, and the stand-in's control port that this test asked for.
+    std::set<std::string> const expected = {"tcp 127.0.0.1:1976", "tcp 127.0.0.1:1977", "tcp 0.0.0.0:9090",
+                                            "tcp 0.0.0.0:9091", "tcp 0.0.0.0:9092", "udp 127.0.0.1:10161"};
+    std::string const sockets = CommandOutput("ss -Hltun");
+    std::set<std::string> seen;
+    for (std::string const& line : Lines(sockets))
+    {
+        std::istringstream fields(line);
+        std::string protocol, state, received, sent, local;
+        fields >> protocol >> state >> received >> sent >> local;
+        seen.insert(protocol + " " + local);
+    }
+    EXPECT_EQ(seen, expected) << sockets;
+}
+
+TEST(MainJobSandbox, ATakenSnmpPortIsNamedInAFewLines)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+    if (!Monitored())
+        GTEST_SKIP() << "the job runs snmpd only with snmpd, snmpwalk and the monitoring daemon built";
+
+    // A backend that first has a holder take UDP 127.0.0.1:10161 in the job's
+    // network, for as long as the backend runs.
+    TemporaryFolder folder;
+    std::filesystem::create_directories(folder / "run");
+    std::string const bound = folder / "run/holder.log";
+    std::ostringstream backend;
+    backend << "#!/bin/bash\n"
+            << "exec 3> >(exec perl -MIO::Socket::INET -e '"
+            << "my $s = IO::Socket::INET->new(LocalAddr => \"127.0.0.1:10161\", Proto => \"udp\") or die \"$!\\n\";"
+            << " print \"bound\\n\"; close STDOUT; <STDIN>;' > " << bound << " 2>&1)\n"
+            << "for _ in $(seq 300); do grep -qs '^bound' " << bound << " && break; sleep 0.1; done\n"
+            << "exec " QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n";
+    std::string const build = BuildWithBackend(folder, backend.str(), true);
+
+    MainJob job(folder / "run", FromBuild(build));
+    ASSERT_FALSE(job.WaitUntilServing()) << job.Describe();
+    auto const status = job.Stop(0, false, 120s);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+    ASSERT_EQ(ReadWholeFile(bound), "bound\n");
+    // The report: the line that names the port, a few lines in all; the whole
+    // of snmpd's output stays in its file.
+    std::string const output = job.Output();
+    auto const from = output.find("snmpd ended before it was ready with exit code 1:\n");
+    ASSERT_NE(from, std::string::npos) << output;
+    std::string const report = output.substr(from, output.find("\nStopping ", from) - from);
+    EXPECT_NE(report.find("Error opening specified endpoint \"udp:127.0.0.1:10161\""), std::string::npos) << report;
+    EXPECT_LE(Lines(report).size(), 6u) << report;
+    EXPECT_NE(ReadWholeFile(folder / "run/snmpd.out").find("Error opening specified endpoint"), std::string::npos);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-job.Pid(), 0) != 0; }, 30s, 50ms));
+}
+
+TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+    if (!Monitored())
+        GTEST_SKIP() << "the job runs snmpd only with snmpd, snmpwalk and the monitoring daemon built";
+
+    constexpr long long Size = 16384;
+    TemporaryFolder run;
+    JobSettings settings;
+    settings.environment = {{"QOR_MAIN_OUTPUT_SIZE", std::to_string(Size)}, {"QOR_MAIN_SPLIT_PERIOD", "1"}};
+    MainJob job(run.Path(), settings);
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    ASSERT_TRUE(JoinNetwork(job.Pid()));
+
+    // Calls whose traces take the manager's output past its size: the
+    // manager moves the file aside and starts a new one.
+    for (int call = 0; call < 20; ++call)
+        QorSystemTest::Call<QorSwitchApi::EthernetClient>(ManagerPort, "Ethernet",
+                                                          [](QorSwitchApi::EthernetClient& client)
+                                                          {
+                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
+                                                              client.GetEthInfo(ports, QorSwitchApi::Header_t(), {});
+                                                          });
+    EXPECT_TRUE(QorTest::WaitUntil(
+        [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s,
+        100ms))
+        << SizeOf(run / "manager.out") << " " << SizeOf(run / "manager.out.bak");
+    // The closing line still ends the manager's output.
+    // snmpd writes no line per request.
+    long long const snmpd = SizeOf(run / "snmpd.out");
+    for (int request = 0; request < 5; ++request)
+        EXPECT_NE(CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"), "");
+    EXPECT_EQ(SizeOf(run / "snmpd.out"), snmpd) << ReadWholeFile(run / "snmpd.out");
+    for (char const* file : {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out"})
+        EXPECT_LE(SizeOf(run / file), 2 * Size) << file;
+
+    ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+    EXPECT_NE(job.Output().find("Stopping backend manager snmpd monitoring...\n--- The End With Exit Code: (0) ---"),
+              std::string::npos)
+        << job.Output();
+}
+
+TEST(MainJobSandbox, TheBuildWritesIntoItsLogSoTheFirstLinesAreTheJobs)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // `run-main.sh | head -n 5` with a build that says a lot.
+    TemporaryFolder folder;
+    std::string const run = folder / "run";
+    std::filesystem::create_directories(run);
+    JobSettings settings = Piped();
+    settings.build = true;
+    settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log",
+                                              "for n in $(seq 100); do echo \"[ $n%] Building CXX object $n.o\"; done\n");
+    MainJob job(run, settings);
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return Lines(job.PipedOutput()).size() >= 5; }, 120s, 100ms))
+        << job.Describe();
+    job.CloseOutput();
+    auto const status = job.Stop(0);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGPIPE) << job.Describe();
+    std::vector<std::string> const lines = Lines(job.PipedOutput());
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "Building the main job's programs in " QOR_TEST_BINARY_DIR " (the build's output: " + run +
+                            "/build.log)...");
+    EXPECT_EQ(lines[1].rfind("Stand-in backend: ready ", 0), 0u) << lines[1];
+    EXPECT_EQ(lines[2].rfind("Manager: project name: ", 0), 0u) << lines[2];
+    EXPECT_NE(ReadWholeFile(run + "/build.log").find("[ 100%] Building CXX object 100.o"), std::string::npos);
+    EXPECT_NE(ReadWholeFile(run + "/manager.out").find("--- The End With Exit Code: (0) ---"), std::string::npos);
 }
