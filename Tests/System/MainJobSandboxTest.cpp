@@ -877,7 +877,6 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
         [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s,
         100ms))
         << SizeOf(run / "manager.out") << " " << SizeOf(run / "manager.out.bak");
-    // The closing line still ends the manager's output.
     // snmpd writes no line per request.
     long long const snmpd = SizeOf(run / "snmpd.out");
     for (int request = 0; request < 5; ++request)
