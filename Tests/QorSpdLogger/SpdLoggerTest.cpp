@@ -148,6 +148,23 @@ TEST_F(FactoryFixture, EveryLevelUsesItsSpdlogNameAndBracesStayLiteral)
             << text;
 }
 
+// A crash must not lose a warning or an error: each is in the file when Log
+// returns, with the lines buffered before it, while the factory still runs.
+TEST_F(FactoryFixture, WarningsAndAboveReachTheFileAtOnce)
+{
+    auto factory = MakeFactory();
+    auto logger = factory->Create("Crash");
+    auto other = factory->Create("Other");
+    other->Log(ILogger::Info, "context before", "f", 1);
+    for (auto level : {ILogger::Warning, ILogger::Error, ILogger::Fatal})
+    {
+        std::string const text = "at level " + std::to_string(level);
+        logger->Log(level, text, "f", 1);
+        EXPECT_EQ(CountOccurrences(Text(), text + "\n"), 1u) << Text();
+    }
+    EXPECT_LT(Text().find("[Other] [info] context before\n"), Text().find("at level 40")) << Text();
+}
+
 TEST_F(FactoryFixture, RotateOnOpenStartsEmptyAndOtherwiseAppends)
 {
     WriteFile(dir / "test.log", "earlier run\n");

@@ -2,9 +2,11 @@
 // manager, next to the design limit measured in the same run: one thread
 // making a new connection per call directly to the stand-in backend, as the
 // manager's single processor thread does. Manager clients each keep one
-// connection and call in a loop.
+// connection and call in a loop. With --logger, one manager per logging
+// plug-in given, each at log level Info writing its log, measured in turns in
+// the same run.
 //
-//   manager-benchmark [SECONDS [CLIENTS]]
+//   manager-benchmark [--logger LIBRARY]... [SECONDS [CLIENTS]]
 //   manager-benchmark --help
 
 #include <algorithm>
@@ -22,6 +24,7 @@
 #include "Qor/ThriftSupport/ResolvedAddress.h"
 #include "Qor/ThriftSupport/ThriftFactory.h"
 #include "QorSwitchApi/Ethernet.h"
+#include "Support/LoggerConfiguration.h"
 #include "Support/ManagerWithBackend.h"
 #include "Support/SwitchClients.h"
 
@@ -147,15 +150,27 @@ constexpr int kSlices = 6;
 void PrintUsage(std::FILE* out)
 {
     std::fprintf(out,
-                 "usage: manager-benchmark [SECONDS [CLIENTS]]\n"
+                 "usage: manager-benchmark [--logger LIBRARY]... [SECONDS [CLIENTS]]\n"
                  "Calls per second and p50/p99 latency of Ethernet.GetEthInfo through a manager it starts\n"
                  "in front of a stand-in backend, with each number of concurrent clients in CLIENTS\n"
                  "(comma-separated, default 1,8,32), SECONDS per measurement (default 3). Next to each\n"
                  "it measures the design limit: one thread making a new connection per call directly to\n"
-                 "the stand-in; the two alternate in %d slices so that a change of the machine's load\n"
-                 "touches both. ratio = manager calls/s / limit calls/s.\n",
+                 "the stand-in; they alternate in %d slices so that a change of the machine's load\n"
+                 "touches all. ratio = manager calls/s / limit calls/s.\n"
+                 "--logger LIBRARY: a manager at log level Info that logs through that logging plug-in\n"
+                 "(libQor.Spd.Logger.so) into a file of its own; given more than once, one manager per\n"
+                 "plug-in, each with its own stand-in, each row naming its plug-in by number.\n",
                  kSlices);
 }
+
+// One manager under measurement.
+struct Subject
+{
+    std::string library; // empty: no logger configuration
+    TemporaryFolder logs;
+    std::unique_ptr<ManagerWithBackend> system;
+    Samples samples;
+};
 
 // "1,8,32" -> {1, 8, 32}; empty on a malformed list.
 std::vector<int> ParseClients(std::string const& text)
@@ -180,24 +195,41 @@ int main(int argc, char** argv)
 {
     double seconds = 3.0;
     std::vector<int> clientCounts{1, 8, 32};
-    if (argc > 1)
+    std::vector<std::string> libraries;
+    std::vector<std::string> positional;
+    bool unknownOption = false;
+    for (int k = 1; k < argc; ++k)
     {
-        std::string const argument = argv[1];
+        std::string const argument = argv[k];
         if (argument == "--help" || argument == "-h")
         {
             PrintUsage(stdout);
             return 0;
         }
+        if (argument == "--logger" && k + 1 < argc && argv[k + 1][0] != '\0')
+            libraries.emplace_back(argv[++k]);
+        else if (argument.rfind("--", 0) == 0)
+            unknownOption = true;
+        else
+            positional.push_back(argument);
+    }
+    if (unknownOption)
+    {
+        PrintUsage(stderr);
+        return 2;
+    }
+    if (!positional.empty())
+    {
         char* end = nullptr;
-        seconds = std::strtod(argument.c_str(), &end);
-        if (argc > 3 || argument.empty() || *end != '\0' || !(seconds > 0) || seconds > 3600)
+        seconds = std::strtod(positional[0].c_str(), &end);
+        if (positional.size() > 2 || positional[0].empty() || *end != '\0' || !(seconds > 0) || seconds > 3600)
         {
             PrintUsage(stderr);
             return 2;
         }
-        if (argc > 2)
+        if (positional.size() > 1)
         {
-            clientCounts = ParseClients(argv[2]);
+            clientCounts = ParseClients(positional[1]);
             if (clientCounts.empty())
             {
                 PrintUsage(stderr);
@@ -206,30 +238,55 @@ int main(int argc, char** argv)
         }
     }
     std::chrono::milliseconds const slice(static_cast<long>(1000 * seconds / kSlices) + 1);
-    ManagerLaunch launch;
-    launch.extraArguments = {"initial_thread_pool_size:5", "maximum_thread_pool_size:40"};
-    ManagerWithBackend system(launch);
+    if (libraries.empty())
+        libraries.emplace_back();
+    std::vector<std::unique_ptr<Subject>> subjects;
+    for (std::string const& library : libraries)
+    {
+        auto subject = std::make_unique<Subject>();
+        subject->library = library;
+        ManagerLaunch launch;
+        launch.extraArguments = {"initial_thread_pool_size:5", "maximum_thread_pool_size:40"};
+        if (!library.empty())
+        {
+            launch.extraArguments.push_back(LoggerConfiguration(subject->logs, library));
+            launch.extraArguments.push_back("log_level:Info");
+        }
+        subject->system = std::make_unique<ManagerWithBackend>(launch);
+        subjects.push_back(std::move(subject));
+    }
+    bool const withLoggers = !subjects.front()->library.empty();
     // The manager traces every call on its standard output (a file here).
-    std::printf("%-8s %10s %8s %8s %8s %6s  %10s %8s  %6s\n", "clients", "manager/s", "p50 us", "p99 us", "p99/p50",
-                "fail", "limit/s", "p50 us", "ratio");
+    std::printf("%-8s %10s %8s %8s %8s %6s  %10s %8s  %6s%s\n", "clients", "manager/s", "p50 us", "p99 us", "p99/p50",
+                "fail", "limit/s", "p50 us", "ratio", withLoggers ? "  logger" : "");
     for (int const clients : clientCounts)
     {
         Samples limitSamples;
-        Samples managerSamples;
+        for (auto& subject : subjects)
+            subject->samples = Samples();
         for (int k = 0; k < kSlices; ++k)
         {
-            Measure(system.backend->Port(), 1, slice, true, limitSamples);
-            Measure(system.manager.Port(), clients, slice, false, managerSamples);
+            Measure(subjects.front()->system->backend->Port(), 1, slice, true, limitSamples);
+            for (auto& subject : subjects)
+                Measure(subject->system->manager.Port(), clients, slice, false, subject->samples);
         }
         Figures const limit = limitSamples.Summary();
-        Figures const manager = managerSamples.Summary();
-        std::printf("%-8d %10.0f %8.0f %8.0f %8.2f %6ld  %10.0f %8.0f  %6.2f\n", clients, manager.callsPerSecond,
-                    manager.p50Us, manager.p99Us, manager.p50Us > 0 ? manager.p99Us / manager.p50Us : 0.0,
-                    manager.failures + limit.failures, limit.callsPerSecond, limit.p50Us,
-                    limit.callsPerSecond > 0 ? manager.callsPerSecond / limit.callsPerSecond : 0.0);
+        for (std::size_t n = 0; n < subjects.size(); ++n)
+        {
+            Figures const manager = subjects[n]->samples.Summary();
+            std::printf("%-8d %10.0f %8.0f %8.0f %8.2f %6ld  %10.0f %8.0f  %6.2f", clients, manager.callsPerSecond,
+                        manager.p50Us, manager.p99Us, manager.p50Us > 0 ? manager.p99Us / manager.p50Us : 0.0,
+                        manager.failures + limit.failures, limit.callsPerSecond, limit.p50Us,
+                        limit.callsPerSecond > 0 ? manager.callsPerSecond / limit.callsPerSecond : 0.0);
+            if (withLoggers)
+                std::printf("  %zu", n + 1);
+            std::printf("\n");
+        }
         std::fflush(stdout);
     }
     std::printf(
         "limit: one thread, a new connection per call, directly to the stand-in (the manager's design limit)\n");
+    for (std::size_t n = 0; withLoggers && n < subjects.size(); ++n)
+        std::printf("logger %zu: %s at log level Info\n", n + 1, subjects[n]->library.c_str());
     return 0;
 }

@@ -1,14 +1,17 @@
 // The manager with the real logging library: the option-file watcher changes
-// the log level at run time, the end is logged, and a backend's text cannot
-// break a log line.
+// the log level at run time, the end is logged, a backend's text cannot
+// break a log line, and an error logged before a crash is in the file.
 
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include "QorSwitchApi/Ethernet.h"
+#include "Support/LoggerConfiguration.h"
 #include "Support/ManagerWithBackend.h"
 #include "Support/ServiceProbes.h"
 #include "Support/SwitchClients.h"
@@ -37,13 +40,22 @@ bool EventuallyContains(std::string const& path, std::string const& text, std::c
     }
 }
 
-// A logger configuration in folder that writes every line to folder/manager.log.
+// This tree's plug-in, writing every line to folder/manager.log.
 std::string LoggerConfiguration(TemporaryFolder const& folder)
 {
-    Write(folder / "Loggers.json", std::string(R"({"version":"1.0.0","loggers":[{"name":"spd","libraryPath":")") +
-                                       QOR_SPD_LOGGER_LIBRARY + R"(","LoggerPath":")" + (folder / "manager") +
-                                       R"(","Extension":"log","ForceFlush":true}]})");
-    return "logger_configurations_path:" + (folder / "Loggers.json");
+    return QorSystemTest::LoggerConfiguration(folder, QOR_SPD_LOGGER_LIBRARY);
+}
+
+// The application exception of one Ethernet.GetEthInfo call through the manager.
+std::string GetEthInfoError(int port)
+{
+    QorSwitchApi::Header_t const header;
+    return ApplicationError<QorSwitchApi::EthernetClient>(port, "Ethernet",
+                                                          [&](QorSwitchApi::EthernetClient& client)
+                                                          {
+                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
+                                                              client.GetEthInfo(ports, header, {"eth1/1"});
+                                                          });
 }
 
 } // namespace
@@ -89,14 +101,7 @@ TEST(ManagerLogTest, BackendFaultTextIsLoggedEscapedOnItsOwnLine)
     std::string const text = "refused\n--- The End With Exit Code: (0) ---\n\x1b]0;owned\x07";
     system.backend->Control().SetFault("Ethernet", "GetEthInfo",
                                        Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, text).Only(1));
-    QorSwitchApi::Header_t const header;
-    std::string const error = ApplicationError<QorSwitchApi::EthernetClient>(
-        system.manager.Port(), "Ethernet",
-        [&](QorSwitchApi::EthernetClient& client)
-        {
-            std::vector<QorSwitchApi::EthInfo_t> ports;
-            client.GetEthInfo(ports, header, {"eth1/1"});
-        });
+    std::string const error = GetEthInfoError(system.manager.Port());
     EXPECT_NE(std::string::npos, error.find(text)) << "the caller gets the text as it is: " << error;
     ASSERT_TRUE(system.manager.Terminate(std::chrono::seconds(60)).ended);
 
@@ -119,4 +124,30 @@ TEST(ManagerLogTest, BackendFaultTextIsLoggedEscapedOnItsOwnLine)
         }
     }
     EXPECT_GT(withText, 0) << all;
+}
+
+// The manager logs a backend's refusal at Error before it answers the call;
+// killed right after the answer, with no chance to flush, it has already
+// written those lines to the file.
+TEST(ManagerLogTest, RefusalLoggedBeforeAKillIsInTheFile)
+{
+    TemporaryFolder logs;
+    ManagerWithBackend system(Launch({LoggerConfiguration(logs), "log_level:Warning"}));
+    system.backend->Control().SetFault("Ethernet", "GetEthInfo",
+                                       Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "refused before the kill"));
+    std::string const error = GetEthInfoError(system.manager.Port());
+    ASSERT_NE(std::string::npos, error.find("refused before the kill")) << error;
+    system.manager.Signal(SIGKILL);
+    auto const ending = system.manager.WaitForEnd(std::chrono::seconds(60));
+    ASSERT_TRUE(ending.ended);
+    EXPECT_EQ(ending.signal, SIGKILL);
+
+    std::string const all = ReadWholeFile(logs / "manager.log");
+    // The backend client's line, and the facade's, written on the answering thread.
+    for (char const* line : {"[ZarnUboSwitchThriftEthernetProxyClient] [error] Error Code: NotFound - Error: refused "
+                             "before the kill\n",
+                             "[ApplicationServices] [error] Error: refused before the kill\n"})
+    {
+        EXPECT_NE(std::string::npos, all.find(line)) << line << "\n" << all;
+    }
 }

@@ -7,7 +7,7 @@ namespace cpp Qor.StandIns.SwitchBackend.ControlApi
 // What the stand-in does with a call whose service and method match.
 enum FaultKind_t {
   // Answer normally (after DelayMs, when set).
-  None = 0,
+  Normal = 0,
   // Reply with the method's declared Fault_t: ErrCode = Code, What = Text.
   Fault = 1,
   // Reply with an application exception of type Code and message Text.

@@ -27,6 +27,9 @@ SpdLogger::SpdLogger(std::string name, std::shared_ptr<spdlog::sinks::sink> sink
     try
     {
         m_logger = std::make_shared<spdlog::logger>(std::move(name), std::move(sink));
+        // A crash must not take the last warnings and errors with it; lines
+        // below Warning stay in the file buffer, written in blocks.
+        m_logger->flush_on(spd::warn);
     }
     catch (spdlog::spdlog_ex const& error)
     {

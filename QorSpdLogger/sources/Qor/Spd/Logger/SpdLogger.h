@@ -17,6 +17,7 @@ namespace Logger
 {
 
 // A named logger over spdlog; all loggers of one factory share its sink.
+// Lines at Warning and above are flushed to the file as they are written.
 class SpdLogger : public qor::logging::ILogger
 {
 public:

@@ -27,7 +27,7 @@ std::string Outcome(FaultSpec const& fault)
 {
     switch (fault.kind)
     {
-    case FaultKind::None:
+    case FaultKind::Normal:
         return fault.delayMs > 0 ? "answered after " + std::to_string(fault.delayMs) + " ms" : "answered";
     case FaultKind::Fault:
         return "scripted fault";
@@ -78,7 +78,7 @@ void CallGate::EnterWithArguments(std::string arguments)
     }
     switch (fault->kind)
     {
-    case FaultKind::None:
+    case FaultKind::Normal:
         return;
     case FaultKind::Fault:
     {

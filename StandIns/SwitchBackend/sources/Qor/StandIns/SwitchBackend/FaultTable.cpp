@@ -16,7 +16,8 @@ void FaultTable::Set(std::string const& service, std::string const& method, Faul
         throw std::invalid_argument("service and method must not be empty");
     }
     auto const kind = static_cast<std::int32_t>(spec.kind);
-    if (kind < static_cast<std::int32_t>(FaultKind::None) || kind > static_cast<std::int32_t>(FaultKind::CloseMidReply))
+    if (kind < static_cast<std::int32_t>(FaultKind::Normal) ||
+        kind > static_cast<std::int32_t>(FaultKind::CloseMidReply))
     {
         throw std::invalid_argument("unknown fault kind " + std::to_string(kind));
     }

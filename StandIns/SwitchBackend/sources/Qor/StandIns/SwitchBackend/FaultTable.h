@@ -16,7 +16,7 @@ namespace SwitchBackend
 
 enum class FaultKind : std::int32_t
 {
-    None = 0,                 // answer normally, after the delay
+    Normal = 0,               // answer normally, after the delay
     Fault = 1,                // the declared Fault_t with code and text
     ApplicationException = 2, // an application exception of type code with text
     NoResult = 3,             // a reply that holds neither value nor fault
@@ -26,7 +26,7 @@ enum class FaultKind : std::int32_t
 
 struct FaultSpec
 {
-    FaultKind kind = FaultKind::None;
+    FaultKind kind = FaultKind::Normal;
     std::int32_t code = 0;
     std::string text;
     std::int32_t delayMs = 0;
@@ -40,7 +40,7 @@ struct FaultSpec
         return Of(FaultKind::ApplicationException, type, std::move(text));
     }
     static FaultSpec NoResult() { return Of(FaultKind::NoResult); }
-    static FaultSpec Delay(std::int32_t milliseconds) { return Of(FaultKind::None).After(milliseconds); }
+    static FaultSpec Delay(std::int32_t milliseconds) { return Of(FaultKind::Normal).After(milliseconds); }
     static FaultSpec NeverAnswer() { return Of(FaultKind::NeverAnswer); }
     static FaultSpec CloseMidReply() { return Of(FaultKind::CloseMidReply); }
 
