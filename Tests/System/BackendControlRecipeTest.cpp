@@ -96,7 +96,7 @@ TEST(BackendControlRecipe, ReadmeLinesMakeTheStandInRefuseTheNextReboot)
     std::string const python = PythonWithThrift();
     if (python.empty())
         GTEST_SKIP() << "no python3 that imports the thrift module (Debian: python3-thrift)";
-    auto const blocks = CodeBlocks(ReadWholeFile(QOR_SOURCE_DIR "/README.md"));
+    auto const blocks = CodeBlocks(ReadWholeFile(QOR_TEST_SOURCE_DIR "/README.md"));
     std::string const generate = BlockWith(blocks, {"thrift -r --gen py", "SwitchBackendControl.thrift"});
     std::string const recipe = BlockWith(blocks, {"from SwitchBackendControl import", "\"Reboot\""});
     ASSERT_FALSE(generate.empty()) << "README.md shows no thrift command for the control service";
@@ -105,7 +105,7 @@ TEST(BackendControlRecipe, ReadmeLinesMakeTheStandInRefuseTheNextReboot)
     // A top of the tree of its own, which sees the tree's StandIns, so that
     // the bindings land there and not in the source tree.
     TemporaryFolder top;
-    std::filesystem::create_directory_symlink(QOR_SOURCE_DIR "/StandIns", top / "StandIns");
+    std::filesystem::create_directory_symlink(QOR_TEST_SOURCE_DIR "/StandIns", top / "StandIns");
     // The build's thrift compiler first on PATH.
     char const* const inherited = std::getenv("PATH");
     std::string const path =
