@@ -12,8 +12,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -270,6 +273,40 @@ ChildProcess::~ChildProcess()
 bool ChildProcess::Running()
 {
     return !WaitForEnd(std::chrono::milliseconds(0)).ended;
+}
+
+bool ChildProcess::ListensOn(int port) const
+{
+    if (m_pid <= 0 || m_ending.ended)
+        return false;
+    std::string const process = "/proc/" + std::to_string(m_pid);
+    // The listening sockets on the port in the child's network namespace ...
+    std::set<std::string> sockets;
+    for (char const* table : {"/net/tcp", "/net/tcp6"})
+    {
+        std::ifstream file(process + table);
+        std::string line;
+        std::getline(file, line);
+        while (std::getline(file, line))
+        {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+            std::size_t const colon = local.rfind(':');
+            if (state == "0A" && colon != std::string::npos &&
+                std::strtol(local.c_str() + colon + 1, nullptr, 16) == port)
+                sockets.insert("socket:[" + inode + "]");
+        }
+    }
+    // ... and whether one of them is the child's.
+    std::error_code error;
+    for (auto const& entry : std::filesystem::directory_iterator(process + "/fd", error))
+    {
+        std::error_code unreadable;
+        if (sockets.count(std::filesystem::read_symlink(entry.path(), unreadable).string()) > 0)
+            return true;
+    }
+    return false;
 }
 
 bool ChildProcess::Signal(int signal)

@@ -89,6 +89,9 @@ public:
     ChildEnding const& Ending() const { return m_ending; }
 
     bool Running();
+    // True when a socket of the child listens on this TCP port (a port that
+    // another program took first may still accept connections).
+    bool ListensOn(int port) const;
     // Sends the signal unless the child has been reaped; false when it has.
     bool Signal(int signal);
     // Waits at most bound for the end (0: a look); the end stays recorded.

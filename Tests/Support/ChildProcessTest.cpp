@@ -3,7 +3,10 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -101,6 +104,39 @@ TEST_F(ChildProcessTest, AReapedChildIsNeverSignalled)
     EXPECT_TRUE(ending.exited);
     EXPECT_FALSE(child.Signal(SIGTERM));
     EXPECT_FALSE(child.Running());
+}
+
+// A listening socket on the loopback address; its port.
+int Listen(int& fd)
+{
+    fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 1) != 0 ||
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        return -1;
+    return ntohs(address.sin_port);
+}
+
+// A port that accepts connections is the child's only when one of its own
+// sockets listens there.
+TEST_F(ChildProcessTest, ListensOnlyOnThePortsOfItsOwnSockets)
+{
+    int given = -1;
+    int kept = -1;
+    int const givenPort = Listen(given);
+    int const keptPort = Listen(kept);
+    ASSERT_GT(givenPort, 0);
+    ASSERT_GT(keptPort, 0);
+    ChildLaunch launch = Shell("exec sleep 60");
+    launch.inputDescriptor = given;
+    ChildProcess child(launch);
+    EXPECT_TRUE(child.ListensOn(givenPort));
+    EXPECT_FALSE(child.ListensOn(keptPort));
+    ::close(given);
+    ::close(kept);
 }
 
 TEST_F(ChildProcessTest, AProgramThatCannotStartIsAnErrorOfTheStart)

@@ -86,37 +86,58 @@ std::string ManagerProcess::Program()
 }
 
 ManagerProcess::ManagerProcess(ManagerLaunch launch)
-    : m_ports(FreePorts(3))
 {
-    std::vector<std::string> arguments = {Program(),
-                                          "local_port_number:" + std::to_string(m_ports[0]),
-                                          "local_second_port_number:" + std::to_string(m_ports[1]),
-                                          "local_monitoring_port_number:" + std::to_string(m_ports[2]),
-                                          "remote_ip_address:127.0.0.1",
-                                          "remote_port_number:" + std::to_string(launch.backendPort),
-                                          "data_setup_folder:" + m_folder.Path()};
-    arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
-
-    QorTest::ChildLaunch child;
-    child.arguments = std::move(arguments);
-    child.outputFile = child.errorFile = m_folder / "manager.out";
     if (!launch.standardInput.empty())
+        WriteWholeFile(m_folder / "manager.in", launch.standardInput);
+    // A port found free may be taken by another program before the manager
+    // binds it; the manager then serves on without it, retrying the bind,
+    // while the other program answers there. Such a start is made again on
+    // other ports.
+    for (int attempt = 1;; ++attempt)
     {
-        child.inputFile = m_folder / "manager.in";
-        WriteWholeFile(child.inputFile, launch.standardInput);
+        m_ports = FreePorts(3);
+        std::vector<std::string> arguments = {Program(),
+                                              "local_port_number:" + std::to_string(m_ports[0]),
+                                              "local_second_port_number:" + std::to_string(m_ports[1]),
+                                              "local_monitoring_port_number:" + std::to_string(m_ports[2]),
+                                              "remote_ip_address:127.0.0.1",
+                                              "remote_port_number:" + std::to_string(launch.backendPort),
+                                              "data_setup_folder:" + m_folder.Path()};
+        arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
+        QorTest::ChildLaunch child;
+        child.arguments = std::move(arguments);
+        child.outputFile = child.errorFile = m_folder / "manager.out";
+        if (!launch.standardInput.empty())
+            child.inputFile = m_folder / "manager.in";
+        child.maximumOpenFiles = launch.maximumOpenFiles;
+        m_process = std::make_unique<QorTest::ChildProcess>(std::move(child));
+        if (!launch.waitUntilServing || WaitUntilServing())
+            return;
+        if (attempt == 5)
+            throw std::runtime_error("other programs took the manager's ports five times");
+        m_process.reset();
     }
-    child.maximumOpenFiles = launch.maximumOpenFiles;
-    m_process = std::make_unique<QorTest::ChildProcess>(std::move(child));
+}
 
-    if (!launch.waitUntilServing)
-        return;
+bool ManagerProcess::WaitUntilServing()
+{
     auto const deadline = std::chrono::steady_clock::now() + ServingBound;
     for (;;)
     {
         if (!Running())
             throw std::runtime_error("the manager ended during start-up:\n" + Output());
-        if (Accepts(m_ports[0]) && Accepts(m_ports[1]) && Accepts(m_ports[2]))
-            return;
+        bool serving = true;
+        for (int const port : m_ports)
+        {
+            if (!m_process->ListensOn(port))
+            {
+                if (Accepts(port) && !m_process->ListensOn(port))
+                    return false;
+                serving = false;
+            }
+        }
+        if (serving)
+            return true;
         if (std::chrono::steady_clock::now() > deadline)
             throw std::runtime_error("the manager does not serve:\n" + Output());
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

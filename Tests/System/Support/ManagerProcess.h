@@ -101,6 +101,10 @@ public:
     static std::string Program();
 
 private:
+    // True once the manager itself listens on its three ports; false when
+    // another program took one of them first.
+    bool WaitUntilServing();
+
     TemporaryFolder m_folder;
     std::vector<int> m_ports;
     std::unique_ptr<QorTest::ChildProcess> m_process;
