@@ -14,6 +14,12 @@ cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
 cmake --build "$root/build-ci" -j "$jobs"
 (cd "$root/build-ci" && ctest --output-on-failure -j "$jobs")
 
+# A sanitizer report ends the process with this status: a test fails on its
+# own report, and on that of every program it started (Tests/Support/ChildProcess
+# reads the status from the options below). LeakSanitizer stays on: the
+# daemons end leak-free, so a leak at an exit is a fault.
+report_status=86
+
 tsan="${QOR_TSAN:-auto}"
 if [ "$tsan" = "auto" ]; then
   if [ "$jobs" -ge 4 ]; then tsan=1; else tsan=0; fi
@@ -21,7 +27,7 @@ fi
 if [ "$tsan" = "1" ]; then
   cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=thread
   cmake --build "$root/build-tsan" -j "$jobs" --target qor_concurrency_tests
-  (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$root/Tests/tsan.supp" \
+  (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 exitcode=$report_status second_deadlock_stack=1 suppressions=$root/Tests/tsan.supp" \
      ctest --output-on-failure -j "$jobs" -L concurrency)
 else
   echo "ThreadSanitizer run skipped on $jobs cores (set QOR_TSAN=1 to force it)."
@@ -36,7 +42,8 @@ fi
 if [ "$asan" = "1" ]; then
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=address
   cmake --build "$root/build-asan" -j "$jobs" --target qor_sanitize_tests
-  (cd "$root/build-asan" && UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1" \
+  (cd "$root/build-asan" && ASAN_OPTIONS="exitcode=$report_status" \
+     UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 exitcode=$report_status" \
      ctest --output-on-failure -j "$jobs" -L sanitize)
 else
   echo "Address/undefined-behaviour sanitizer run skipped on $jobs cores (set QOR_ASAN=1 to force it)."

@@ -5,6 +5,7 @@
 #include "Ethernet.h"
 #include "Interfaces.h"
 #include "LoopbackServer.h"
+#include "Support/ChildProcess.h"
 #include "Support/Gate.h"
 #include "Support/ManagerProcess.h"
 
@@ -14,13 +15,13 @@
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,54 +44,31 @@ public:
     explicit MonitoringDaemon(std::vector<std::string> arguments)
     {
         std::ofstream(m_folder / "zarnubo-snmpd.conf") << "agentXSocket tcp:127.0.1.201:7\n";
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            const std::string output = m_folder / "output.txt";
-            FILE* file = std::freopen(output.c_str(), "w", stdout);
-            dup2(fileno(file), STDERR_FILENO);
-            setenv("SNMPCONFPATH", m_folder.Path().c_str(), 1);
-            setenv("SNMP_PERSISTENT_DIR", m_folder.Path().c_str(), 1);
-            std::vector<char*> argv{const_cast<char*>(QOR_MONITORING_PROGRAM)};
-            for (auto& argument : arguments)
-            {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        QorTest::ChildLaunch launch;
+        launch.arguments = {QOR_MONITORING_PROGRAM};
+        launch.arguments.insert(launch.arguments.end(), arguments.begin(), arguments.end());
+        launch.environment = {"SNMPCONFPATH=" + m_folder.Path(), "SNMP_PERSISTENT_DIR=" + m_folder.Path()};
+        launch.outputFile = launch.errorFile = m_folder / "output.txt";
+        m_process = std::make_unique<QorTest::ChildProcess>(std::move(launch));
     }
-    ~MonitoringDaemon()
-    {
-        if (m_pid > 0 && !m_ended)
-        {
-            kill(m_pid, SIGKILL);
-            waitpid(m_pid, nullptr, 0);
-        }
-    }
+    ~MonitoringDaemon() { m_process->Stop(SIGKILL, 1h); }
 
-    // The exit code, or -1000 when it still ran after the bound.
+    // The exit code, -signal when killed, or -1000 when it still ran after the bound.
     int WaitForExit(std::chrono::seconds bound = 20s)
     {
-        for (auto end = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < end;)
+        const QorTest::ChildEnding ending = m_process->WaitForEnd(bound);
+        if (!ending.ended)
         {
-            int status = 0;
-            if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-            {
-                m_ended = true;
-                return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(10ms);
+            return -1000;
         }
-        return -1000;
+        return ending.exited ? ending.exitCode : -ending.signal;
     }
+    void Signal(int signalNumber) { m_process->Signal(signalNumber); }
     int Stop(int signalNumber = SIGTERM)
     {
-        kill(m_pid, signalNumber);
+        Signal(signalNumber);
         return WaitForExit();
     }
-    pid_t Pid() const { return m_pid; }
     std::string Output() const { return ReadWholeFile(m_folder / "output.txt"); }
     const TemporaryFolder& Folder() const { return m_folder; }
 
@@ -120,8 +98,7 @@ public:
 
 private:
     TemporaryFolder m_folder;
-    pid_t m_pid = -1;
-    bool m_ended = false;
+    std::unique_ptr<QorTest::ChildProcess> m_process;
 };
 
 constexpr char Collected[] = "FakeMonitoringCollector::Collect(), called.";
@@ -411,7 +388,7 @@ TEST(MonitoringDaemonTest, HugeMemberListsAreMatchedInLinearTime)
     ASSERT_TRUE(manager.InfoAnswered().Wait(30s));
     EXPECT_TRUE(daemon.WaitForOutput("ThriftMonitoringCollector::Collect(), Error: ", 1, 20s))
         << "the member names are still being matched";
-    kill(daemon.Pid(), SIGTERM);
+    daemon.Signal(SIGTERM);
     EXPECT_EQ(0, daemon.WaitForExit(StopBound));
 }
 
@@ -423,7 +400,7 @@ TEST(MonitoringDaemonTest, SigtermEndsACollectionHeldByThePeer)
     TemporaryFolder data;
     MonitoringDaemon daemon(ThriftModeArguments(manager.Port(), data));
     ASSERT_TRUE(manager.EthInfoEntered().Wait(30s));
-    kill(daemon.Pid(), SIGTERM);
+    daemon.Signal(SIGTERM);
     EXPECT_EQ(0, daemon.WaitForExit(StopBound));
     const std::string output = daemon.Output();
     EXPECT_NE(std::string::npos, output.find("MonitoringProcessor Closed")) << output;
@@ -466,7 +443,7 @@ TEST(MonitoringDaemonTest, SigtermEndsACollectionWhosePeerTrickles)
             }
         });
     std::this_thread::sleep_for(2s);
-    kill(daemon.Pid(), SIGTERM);
+    daemon.Signal(SIGTERM);
     EXPECT_EQ(0, daemon.WaitForExit(StopBound));
     stop = true;
     trickle.join();

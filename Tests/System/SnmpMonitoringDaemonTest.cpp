@@ -37,21 +37,30 @@ protected:
         setup.StartSubAgentProgram({QOR_MONITORING_DAEMON, "monitoring_processor_mode:Fake", "collect_metrics_period:1",
                                     "data_setup_folder:" + setup.Folder()});
     }
+    // The objects answer before the first collection, with empty values; the
+    // sample data (the system name first among them) comes with that
+    // collection, which a loaded machine may delay by many seconds.
+    bool WaitForFirstCollection()
+    {
+        for (auto end = std::chrono::steady_clock::now() + 60s; std::chrono::steady_clock::now() < end;
+             std::this_thread::sleep_for(200ms))
+        {
+            const auto values = ParseWalk(setup.Tool("snmpget", "-c public " + setup.Target() + " " + Mib + ".4.3.0"));
+            if (values.count(".4.3.0") && values.at(".4.3.0") != "STRING: \"\"")
+            {
+                return true;
+            }
+        }
+        return false;
+    }
     SnmpSetup setup;
 };
 
 TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
-    // The sample data arrives with the first collection, which a loaded machine may delay.
-    std::map<std::string, std::string> values;
-    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;
-         std::this_thread::sleep_for(200ms))
-    {
-        values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
-        if (values.count(".4.3.0") && values.at(".4.3.0") != "STRING: \"\"")
-            break;
-    }
+    ASSERT_TRUE(WaitForFirstCollection());
+    const auto values = ParseWalk(setup.Tool("snmpbulkwalk", "-c public " + setup.Target() + " " + Mib));
     EXPECT_EQ(values.size(), 28u + 48 * 41 + 24 * 77 + 5 * 5 + 60 * 11 + 3 * 6 * 37);
     EXPECT_EQ(values.at(".4.4.0"), "IpAddress: 169.254.0.5");
     EXPECT_EQ(values.at(".4.3.0"), "STRING: \"qorzarn\"");
@@ -71,6 +80,7 @@ TEST_F(SnmpMonitoringDaemonTest, ServesTheWholeMibFromSampleData)
 TEST_F(SnmpMonitoringDaemonTest, APRSRowReadInOneGetIsConsistent)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
+    ASSERT_TRUE(WaitForFirstCollection());
     int checked = 0;
     for (int round = 0; round < 30; ++round)
     {

@@ -1,4 +1,5 @@
 #include "Support/SnmpMaster.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -231,6 +232,11 @@ TEST_F(SnmpSubAgentTest, AStartLogsOnlyItsOwnLines)
 {
     setup.StartMaster();
     setup.StartSubAgent();
+    // The sub-agent answers while it still registers, and logs a value's first
+    // read: no get before the start's last line.
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&] { return setup.SubAgentErrors().find("zarnubo-snmpd is up and running.\n") != std::string::npos; }, 15s,
+        20ms));
     ASSERT_TRUE(setup.WaitUntilServed(15s));
     EXPECT_TRUE(setup.StopSubAgent(2500ms));
     const std::regex own(

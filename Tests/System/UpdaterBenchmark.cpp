@@ -95,24 +95,15 @@ public:
             s.tftpd,    "--foreground", "--address", s.tftpAddress + ":" + std::to_string(s.tftpPort),
             "--create", "--permissive", "--user",    user != nullptr ? user->pw_name : "root",
             "--secure", root.string()};
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            std::vector<char*> argv;
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
+        QorTest::ChildLaunch launch;
+        launch.arguments = args;
+        m_process = std::make_unique<QorTest::ChildProcess>(std::move(launch));
         // Another server on that address could answer too: ours must still run.
-        if (!WaitReady(s) || waitpid(m_pid, nullptr, WNOHANG) != 0)
+        if (!WaitReady(s) || !m_process->Running())
         {
-            Stop();
             throw std::runtime_error("in.tftpd did not start on " + s.tftpAddress + ":" + std::to_string(s.tftpPort));
         }
     }
-    ~TftpServer() { Stop(); }
 
 private:
     // Ready once a read request for a missing file gets its error packet.
@@ -135,15 +126,7 @@ private:
         close(fd);
         return ready;
     }
-    void Stop()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-    pid_t m_pid = -1;
+    std::unique_ptr<QorTest::ChildProcess> m_process;
 };
 
 // Seconds of each run of each transfer, the transfers taking turns so both

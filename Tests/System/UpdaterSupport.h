@@ -24,12 +24,14 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Qor/SystemTools/ProcessRunner.h"
+#include "Support/ChildProcess.h"
 
 namespace QorUpdaterTest
 {
@@ -136,30 +138,18 @@ public:
     BoardStandIn(const std::string& address, const fs::path& updateFile, unsigned port = 0)
         : m_address(address)
     {
-        int out[2];
-        if (pipe2(out, O_CLOEXEC) != 0)
-            throw std::runtime_error("pipe failed");
-        const std::vector<std::string> args{
-            QOR_SERVICE_BOARD_STANDIN, "--address",        address, "--port", std::to_string(port),
-            "--update-file",           updateFile.string()};
-        m_pid = fork();
-        if (m_pid == 0)
-        {
-            dup2(out[1], 1);
-            std::vector<char*> argv;
-            for (const auto& a : args)
-                argv.push_back(const_cast<char*>(a.c_str()));
-            argv.push_back(nullptr);
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        close(out[1]);
+        QorTest::Pipe out;
+        QorTest::ChildLaunch launch;
+        launch.arguments = {QOR_SERVICE_BOARD_STANDIN, "--address",        address, "--port", std::to_string(port),
+                            "--update-file",           updateFile.string()};
+        launch.outputDescriptor = out.WriteEnd();
+        m_process = std::make_unique<QorTest::ChildProcess>(std::move(launch));
+        out.CloseWriteEnd();
         std::string line;
-        pollfd wait{out[0], POLLIN, 0};
+        pollfd wait{out.ReadEnd(), POLLIN, 0};
         char c = 0;
-        while (poll(&wait, 1, 10000) == 1 && read(out[0], &c, 1) == 1 && c != '\n')
+        while (poll(&wait, 1, 10000) == 1 && read(out.ReadEnd(), &c, 1) == 1 && c != '\n')
             line += c;
-        close(out[0]);
         std::istringstream words(line);
         std::string word;
         std::map<std::string, std::string> values;
@@ -232,19 +222,11 @@ public:
         return requests;
     }
 
-    void Stop()
-    {
-        if (m_pid <= 0)
-            return;
-        kill(m_pid, SIGTERM);
-        int status = 0;
-        waitpid(m_pid, &status, 0);
-        m_pid = -1;
-    }
+    void Stop() { m_process->Stop(SIGTERM, std::chrono::hours(1)); }
 
 private:
     std::string m_address;
-    pid_t m_pid = -1;
+    std::unique_ptr<QorTest::ChildProcess> m_process;
     unsigned short m_port = 0;
     unsigned short m_controlPort = 0;
 };

@@ -162,6 +162,7 @@ TEST(SystemToolsBackground, WaitsAnswerFalseForInvalidIdsAndTimeOuts)
     EXPECT_EQ(WEXITSTATUS(waitStatus), 7);
 
     pid_t const slow = SystemTools::ExecuteBackgroundCommand("/bin/sleep 30");
+    ASSERT_GT(slow, 0);
     status = 77;
     EXPECT_FALSE(SystemTools::WaitEndBackgroundCommand(slow, 150, status));
     EXPECT_EQ(status, 77u);

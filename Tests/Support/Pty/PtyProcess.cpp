@@ -1,9 +1,9 @@
 #include "PtyProcess.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -20,31 +20,31 @@ PtyProcess::PtyProcess(const std::vector<std::string>& arguments)
     winsize size{};
     size.ws_row = 50;
     size.ws_col = 132;
-    child = ::forkpty(&master, nullptr, nullptr, &size);
-    if (child < 0)
-        throw std::runtime_error("forkpty failed");
-    if (child == 0)
+    int terminal = -1;
+    if (::openpty(&master, &terminal, nullptr, nullptr, &size) != 0)
+        throw std::runtime_error("openpty failed");
+    ::fcntl(master, F_SETFD, FD_CLOEXEC);
+    QorTest::ChildLaunch launch;
+    launch.arguments = arguments;
+    launch.environment = {"TERM=dumb"};
+    launch.terminal = terminal;
+    try
     {
-        std::vector<std::string> copy = arguments;
-        std::vector<char*> argv;
-        for (std::string& argument : copy)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::setenv("TERM", "dumb", 1);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
+        child = std::make_unique<QorTest::ChildProcess>(std::move(launch));
     }
+    catch (...)
+    {
+        ::close(terminal);
+        ::close(master);
+        throw;
+    }
+    ::close(terminal);
 }
 
 PtyProcess::~PtyProcess()
 {
-    if (!ended && child > 0)
-    {
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
-    }
-    if (master >= 0)
-        ::close(master);
+    child->Stop(SIGKILL, std::chrono::hours(1));
+    ::close(master);
 }
 
 bool PtyProcess::pump(std::chrono::milliseconds timeout)
@@ -117,7 +117,7 @@ void PtyProcess::send(const std::string& keys)
 
 void PtyProcess::signal(int number)
 {
-    ::kill(child, number);
+    child->Signal(number);
 }
 
 int PtyProcess::wait(std::chrono::milliseconds timeout)
@@ -127,12 +127,11 @@ int PtyProcess::wait(std::chrono::milliseconds timeout)
     const auto deadline = Clock::now() + timeout;
     for (;;)
     {
-        int raw = 0;
-        const pid_t done = ::waitpid(child, &raw, WNOHANG);
-        if (done == child)
+        const QorTest::ChildEnding ending = child->WaitForEnd(std::chrono::milliseconds(0));
+        if (ending.ended)
         {
             ended = true;
-            status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+            status = ending.exited ? ending.exitCode : 128 + ending.signal;
             while (pump(std::chrono::milliseconds(0)))
             {
             }
@@ -140,8 +139,7 @@ int PtyProcess::wait(std::chrono::milliseconds timeout)
         }
         if (Clock::now() >= deadline)
         {
-            ::kill(child, SIGKILL);
-            ::waitpid(child, nullptr, 0);
+            child->Stop(SIGKILL, std::chrono::hours(1));
             ended = true;
             status = -1;
             return status;

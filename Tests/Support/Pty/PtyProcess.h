@@ -1,8 +1,11 @@
 #pragma once
 
+#include "Support/ChildProcess.h"
+
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,13 +35,13 @@ public:
     // Waits for the exit; the exit status, or -1 (time-out, then killed), or 128 + signal.
     int wait(std::chrono::milliseconds timeout = std::chrono::seconds(10));
     void signal(int number);
-    pid_t pid() const { return child; }
+    pid_t pid() const { return child->Pid(); }
 
 private:
     bool pump(std::chrono::milliseconds timeout);
 
     int master = -1;
-    pid_t child = -1;
+    std::unique_ptr<QorTest::ChildProcess> child;
     int status = -1;
     bool ended = false;
     // The last keys sent were a lone Esc (see send).

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "Support/ChildProcess.h"
 #include "Support/FreePort.h"
 
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/types.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,13 +16,7 @@ namespace QorSystemTest
 {
 
 // How a process ended.
-struct Ending
-{
-    bool ended = false;  // false: still running when the bound passed
-    bool exited = false; // ended through exit()
-    int exitCode = -1;   // when exited
-    int signal = 0;      // when killed by a signal
-};
+using Ending = QorTest::ChildEnding;
 
 // A folder under the system's temporary directory, removed with its content.
 class TemporaryFolder
@@ -75,7 +72,8 @@ inline ManagerLaunch Launch(std::vector<std::string> arguments, std::string stan
 
 // One manager daemon process for a test: free loopback ports, a temporary
 // data folder, standard output and error into a file of that folder. The
-// destructor ends a process that still runs (SIGTERM, then SIGKILL).
+// destructor ends a process that still runs (SIGTERM, then SIGKILL), and a
+// sanitizer's report in its output fails the test.
 class ManagerProcess
 {
 public:
@@ -87,25 +85,29 @@ public:
     int Port() const { return m_ports[0]; }
     int SecondPort() const { return m_ports[1]; }
     int MonitoringPort() const { return m_ports[2]; }
-    pid_t Pid() const { return m_pid; }
+    pid_t Pid() const { return m_process->Pid(); }
     std::string const& DataFolder() const { return m_folder.Path(); }
     // Everything the process wrote so far.
     std::string Output() const;
 
-    bool Running();
-    void Signal(int signal) const;
+    bool Running() { return m_process->Running(); }
+    // Sent only while the process has not been reaped.
+    void Signal(int signal) { m_process->Signal(signal); }
     // Waits at most bound for the end (it stays recorded).
-    Ending WaitForEnd(std::chrono::milliseconds bound);
+    Ending WaitForEnd(std::chrono::milliseconds bound) { return m_process->WaitForEnd(bound); }
     // SIGTERM, then waits at most bound.
-    Ending Terminate(std::chrono::milliseconds bound);
+    Ending Terminate(std::chrono::milliseconds bound) { return m_process->Stop(SIGTERM, bound); }
 
     static std::string Program();
 
 private:
+    // True once the manager itself listens on its three ports; false when
+    // another program took one of them first.
+    bool WaitUntilServing();
+
     TemporaryFolder m_folder;
     std::vector<int> m_ports;
-    pid_t m_pid = -1;
-    Ending m_ending;
+    std::unique_ptr<QorTest::ChildProcess> m_process;
 };
 
 } // namespace QorSystemTest

@@ -1,8 +1,6 @@
 #include "Support/SnmpMaster.h"
 
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -29,64 +27,6 @@ std::string LoopbackAddressFor(const std::vector<std::string>& names, int base)
     return "127.0.2." + std::to_string(base + position);
 }
 
-SnmpChild::SnmpChild(std::vector<std::string> arguments, std::vector<std::string> environment,
-                     const std::string& outputPath, const std::string& errorPath)
-{
-    m_pid = fork();
-    if (m_pid < 0)
-    {
-        throw std::runtime_error("fork failed");
-    }
-    if (m_pid == 0)
-    {
-        int out = open(outputPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        int err = open(errorPath.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-        dup2(out, 1);
-        dup2(err, 2);
-        for (auto& setting : environment)
-        {
-            putenv(setting.data());
-        }
-        std::vector<char*> argv;
-        for (auto& argument : arguments)
-        {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-}
-
-SnmpChild::~SnmpChild()
-{
-    if (!Stop(SIGTERM, std::chrono::seconds(3)))
-    {
-        Stop(SIGKILL, std::chrono::seconds(3));
-    }
-}
-
-bool SnmpChild::Stop(int signalNumber, std::chrono::milliseconds bound)
-{
-    if (m_pid <= 0)
-    {
-        return true;
-    }
-    kill(m_pid, signalNumber);
-    const auto end = std::chrono::steady_clock::now() + bound;
-    while (std::chrono::steady_clock::now() < end)
-    {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid)
-        {
-            m_pid = -1;
-            return true;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return false;
-}
-
 SnmpSetup::SnmpSetup(std::string address, int port)
     : m_address(std::move(address)),
       m_port(port)
@@ -108,23 +48,41 @@ SnmpSetup::SnmpSetup(std::string address, int port)
 
 SnmpSetup::~SnmpSetup()
 {
-    delete m_subAgent;
-    delete m_master;
+    m_subAgent.reset();
+    m_master.reset();
     std::system(("rm -rf '" + m_folder + "'").c_str());
 }
+
+namespace
+{
+
+// A child of the setup: extra environment, output and error appended to files.
+std::unique_ptr<QorTest::ChildProcess> StartChild(std::vector<std::string> arguments,
+                                                  std::vector<std::string> environment, const std::string& outputPath,
+                                                  const std::string& errorPath)
+{
+    QorTest::ChildLaunch launch;
+    launch.arguments = std::move(arguments);
+    launch.environment = std::move(environment);
+    launch.outputFile = outputPath;
+    launch.errorFile = errorPath;
+    launch.appendOutput = true;
+    return std::make_unique<QorTest::ChildProcess>(std::move(launch));
+}
+
+} // namespace
 
 void SnmpSetup::StartMaster()
 {
     StopMaster();
-    m_master = new SnmpChild({"snmpd", "-f", "-Lo", "-C", "-c", m_folder + "/snmpd.conf"},
-                             {"SNMP_PERSISTENT_DIR=" + m_folder + "/master"}, m_folder + "/master.log",
-                             m_folder + "/master.log");
+    m_master =
+        StartChild({"snmpd", "-f", "-Lo", "-C", "-c", m_folder + "/snmpd.conf"},
+                   {"SNMP_PERSISTENT_DIR=" + m_folder + "/master"}, m_folder + "/master.log", m_folder + "/master.log");
 }
 
 void SnmpSetup::StopMaster()
 {
-    delete m_master;
-    m_master = nullptr;
+    m_master.reset();
 }
 
 void SnmpSetup::StartSubAgent(const std::string& logPath, bool churn)
@@ -139,18 +97,18 @@ void SnmpSetup::StartSubAgent(const std::string& logPath, bool churn)
 
 void SnmpSetup::StartSubAgentProgram(std::vector<std::string> arguments)
 {
-    delete m_subAgent;
-    m_subAgent = new SnmpChild(arguments, {"SNMPCONFPATH=" + m_folder, "SNMP_PERSISTENT_DIR=" + m_folder + "/subagent"},
-                               m_folder + "/subagent.out", m_folder + "/subagent.err");
+    m_subAgent.reset();
+    m_subAgent =
+        StartChild(std::move(arguments), {"SNMPCONFPATH=" + m_folder, "SNMP_PERSISTENT_DIR=" + m_folder + "/subagent"},
+                   m_folder + "/subagent.out", m_folder + "/subagent.err");
 }
 
 bool SnmpSetup::StopSubAgent(std::chrono::milliseconds bound)
 {
-    const bool ended = m_subAgent == nullptr || m_subAgent->Stop(SIGTERM, bound);
+    const bool ended = m_subAgent == nullptr || m_subAgent->Stop(SIGTERM, bound).ended;
     if (ended)
     {
-        delete m_subAgent;
-        m_subAgent = nullptr;
+        m_subAgent.reset();
     }
     return ended;
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <map>
-#include <string>
-
-#include <sys/types.h>
+#include "Support/ChildProcess.h"
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,24 +14,6 @@ namespace QorSystemTest
 // 127.0.2.<base + position of the running test's name in names>, so the
 // tests of one program, run in parallel, never share an address.
 std::string LoopbackAddressFor(const std::vector<std::string>& names, int base);
-
-// A child process with extra environment and its output in files.
-class SnmpChild
-{
-public:
-    SnmpChild(std::vector<std::string> arguments, std::vector<std::string> environment, const std::string& outputPath,
-              const std::string& errorPath);
-    ~SnmpChild();
-    SnmpChild(const SnmpChild&) = delete;
-    SnmpChild& operator=(const SnmpChild&) = delete;
-
-    // Sends the signal and waits up to the bound; true when it ended.
-    bool Stop(int signalNumber, std::chrono::milliseconds bound);
-    pid_t Pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-};
 
 // A private net-snmp master agent and the sub-agent's configuration, all in
 // one temporary folder: the master listens on udp:<address>:<port> and on
@@ -64,8 +45,8 @@ private:
     std::string m_folder;
     std::string m_address;
     int m_port;
-    SnmpChild* m_master = nullptr;
-    SnmpChild* m_subAgent = nullptr;
+    std::unique_ptr<QorTest::ChildProcess> m_master;
+    std::unique_ptr<QorTest::ChildProcess> m_subAgent;
 };
 
 // The private MIB's root, as snmpwalk -On prints it.

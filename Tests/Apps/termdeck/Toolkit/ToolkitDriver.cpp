@@ -75,6 +75,8 @@ void demoMenu()
 int signalDuringKeyRead()
 {
     const pid_t child = ::fork();
+    if (child < 0)
+        return 1;
     if (child == 0)
     {
         getch();

@@ -1,10 +1,11 @@
 #include "Qor/StandIns/ServiceBoard/Control/ServiceBoardStandIn.h"
 
+#include "Support/ChildProcess.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -37,9 +38,6 @@ std::string unhex(const std::string& text)
 ServiceBoardStandIn::ServiceBoardStandIn(const std::string& address, uint16_t port, const std::string& updateFile)
     : boardAddress(address)
 {
-    int output[2];
-    if (::pipe(output) != 0)
-        throw std::runtime_error("pipe failed");
     std::vector<std::string> arguments = {QOR_SERVICE_BOARD_STANDIN_PROGRAM, "--address", address, "--port",
                                           std::to_string(port)};
     if (!updateFile.empty())
@@ -47,30 +45,19 @@ ServiceBoardStandIn::ServiceBoardStandIn(const std::string& address, uint16_t po
         arguments.push_back("--update-file");
         arguments.push_back(updateFile);
     }
-    process = ::fork();
-    if (process == 0)
-    {
-        ::dup2(output[1], STDOUT_FILENO);
-        ::close(output[0]);
-        ::close(output[1]);
-        std::vector<char*> argv;
-        for (std::string& argument : arguments)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    ::close(output[1]);
+    QorTest::Pipe output;
+    QorTest::ChildLaunch launch;
+    launch.arguments = std::move(arguments);
+    launch.outputDescriptor = output.WriteEnd();
+    process = std::make_unique<QorTest::ChildProcess>(std::move(launch));
+    output.CloseWriteEnd();
     std::string line;
     char byte = 0;
-    while (::read(output[0], &byte, 1) == 1 && byte != '\n')
+    while (::read(output.ReadEnd(), &byte, 1) == 1 && byte != '\n')
         line += byte;
-    ::close(output[0]);
     if (line.rfind("ready", 0) != 0)
     {
-        ::kill(process, SIGKILL);
-        ::waitpid(process, nullptr, 0);
-        process = -1;
+        process->Stop(SIGKILL, std::chrono::hours(1));
         throw std::runtime_error("stand-in board did not start on " + address);
     }
     udpPort = static_cast<uint16_t>(fieldOf(line, "port"));
@@ -90,11 +77,6 @@ ServiceBoardStandIn::~ServiceBoardStandIn()
 {
     if (controlFd >= 0)
         ::close(controlFd);
-    if (process > 0)
-    {
-        ::kill(process, SIGTERM);
-        ::waitpid(process, nullptr, 0);
-    }
 }
 
 std::string ServiceBoardStandIn::readLine()

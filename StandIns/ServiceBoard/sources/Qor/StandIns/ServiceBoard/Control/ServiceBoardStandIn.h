@@ -1,10 +1,14 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace QorTest
+{
+class ChildProcess;
+}
 
 namespace Qor::StandIns::ServiceBoard
 {
@@ -39,7 +43,7 @@ private:
     std::string boardAddress;
     uint16_t udpPort = 0;
     uint16_t archivePort = 0;
-    pid_t process = -1;
+    std::unique_ptr<QorTest::ChildProcess> process;
     int controlFd = -1;
     std::string pendingInput;
 };

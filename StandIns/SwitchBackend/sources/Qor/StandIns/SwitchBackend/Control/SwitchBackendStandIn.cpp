@@ -1,20 +1,15 @@
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendStandIn.h"
 
-#include <fcntl.h>
+#include "Support/ChildProcess.h"
+
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <stdexcept>
-#include <thread>
-
-extern char** environ;
 
 namespace Qor
 {
@@ -79,24 +74,6 @@ std::string ReadReadyLine(int fd)
     return line.substr(0, line.find('\n'));
 }
 
-bool WaitForExit(pid_t pid, std::chrono::milliseconds timeout, int& status)
-{
-    auto const deadline = std::chrono::steady_clock::now() + timeout;
-    for (;;)
-    {
-        pid_t const done = ::waitpid(pid, &status, WNOHANG);
-        if (done == pid || (done < 0 && errno != EINTR))
-        {
-            return true;
-        }
-        if (std::chrono::steady_clock::now() >= deadline)
-        {
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
 } // namespace
 
 std::string SwitchBackendStandIn::DefaultProgram()
@@ -131,45 +108,17 @@ SwitchBackendStandIn::SwitchBackendStandIn(StandInLaunch launch)
         arguments.push_back("--recovery");
     }
     arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-    {
-        argv.push_back(argument.data());
-    }
-    argv.push_back(nullptr);
-
-    int input[2];
-    int output[2];
-    if (::pipe2(input, O_CLOEXEC) != 0)
-    {
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    }
-    if (::pipe2(output, O_CLOEXEC) != 0)
-    {
-        ::close(input[0]);
-        ::close(input[1]);
-        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    // Nothing of this process but the two pipes reaches the child.
-    posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-    int const spawned = ::posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
-    ::close(output[1]);
-    m_stdinWrite = input[1];
-    if (spawned != 0)
-    {
-        ::close(output[0]);
-        ::close(m_stdinWrite);
-        m_pid = -1;
-        throw std::runtime_error("cannot start " + arguments[0] + ": " + std::strerror(spawned));
-    }
-    std::string const ready = ReadReadyLine(output[0]);
-    ::close(output[0]);
+    QorTest::Pipe input;
+    QorTest::Pipe output;
+    QorTest::ChildLaunch child;
+    child.arguments = arguments;
+    child.inputDescriptor = input.ReadEnd();
+    child.outputDescriptor = output.WriteEnd();
+    m_process = std::make_unique<QorTest::ChildProcess>(std::move(child));
+    input.CloseReadEnd();
+    output.CloseWriteEnd();
+    m_stdinWrite = input.ReleaseWriteEnd();
+    std::string const ready = ReadReadyLine(output.ReadEnd());
     m_port = ReadyValue(ready, "port");
     m_controlPort = ReadyValue(ready, "control-port");
     if (ready.rfind("ready ", 0) != 0 || m_port <= 0 || m_controlPort <= 0)
@@ -187,15 +136,14 @@ SwitchBackendStandIn::~SwitchBackendStandIn()
 
 int SwitchBackendStandIn::Stop()
 {
-    if (m_pid > 0)
+    if (m_process)
     {
-        ::kill(m_pid, SIGTERM);
-        if (!WaitForExit(m_pid, StopTimeout, m_exitStatus))
+        if (!m_process->Stop(SIGTERM, StopTimeout).ended)
         {
-            ::kill(m_pid, SIGKILL);
-            WaitForExit(m_pid, StopTimeout, m_exitStatus);
+            m_process->Stop(SIGKILL, StopTimeout);
         }
-        m_pid = -1;
+        m_exitStatus = m_process->Ending().status;
+        m_process.reset();
     }
     if (m_stdinWrite >= 0)
     {

@@ -8,6 +8,11 @@
 
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
 
+namespace QorTest
+{
+class ChildProcess;
+}
+
 namespace Qor
 {
 namespace StandIns
@@ -40,7 +45,6 @@ public:
     std::string const& Address() const { return m_address; }
     int Port() const { return m_port; }
     int ControlPort() const { return m_controlPort; }
-    pid_t Pid() const { return m_pid; }
     SwitchBackendControl const& Control() const { return *m_control; }
 
     // Terminates the process and waits for it; repeated calls do nothing.
@@ -53,7 +57,7 @@ private:
     std::string m_address = "127.0.0.1";
     int m_port = -1;
     int m_controlPort = -1;
-    pid_t m_pid = -1;
+    std::unique_ptr<QorTest::ChildProcess> m_process;
     int m_stdinWrite = -1;
     int m_exitStatus = 0;
     std::unique_ptr<SwitchBackendControl> m_control;

@@ -1,0 +1,373 @@
+#include "Support/ChildProcess.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+
+extern char** environ;
+
+namespace QorTest
+{
+
+namespace
+{
+
+constexpr auto StopBound = std::chrono::seconds(30);
+// At most this much of a report is shown.
+constexpr std::size_t ReportShown = 16384;
+
+// The program's path: a name without a slash is looked up in PATH, as execvp does.
+std::string Resolve(std::string const& name)
+{
+    if (name.find('/') != std::string::npos)
+        return name;
+    char const* path = std::getenv("PATH");
+    std::string const directories = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t begin = 0; begin <= directories.size();)
+    {
+        std::size_t const end = std::min(directories.find(':', begin), directories.size());
+        std::string const candidate = (end == begin ? "." : directories.substr(begin, end - begin)) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        begin = end + 1;
+    }
+    return name;
+}
+
+// This process's environment with the settings over it.
+std::vector<std::string> Environment(std::vector<std::string> const& settings)
+{
+    std::vector<std::string> entries;
+    for (char** entry = environ; *entry != nullptr; ++entry)
+        entries.emplace_back(*entry);
+    for (std::string const& setting : settings)
+    {
+        std::size_t const equals = setting.find('=');
+        if (equals == std::string::npos)
+            throw std::invalid_argument("not a NAME=value setting: " + setting);
+        std::string const name = setting.substr(0, equals + 1);
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&](std::string const& entry)
+                                     { return entry.compare(0, name.size(), name) == 0; }),
+                      entries.end());
+        entries.push_back(setting);
+    }
+    return entries;
+}
+
+std::vector<char*> Pointers(std::vector<std::string>& strings)
+{
+    std::vector<char*> pointers;
+    for (std::string& text : strings)
+        pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
+
+int Open(std::string const& path, int flags)
+{
+    int const fd = ::open(path.c_str(), flags | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+    return fd;
+}
+
+// The exit statuses that the sanitizer options of this process (which its
+// children inherit) give a process that made a report.
+std::vector<int> SanitizerExitCodes()
+{
+    std::vector<int> codes;
+    for (char const* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
+    {
+        char const* options = std::getenv(variable);
+        for (char const* at = options; at != nullptr && (at = std::strstr(at, "exitcode=")) != nullptr; ++at)
+        {
+            if (at == options || at[-1] == ':' || at[-1] == ' ' || at[-1] == ',')
+                codes.push_back(std::atoi(at + std::strlen("exitcode=")));
+        }
+    }
+    return codes;
+}
+
+bool IsCrash(int signal)
+{
+    return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT;
+}
+
+// From the first sanitizer line of the file on, cut to ReportShown.
+std::string ReportIn(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string const text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::size_t begin = text.size() > ReportShown ? text.size() - ReportShown : 0;
+    for (char const* mark : {"==ERROR: ", "WARNING: ThreadSanitizer", "runtime error: "})
+    {
+        std::size_t const found = text.find(mark);
+        if (found != std::string::npos)
+        {
+            begin = text.rfind('\n', found);
+            begin = begin == std::string::npos ? 0 : begin + 1;
+            break;
+        }
+    }
+    return text.substr(begin, ReportShown);
+}
+
+} // namespace
+
+Pipe::Pipe()
+{
+    if (::pipe2(m_ends, O_CLOEXEC) != 0)
+        throw std::runtime_error(std::string("pipe: ") + std::strerror(errno));
+}
+
+Pipe::~Pipe()
+{
+    CloseReadEnd();
+    CloseWriteEnd();
+}
+
+void Pipe::CloseReadEnd()
+{
+    if (m_ends[0] >= 0)
+        ::close(m_ends[0]);
+    m_ends[0] = -1;
+}
+
+void Pipe::CloseWriteEnd()
+{
+    if (m_ends[1] >= 0)
+        ::close(m_ends[1]);
+    m_ends[1] = -1;
+}
+
+int Pipe::ReleaseWriteEnd()
+{
+    int const end = m_ends[1];
+    m_ends[1] = -1;
+    return end;
+}
+
+ChildProcess::ChildProcess(ChildLaunch launch)
+    : m_program(launch.arguments.empty() ? std::string() : launch.arguments.front()),
+      m_errorFile(launch.errorFile)
+{
+    if (launch.arguments.empty())
+        throw std::invalid_argument("a child needs a program");
+    // Everything the child needs is made here: after the fork it may only make
+    // async-signal-safe calls, since other threads of a test may hold locks.
+    std::string const path = Resolve(m_program);
+    std::vector<std::string> arguments = launch.arguments;
+    std::vector<char*> const argv = Pointers(arguments);
+    std::vector<std::string> environment = Environment(launch.environment);
+    std::vector<char*> const envp = Pointers(environment);
+
+    // The files opened here close with it; the child has its own copies.
+    struct Opened
+    {
+        std::vector<int> descriptors;
+        ~Opened()
+        {
+            for (int const fd : descriptors)
+                ::close(fd);
+        }
+        int Add(int fd) { return descriptors.emplace_back(fd); }
+    } opened;
+    int input = launch.inputDescriptor;
+    int output = launch.outputDescriptor;
+    int error = -1;
+    if (input < 0 && launch.terminal < 0)
+        input = opened.Add(Open(launch.inputFile.empty() ? "/dev/null" : launch.inputFile, O_RDONLY));
+    int const writeFlags = O_WRONLY | O_CREAT | (launch.appendOutput ? O_APPEND : O_TRUNC);
+    if (output < 0 && !launch.outputFile.empty())
+        output = opened.Add(Open(launch.outputFile, writeFlags));
+    if (!launch.errorFile.empty())
+        error = launch.errorFile == launch.outputFile ? output : opened.Add(Open(launch.errorFile, writeFlags));
+    // Carries the exec's errno back; closed by a successful exec.
+    Pipe report;
+
+    m_pid = ::fork();
+    if (m_pid == 0)
+    {
+        int const terminal = launch.terminal;
+        if (terminal >= 0)
+        {
+            ::setsid();
+            ::ioctl(terminal, TIOCSCTTY, 0);
+            input = output = error = terminal;
+        }
+        // Moved above the standard descriptors first, so no dup2 below
+        // overwrites one that a later one still needs.
+        int const writeEnd = ::fcntl(report.WriteEnd(), F_DUPFD_CLOEXEC, 3);
+        if (writeEnd < 0)
+            ::_exit(127);
+        int const from[3] = {input < 0 ? -1 : ::fcntl(input, F_DUPFD, 3), output < 0 ? -1 : ::fcntl(output, F_DUPFD, 3),
+                             error < 0 ? -1 : ::fcntl(error, F_DUPFD, 3)};
+        for (int target = 0; target < 3; ++target)
+        {
+            if (from[target] >= 0)
+                ::dup2(from[target], target);
+        }
+        ::close_range(3, static_cast<unsigned>(writeEnd - 1), 0);
+        ::close_range(static_cast<unsigned>(writeEnd + 1), ~0u, 0);
+        sigset_t empty;
+        sigemptyset(&empty);
+        ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+        struct sigaction standard
+        {
+        };
+        standard.sa_handler = SIG_DFL;
+        for (int s = 1; s < NSIG; ++s)
+            ::sigaction(s, &standard, nullptr);
+        if (launch.maximumOpenFiles > 0)
+        {
+            rlimit const limit{launch.maximumOpenFiles, launch.maximumOpenFiles};
+            ::setrlimit(RLIMIT_NOFILE, &limit);
+        }
+        ::execve(path.c_str(), argv.data(), envp.data());
+        int const failure = errno;
+        (void)!::write(writeEnd, &failure, sizeof failure);
+        ::_exit(127);
+    }
+    int const forkError = errno;
+    report.CloseWriteEnd();
+    if (m_pid < 0)
+    {
+        m_pid = -1;
+        throw std::runtime_error("cannot start " + m_program + ": fork: " + std::strerror(forkError));
+    }
+    int failure = 0;
+    ssize_t got;
+    do
+        got = ::read(report.ReadEnd(), &failure, sizeof failure);
+    while (got < 0 && errno == EINTR);
+    if (got == static_cast<ssize_t>(sizeof failure))
+    {
+        WaitForEnd(std::chrono::hours(1));
+        throw std::runtime_error("cannot start " + m_program + ": " + std::strerror(failure));
+    }
+}
+
+ChildProcess::~ChildProcess()
+{
+    if (!Stop(SIGTERM, StopBound).ended)
+        Stop(SIGKILL, std::chrono::hours(1));
+}
+
+bool ChildProcess::Running()
+{
+    return !WaitForEnd(std::chrono::milliseconds(0)).ended;
+}
+
+bool ChildProcess::ListensOn(int port) const
+{
+    if (m_pid <= 0 || m_ending.ended)
+        return false;
+    std::string const process = "/proc/" + std::to_string(m_pid);
+    // The listening sockets on the port in the child's network namespace ...
+    std::set<std::string> sockets;
+    for (char const* table : {"/net/tcp", "/net/tcp6"})
+    {
+        std::ifstream file(process + table);
+        std::string line;
+        std::getline(file, line);
+        while (std::getline(file, line))
+        {
+            std::istringstream fields(line);
+            std::string slot, local, remote, state, queues, timer, retransmits, user, timeout, inode;
+            fields >> slot >> local >> remote >> state >> queues >> timer >> retransmits >> user >> timeout >> inode;
+            std::size_t const colon = local.rfind(':');
+            if (state == "0A" && colon != std::string::npos &&
+                std::strtol(local.c_str() + colon + 1, nullptr, 16) == port)
+                sockets.insert("socket:[" + inode + "]");
+        }
+    }
+    // ... and whether one of them is the child's.
+    std::error_code error;
+    for (auto const& entry : std::filesystem::directory_iterator(process + "/fd", error))
+    {
+        std::error_code unreadable;
+        if (sockets.count(std::filesystem::read_symlink(entry.path(), unreadable).string()) > 0)
+            return true;
+    }
+    return false;
+}
+
+bool ChildProcess::Signal(int signal)
+{
+    if (m_pid <= 0 || m_ending.ended)
+        return false;
+    m_sent.push_back(signal);
+    return ::kill(m_pid, signal) == 0;
+}
+
+ChildEnding ChildProcess::WaitForEnd(std::chrono::milliseconds bound)
+{
+    if (m_pid <= 0 || m_ending.ended)
+        return m_ending;
+    auto const deadline = std::chrono::steady_clock::now() + bound;
+    for (;;)
+    {
+        int status = 0;
+        pid_t const done = ::waitpid(m_pid, &status, WNOHANG);
+        if (done == m_pid)
+        {
+            m_ending.ended = true;
+            m_ending.status = status;
+            m_ending.exited = WIFEXITED(status);
+            m_ending.exitCode = m_ending.exited ? WEXITSTATUS(status) : -1;
+            m_ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            Check();
+            return m_ending;
+        }
+        if (done < 0 && errno == ECHILD)
+        {
+            // Reaped elsewhere: its id may already be another process's.
+            m_ending.ended = true;
+            ADD_FAILURE() << m_program << " (pid " << m_pid << ") was reaped by someone else";
+            return m_ending;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return m_ending;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
+ChildEnding ChildProcess::Stop(int signal, std::chrono::milliseconds bound)
+{
+    Signal(signal);
+    return WaitForEnd(bound);
+}
+
+void ChildProcess::Check() const
+{
+    std::vector<int> const codes = SanitizerExitCodes();
+    bool const sanitizer = m_ending.exited && std::count(codes.begin(), codes.end(), m_ending.exitCode) > 0;
+    bool const crash = IsCrash(m_ending.signal) && std::count(m_sent.begin(), m_sent.end(), m_ending.signal) == 0;
+    if (!sanitizer && !crash)
+        return;
+    std::string const how =
+        sanitizer ? "exit status " + std::to_string(m_ending.exitCode) + ", a sanitizer's report"
+                  : "signal " + std::to_string(m_ending.signal) + " (" + ::strsignal(m_ending.signal) + ")";
+    ADD_FAILURE() << m_program << " (pid " << m_pid << ") ended with " << how << ":\n"
+                  << (m_errorFile.empty() ? "(the report went to its standard error, not into a file)"
+                                          : ReportIn(m_errorFile));
+}
+
+} // namespace QorTest
