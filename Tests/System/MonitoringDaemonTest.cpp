@@ -2,6 +2,7 @@
 // the option file watched while it runs, the Thrift mode's port, and a
 // hostile manager (huge, failing and trickling replies).
 
+#include "ChildCommand.h"
 #include "Ethernet.h"
 #include "Interfaces.h"
 #include "LoopbackServer.h"
@@ -43,6 +44,8 @@ public:
     explicit MonitoringDaemon(std::vector<std::string> arguments)
     {
         std::ofstream(m_folder / "zarnubo-snmpd.conf") << "agentXSocket tcp:127.0.1.201:7\n";
+        arguments.insert(arguments.begin(), QOR_MONITORING_PROGRAM);
+        arguments = QorTest::ChildCommand(std::move(arguments));
         m_pid = fork();
         if (m_pid == 0)
         {
@@ -51,7 +54,7 @@ public:
             dup2(fileno(file), STDERR_FILENO);
             setenv("SNMPCONFPATH", m_folder.Path().c_str(), 1);
             setenv("SNMP_PERSISTENT_DIR", m_folder.Path().c_str(), 1);
-            std::vector<char*> argv{const_cast<char*>(QOR_MONITORING_PROGRAM)};
+            std::vector<char*> argv;
             for (auto& argument : arguments)
             {
                 argv.push_back(argument.data());

@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "ChildCommand.h"
 #include "Qor/SystemTools/ProcessRunner.h"
 
 namespace QorUpdaterTest
@@ -42,7 +43,7 @@ inline Qor::SystemTools::ProcessResult RunUpdater(std::vector<std::string> args,
     args.insert(args.begin(), QOR_UPDATER_PROGRAM);
     Qor::SystemTools::ProcessOptions options;
     options.deadline = deadline;
-    return Qor::SystemTools::ProcessRunner::Run(args, options);
+    return Qor::SystemTools::ProcessRunner::Run(QorTest::ChildCommand(std::move(args)), options);
 }
 
 inline std::string ReadFile(const fs::path& path)
@@ -139,9 +140,9 @@ public:
         int out[2];
         if (pipe2(out, O_CLOEXEC) != 0)
             throw std::runtime_error("pipe failed");
-        const std::vector<std::string> args{
-            QOR_SERVICE_BOARD_STANDIN, "--address",        address, "--port", std::to_string(port),
-            "--update-file",           updateFile.string()};
+        const std::vector<std::string> args =
+            QorTest::ChildCommand({QOR_SERVICE_BOARD_STANDIN, "--address", address, "--port", std::to_string(port),
+                                   "--update-file", updateFile.string()});
         m_pid = fork();
         if (m_pid == 0)
         {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ChildCommand.h"
+
 namespace Qor::Tests
 {
 using Clock = std::chrono::steady_clock;
@@ -25,7 +27,7 @@ PtyProcess::PtyProcess(const std::vector<std::string>& arguments)
         throw std::runtime_error("forkpty failed");
     if (child == 0)
     {
-        std::vector<std::string> copy = arguments;
+        std::vector<std::string> copy = QorTest::ChildCommand(arguments);
         std::vector<char*> argv;
         for (std::string& argument : copy)
             argv.push_back(argument.data());

@@ -17,6 +17,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ChildCommand.h"
+
 namespace QorSystemTest
 {
 
@@ -100,6 +102,7 @@ ManagerProcess::ManagerProcess(ManagerLaunch launch)
                                           "remote_port_number:" + std::to_string(launch.backendPort),
                                           "data_setup_folder:" + m_folder.Path()};
     arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
+    arguments = QorTest::ChildCommand(std::move(arguments));
     std::vector<char*> argv;
     for (auto& argument : arguments)
         argv.push_back(argument.data());

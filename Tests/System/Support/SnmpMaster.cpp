@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ChildCommand.h"
+
 namespace QorSystemTest
 {
 
@@ -140,7 +142,8 @@ void SnmpSetup::StartSubAgent(const std::string& logPath, bool churn)
 void SnmpSetup::StartSubAgentProgram(std::vector<std::string> arguments)
 {
     delete m_subAgent;
-    m_subAgent = new SnmpChild(arguments, {"SNMPCONFPATH=" + m_folder, "SNMP_PERSISTENT_DIR=" + m_folder + "/subagent"},
+    m_subAgent = new SnmpChild(QorTest::ChildCommand(std::move(arguments)),
+                               {"SNMPCONFPATH=" + m_folder, "SNMP_PERSISTENT_DIR=" + m_folder + "/subagent"},
                                m_folder + "/subagent.out", m_folder + "/subagent.err");
 }
 

@@ -12,6 +12,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "ChildCommand.h"
+
 namespace Qor::StandIns::ServiceBoard
 {
 namespace
@@ -47,6 +49,7 @@ ServiceBoardStandIn::ServiceBoardStandIn(const std::string& address, uint16_t po
         arguments.push_back("--update-file");
         arguments.push_back(updateFile);
     }
+    arguments = QorTest::ChildCommand(std::move(arguments));
     process = ::fork();
     if (process == 0)
     {

@@ -14,6 +14,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "ChildCommand.h"
+
 extern char** environ;
 
 namespace Qor
@@ -131,8 +133,9 @@ SwitchBackendStandIn::SwitchBackendStandIn(StandInLaunch launch)
         arguments.push_back("--recovery");
     }
     arguments.insert(arguments.end(), launch.extraArguments.begin(), launch.extraArguments.end());
+    std::vector<std::string> command = QorTest::ChildCommand(arguments);
     std::vector<char*> argv;
-    for (auto& argument : arguments)
+    for (auto& argument : command)
     {
         argv.push_back(argument.data());
     }
