@@ -20,6 +20,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "Support/ChildCommand.h"
+
 extern char** environ;
 
 namespace QorTest
@@ -172,8 +174,9 @@ ChildProcess::ChildProcess(ChildLaunch launch)
         throw std::invalid_argument("a child needs a program");
     // Everything the child needs is made here: after the fork it may only make
     // async-signal-safe calls, since other threads of a test may hold locks.
-    std::string const path = Resolve(m_program);
-    std::vector<std::string> arguments = launch.arguments;
+    // On a cross build the program runs under the emulator.
+    std::vector<std::string> arguments = ChildCommand(launch.arguments);
+    std::string const path = Resolve(arguments.front());
     std::vector<char*> const argv = Pointers(arguments);
     std::vector<std::string> environment = Environment(launch.environment);
     std::vector<char*> const envp = Pointers(environment);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/ChildCommand.h"
 #include "Qor/SystemTools/ProcessRunner.h"
 #include "Support/ManagerProcess.h"
 
@@ -19,7 +20,7 @@ Qor::SystemTools::ProcessResult RunManager(std::vector<std::string> arguments)
     arguments.insert(arguments.begin(), ManagerProcess::Program());
     Qor::SystemTools::ProcessOptions options;
     options.deadline = std::chrono::seconds(30);
-    return ProcessRunner::Run(arguments, options);
+    return ProcessRunner::Run(QorTest::ChildCommand(std::move(arguments)), options);
 }
 
 bool Has(std::string const& text, std::string const& part)

@@ -1,5 +1,7 @@
 #include "TermdeckMenus1Console.h"
 
+#include "Support/ChildCommand.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
@@ -136,8 +138,9 @@ TEST_F(TermdeckInputTest, NumbersBeyondThirtyTwoBitsAreRefusedAndNothingIsSent)
 // The console with its input from a pipe: the pipe's end ends it.
 int RunOnPipe(SwitchBackendStandIn const& standIn, std::string const& input)
 {
-    std::string const command = "printf '" + input + "' | timeout 20 " + TERMDECK_PROGRAM + " --ip " +
-                                standIn.Address() + " --port " + std::to_string(standIn.Port()) +
+    std::string const command = "printf '" + input + "' | timeout 20 " +
+                                QorTest::ChildShellCommand({TERMDECK_PROGRAM, "--ip", standIn.Address(), "--port",
+                                                            std::to_string(standIn.Port())}) +
                                 " > /dev/null; echo $?";
     FILE* pipe = ::popen(command.c_str(), "r");
     char status[16] = {};

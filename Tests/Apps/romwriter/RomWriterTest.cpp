@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/ChildCommand.h"
+
 namespace
 {
 
@@ -49,6 +51,9 @@ Outcome RunRomWriter(const fs::path& dir, const std::vector<std::string>& args,
 {
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
+    std::vector<std::string> command{QOR_ROMWRITER_PROGRAM};
+    command.insert(command.end(), args.begin(), args.end());
+    command = QorTest::ChildCommand(std::move(command));
     const pid_t pid = fork();
     if (pid == 0)
     {
@@ -62,8 +67,8 @@ Outcome RunRomWriter(const fs::path& dir, const std::vector<std::string>& args,
             rlimit limit{*fileSizeLimit, *fileSizeLimit};
             setrlimit(RLIMIT_FSIZE, &limit);
         }
-        std::vector<char*> argv{const_cast<char*>(QOR_ROMWRITER_PROGRAM)};
-        for (const auto& a : args)
+        std::vector<char*> argv;
+        for (const auto& a : command)
             argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(argv[0], argv.data());

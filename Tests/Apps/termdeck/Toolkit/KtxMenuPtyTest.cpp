@@ -1,3 +1,4 @@
+#include "Support/ChildCommand.h"
 #include "PtyProcess.h"
 
 #include "Qor/StandIns/ServiceBoard/Control/ServiceBoardStandIn.h"
@@ -140,9 +141,9 @@ TEST(KtxMenuEndOfInputTest, EndOfInputLeavesTheBoardMenus)
     ServiceBoardStandIn board("127.0.3.163");
     for (const char* input : {"", "v", "e", "f", "fr", "d", "dm", "u"})
     {
-        const std::string command = "printf '" + std::string(input) +
-                                    "' | timeout 20 " TOOLKIT_DRIVER
-                                    " ktx 127.0.3.163 /nonexistent > /dev/null; echo $?";
+        const std::string command = "printf '" + std::string(input) + "' | timeout 20 " +
+                                    QorTest::ChildShellCommand({TOOLKIT_DRIVER, "ktx", "127.0.3.163", "/nonexistent"}) +
+                                    " > /dev/null; echo $?";
         FILE* pipe = ::popen(command.c_str(), "r");
         char status[16] = {};
         ASSERT_NE(std::fgets(status, sizeof status, pipe), nullptr);

@@ -1,3 +1,4 @@
+#include "Support/ChildCommand.h"
 #include "PtyProcess.h"
 
 #include <gtest/gtest.h>
@@ -181,8 +182,8 @@ TEST(MenuEndOfInputTest, EndOfInputLeavesEveryMenuAndReader)
 {
     for (const char* input : {"", "i", "l7\n", "g1.2.3.4\n", "s"})
     {
-        const std::string command =
-            "printf '" + std::string(input) + "' | timeout 10 " + Driver + " menu > /dev/null; echo $?";
+        const std::string command = "printf '" + std::string(input) + "' | timeout 10 " +
+                                    QorTest::ChildShellCommand({Driver, "menu"}) + " > /dev/null; echo $?";
         FILE* pipe = ::popen(command.c_str(), "r");
         char status[16] = {};
         ASSERT_NE(std::fgets(status, sizeof status, pipe), nullptr);

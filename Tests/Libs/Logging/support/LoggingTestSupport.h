@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/ChildCommand.h"
+
 namespace LoggingTest
 {
 
@@ -122,8 +124,9 @@ inline ChildResult RunChild(std::vector<std::string> const& arguments, std::stri
     int pipeFds[2];
     if (::pipe(pipeFds) != 0)
         throw std::runtime_error("pipe failed");
+    std::vector<std::string> const command = QorTest::ChildCommand(arguments);
     std::vector<char*> argv;
-    for (auto const& argument : arguments)
+    for (auto const& argument : command)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
     pid_t const pid = ::fork();

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# Builds every deliverable and the tests for the appliance's processor (64-bit
+# ARM) in build-arm64/ and runs the tests there under user-mode emulation.
+# Installs what is missing first (as root): the cross compiler, the emulator
+# and an arm64 sysroot in arm64-sysroot/, unpacked from Debian's arm64
+# packages of the dependencies. The host's own packages stay as they are.
+# QOR_ARM64_JOBS sets the parallel jobs (all cores by default);
+# QOR_ARM64_TESTS=0 builds without running the tests.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+store="$root/arm64-sysroot"
+sysroot="$store/root"
+build="$root/build-arm64"
+jobs="${QOR_ARM64_JOBS:-$(nproc)}"
+export DEBIAN_FRONTEND=noninteractive
+
+installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+
+# The host's tools: the native packages (the Thrift compiler, CMake,
+# pkg-config, snmpd for the system tests), the cross compiler and the emulator.
+"$root/scripts/install-deps.sh"
+updated=0
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  dpkg --add-architecture arm64
+  apt-get update -qq
+  updated=1
+fi
+missing=()
+for p in crossbuild-essential-arm64 qemu-user-static; do
+  installed "$p" || missing+=("$p")
+done
+if [ "${#missing[@]}" -gt 0 ]; then
+  [ "$updated" = 1 ] || apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The sysroot: the arm64 counterparts of the development packages the native
+# build uses, with everything they need, as apt resolves them for an empty
+# arm64 system. It is unpacked with dpkg-deb, never installed, so nothing of
+# it reaches the host's package database or its multiarch folders.
+mapfile -t wanted < <(grep -E -- '-dev\s*$' "$root/scripts/packages.txt" | tr -d ' \t')
+stamp="$store/sysroot.packages"
+if [ ! -f "$stamp" ] || [ "$(head -n 1 "$stamp")" != "${wanted[*]}" ] || [ ! -d "$sysroot" ]; then
+  mkdir -p "$store/debs"
+  empty="$store/empty-status"
+  : > "$empty"
+  # apt's view of an empty arm64 system; no cache files of the host's are written.
+  arm64apt=(-o "Dir::State::status=$empty" -o APT::Architecture=arm64 -o "APT::Architectures::=arm64"
+            -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User=root)
+  resolve() {
+    apt-get -s "${arm64apt[@]}" install --no-install-recommends "${wanted[@]}" |
+      sed -nE 's/^Inst ([^ ]+) \(([^ ]+) [^[]*\[([a-z0-9]+)\]\).*$/\1:\3=\2/p'
+  }
+  mapfile -t resolved < <(resolve)
+  if [ "${#resolved[@]}" -eq 0 ] && [ "$updated" = 0 ]; then
+    # The arm64 package lists may not have been fetched yet.
+    apt-get update -qq
+    mapfile -t resolved < <(resolve)
+  fi
+  if [ "${#resolved[@]}" -eq 0 ]; then
+    echo "apt resolved no arm64 packages for: ${wanted[*]}" >&2
+    exit 1
+  fi
+  fetch=()
+  for spec in "${resolved[@]}"; do
+    name="${spec%%:*}" rest="${spec#*:}"
+    arch="${rest%%=*}" version="${rest#*=}"
+    # apt's file name: the epoch's colon written as %3a.
+    [ -f "$store/debs/${name}_${version//:/%3a}_${arch}.deb" ] || fetch+=("$spec")
+  done
+  if [ "${#fetch[@]}" -gt 0 ]; then
+    (cd "$store/debs" && apt-get "${arm64apt[@]}" download "${fetch[@]}")
+  fi
+  rm -rf "$sysroot.new"
+  mkdir -p "$sysroot.new"
+  for spec in "${resolved[@]}"; do
+    name="${spec%%:*}" rest="${spec#*:}"
+    arch="${rest%%=*}" version="${rest#*=}"
+    dpkg-deb -x "$store/debs/${name}_${version//:/%3a}_${arch}.deb" "$sysroot.new"
+  done
+  # Libraries, headers and data only: under the emulator a program of the
+  # build sees the sysroot's file in place of the host's at the same path, and
+  # must not find programs there that the host cannot start.
+  rm -rf "$sysroot.new"/{bin,sbin,usr/bin,usr/sbin,usr/libexec,usr/games} "$sysroot.new"/usr/share/{doc,man,info}
+  # Links that name an absolute path point into the sysroot.
+  find "$sysroot.new" -type l -lname '/*' -print0 |
+    while IFS= read -r -d '' link; do
+      ln -sfnr "$sysroot.new$(readlink "$link")" "$link"
+    done
+  rm -rf "$sysroot"
+  mv "$sysroot.new" "$sysroot"
+  { echo "${wanted[*]}"; printf '%s\n' "${resolved[@]}"; } > "$stamp"
+  echo "arm64 sysroot: ${#resolved[@]} packages in $sysroot"
+else
+  echo "arm64 sysroot: $(($(wc -l < "$stamp") - 1)) packages in $sysroot (there already)"
+fi
+
+# The cross build, as the CI build: no debug information, light optimisation,
+# warnings as errors.
+launcher=()
+if command -v ccache > /dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
+fi
+start=$(date +%s)
+cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/aarch64-linux-gnu.cmake" \
+  -DQOR_ARM64_SYSROOT="$sysroot" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1" -DQOR_WERROR=ON \
+  "${launcher[@]}"
+cmake --build "$build" -j "$jobs"
+echo "arm64 build: $(($(date +%s) - start)) s on $jobs jobs"
+
+# Every deliverable is an aarch64 program, romwriter without a dynamic loader.
+deliverables=(
+  Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager
+  Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring
+  Apps/termdeck/termdeck
+  Apps/ZarnUboUpdater/ZarnUboUpdater
+  Apps/romwriter/romwriter
+  QorSpdLogger/libQor.Spd.Logger.so
+)
+for d in "${deliverables[@]}"; do
+  header="$(LC_ALL=C aarch64-linux-gnu-readelf -h -l "$build/$d")"
+  if ! grep -q 'Machine: *AArch64' <<< "$header"; then
+    echo "$d is not an aarch64 file" >&2
+    exit 1
+  fi
+  if [ "${d##*/}" = romwriter ] && grep -q 'INTERP' <<< "$header"; then
+    echo "$d is not statically linked" >&2
+    exit 1
+  fi
+  printf '%-55s %10d bytes\n' "$d" "$(stat -c %s "$build/$d")"
+done
+
+# The tests under the emulator, but those labelled "native" (see Tests/README.md).
+if [ "${QOR_ARM64_TESTS:-1}" = 1 ]; then
+  start=$(date +%s)
+  (cd "$build" && ctest --output-on-failure -j "$jobs" -LE '^native$')
+  echo "arm64 tests: $(($(date +%s) - start)) s on $jobs jobs"
+fi
