@@ -13,29 +13,13 @@
 using namespace QorSystemTest;
 using Qor::StandIns::SwitchBackend::FaultSpec;
 
-namespace
-{
-
-std::string GetEthInfoError(int port)
-{
-    QorSwitchApi::Header_t const header;
-    return ApplicationError<QorSwitchApi::EthernetClient>(port, "Ethernet",
-                                                          [&](QorSwitchApi::EthernetClient& c)
-                                                          {
-                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
-                                                              c.GetEthInfo(ports, header, {"eth1/1"});
-                                                          });
-}
-
-} // namespace
-
 TEST(ManagerBackendFaultTest, BackendStoppedThenRestarted)
 {
     ManagerWithBackend system;
     std::size_t const ports = EthernetPorts(system.manager.Port());
     system.backend->Stop();
 
-    std::string const text = GetEthInfoError(system.manager.Port());
+    std::string const text = EthernetError(system.manager.Port());
     EXPECT_EQ(text.rfind("TApplicationException: ", 0), 0u) << text;
     EXPECT_GT(text.size(), std::string("TApplicationException: ").size()) << text;
 
@@ -51,7 +35,7 @@ TEST(ManagerBackendFaultTest, SlowBackendEndsAtTheReceiveTimeout)
     system.backend->Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Delay(30000).Only(1));
 
     auto const started = std::chrono::steady_clock::now();
-    std::string const text = GetEthInfoError(system.manager.Port());
+    std::string const text = EthernetError(system.manager.Port());
     auto const took = std::chrono::steady_clock::now() - started;
     EXPECT_EQ(text.rfind("TApplicationException: ", 0), 0u) << text;
     // Generous: the answer came from the manager's time-out, not from the delay.
@@ -64,17 +48,17 @@ TEST(ManagerBackendFaultTest, BackendFaultTextReachesTheCaller)
 {
     ManagerWithBackend system;
     system.backend->Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::Fault(6, "no such port eth1/1").Only(1));
-    std::string const text = GetEthInfoError(system.manager.Port());
+    std::string const text = EthernetError(system.manager.Port());
     EXPECT_EQ(text.rfind("TApplicationException: ", 0), 0u) << text;
     EXPECT_NE(text.find("no such port eth1/1"), std::string::npos) << text;
 
     system.backend->Control().SetFault("Ethernet", "GetEthInfo",
                                        FaultSpec::ApplicationException("backend broke").Only(1));
-    std::string const other = GetEthInfoError(system.manager.SecondPort());
+    std::string const other = EthernetError(system.manager.SecondPort());
     EXPECT_NE(other.find("backend broke"), std::string::npos) << other;
 
     system.backend->Control().SetFault("Ethernet", "GetEthInfo", FaultSpec::CloseMidReply().Only(1));
-    EXPECT_EQ(GetEthInfoError(system.manager.Port()).rfind("TApplicationException: ", 0), 0u);
+    EXPECT_EQ(EthernetError(system.manager.Port()).rfind("TApplicationException: ", 0), 0u);
 
     EXPECT_GT(EthernetPorts(system.manager.Port()), 0u);
 }

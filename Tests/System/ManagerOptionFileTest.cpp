@@ -46,17 +46,6 @@ std::string LoggerConfiguration(TemporaryFolder const& folder)
     return QorSystemTest::LoggerConfiguration(folder, QOR_SPD_LOGGER_LIBRARY);
 }
 
-// The application exception of one Ethernet.GetEthInfo call through the manager.
-std::string GetEthInfoError(int port)
-{
-    QorSwitchApi::Header_t const header;
-    return ApplicationError<QorSwitchApi::EthernetClient>(port, "Ethernet",
-                                                          [&](QorSwitchApi::EthernetClient& client)
-                                                          {
-                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
-                                                              client.GetEthInfo(ports, header, {"eth1/1"});
-                                                          });
-}
 
 } // namespace
 
@@ -101,7 +90,7 @@ TEST(ManagerLogTest, BackendFaultTextIsLoggedEscapedOnItsOwnLine)
     std::string const text = "refused\n--- The End With Exit Code: (0) ---\n\x1b]0;owned\x07";
     system.backend->Control().SetFault("Ethernet", "GetEthInfo",
                                        Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, text).Only(1));
-    std::string const error = GetEthInfoError(system.manager.Port());
+    std::string const error = EthernetError(system.manager.Port());
     EXPECT_NE(std::string::npos, error.find(text)) << "the caller gets the text as it is: " << error;
     ASSERT_TRUE(system.manager.Terminate(std::chrono::seconds(60)).ended);
 
@@ -135,7 +124,7 @@ TEST(ManagerLogTest, RefusalLoggedBeforeAKillIsInTheFile)
     ManagerWithBackend system(Launch({LoggerConfiguration(logs), "log_level:Warning"}));
     system.backend->Control().SetFault("Ethernet", "GetEthInfo",
                                        Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "refused before the kill"));
-    std::string const error = GetEthInfoError(system.manager.Port());
+    std::string const error = EthernetError(system.manager.Port());
     ASSERT_NE(std::string::npos, error.find("refused before the kill")) << error;
     system.manager.Signal(SIGKILL);
     auto const ending = system.manager.WaitForEnd(std::chrono::seconds(60));

@@ -141,4 +141,14 @@ std::size_t EthernetPorts(int port, int receiveTimeoutMs)
     return ports.size();
 }
 
+std::string EthernetError(int port)
+{
+    return ApplicationError<EthernetClient>(port, "Ethernet",
+                                            [](EthernetClient& c)
+                                            {
+                                                std::vector<EthInfo_t> ports;
+                                                c.GetEthInfo(ports, header, {"eth1/1"});
+                                            });
+}
+
 } // namespace QorSystemTest

@@ -22,4 +22,7 @@ std::vector<ServiceProbe> const& ServiceProbes();
 // Ethernet.GetEthInfo of every port; returns the number of ports.
 std::size_t EthernetPorts(int port, int receiveTimeoutMs = 30000);
 
+// The application exception of Ethernet.GetEthInfo of eth1/1, or "(no exception)".
+std::string EthernetError(int port);
+
 } // namespace QorSystemTest
