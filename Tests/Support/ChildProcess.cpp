@@ -107,6 +107,26 @@ std::vector<int> SanitizerExitCodes()
     return codes;
 }
 
+// The ELF machine of a program file, -1 when it is none (a script, no file).
+int ElfMachine(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    unsigned char header[20] = {};
+    if (!file.read(reinterpret_cast<char*>(header), sizeof header) || std::memcmp(header, "\x7f" "ELF", 4) != 0)
+        return -1;
+    bool const bigEndian = header[5] == 2;
+    return bigEndian ? header[18] << 8 | header[19] : header[19] << 8 | header[18];
+}
+
+// True for a program built for the processor this test program runs on: on a
+// cross build, such a program runs under the emulator, which a program of
+// this machine (snmpd, sh) does not need.
+bool ForThisProcessor(std::string const& path)
+{
+    int const machine = ElfMachine(path);
+    return machine >= 0 && machine == ElfMachine("/proc/self/exe");
+}
+
 bool IsCrash(int signal)
 {
     return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT;
@@ -174,8 +194,9 @@ ChildProcess::ChildProcess(ChildLaunch launch)
         throw std::invalid_argument("a child needs a program");
     // Everything the child needs is made here: after the fork it may only make
     // async-signal-safe calls, since other threads of a test may hold locks.
-    // On a cross build the program runs under the emulator.
-    std::vector<std::string> arguments = ChildCommand(launch.arguments);
+    std::vector<std::string> arguments = launch.arguments;
+    if (ForThisProcessor(Resolve(m_program)))
+        arguments = ChildCommand(std::move(arguments));
     std::string const path = Resolve(arguments.front());
     std::vector<char*> const argv = Pointers(arguments);
     std::vector<std::string> environment = Environment(launch.environment);
