@@ -105,12 +105,19 @@ protected:
         return heading + "*" + screen.substr(heading.size() + 1);
     }
 
-    // Stops a live screen (the key is not the answer; the terminal echoes
-    // it) and waits for the question.
+    // Stops a live screen (the key is not the answer) and waits for the
+    // question.
     void Stop(std::string const& question)
     {
         console->send("x");
         ASSERT_TRUE(console->waitFor(question)) << Text(console->sinceMark());
+    }
+
+    // The end of a live screen stopped by key, then the rest: the terminal
+    // echoes the key, unless it comes in the moment kbhit turns echo off.
+    static testing::Matcher<std::string> EndsStopped(std::string const& screen, char key, std::string const& rest)
+    {
+        return testing::AnyOf(EndsWith(screen + key + rest), EndsWith(screen + rest));
     }
 
     std::set<std::int64_t> Connections(std::string const& method) const
@@ -175,7 +182,7 @@ TEST_F(TermdeckInterfaceCountersTest, CountersOfOneRecordRedrawUntilAKeyAndThenY
     console->send("y");
     ASSERT_TRUE(console->waitFor("Quit (y)?"));
     Press("y");
-    EXPECT_THAT(Finish(), EndsWith(std::string(Eth1Counters) + "y\nQuit (y)?\nDone.\n"));
+    EXPECT_THAT(Finish(), EndsStopped(Eth1Counters, 'y', "\nQuit (y)?\nDone.\n"));
 
     auto const calls = standIn.Control().Calls("Interfaces", "GetCnt");
     EXPECT_GE(calls.size(), 4u);
@@ -240,7 +247,7 @@ TEST_F(TermdeckInterfaceCountersTest, AllStatsListOnceAndFetchOnAConnectionEach)
     ASSERT_TRUE(console->waitFor("(hit a key to stop)"));
     Stop("\nQuit (y)");
     Press("y");
-    EXPECT_THAT(Finish(), EndsWith("eth9/1  209000000  159000000\nx\nQuit (y)\nDone.\n"));
+    EXPECT_THAT(Finish(), EndsStopped("eth9/1  209000000  159000000\n", 'x', "\nQuit (y)\nDone.\n"));
 
     auto const lists = standIn.Control().Calls("Interfaces", "GetIfList");
     ASSERT_THAT(lists, SizeIs(1));
@@ -264,7 +271,7 @@ TEST_F(TermdeckInterfaceCountersTest, StatsOfARangeAndOfOneInterface)
                   "eth1/1  201000000  151000000\neth2/1  0  0\neth3/1  203000000  153000000\n");
     Stop("\nQuit (y)");
     Press("y");
-    EXPECT_THAT(Finish(), EndsWith("\nx\nQuit (y)\nDone.\n"));
+    EXPECT_THAT(Finish(), EndsStopped("eth3/1  203000000  153000000\n", 'x', "\nQuit (y)\nDone.\n"));
     EXPECT_GE(Connections("GetStats").size(), 2u);
     standIn.Control().ClearJournal();
 
@@ -275,7 +282,7 @@ TEST_F(TermdeckInterfaceCountersTest, StatsOfARangeAndOfOneInterface)
               std::string("Show Stat *") + RateHeading + Rule + "eth3/1  203000000  153000000\n");
     Stop("\nQuit (y)");
     Press("y");
-    EXPECT_THAT(Finish(), EndsWith("\nx\nQuit (y)\nDone.\n"));
+    EXPECT_THAT(Finish(), EndsStopped("eth3/1  203000000  153000000\n", 'x', "\nQuit (y)\nDone.\n"));
     EXPECT_GE(standIn.Control().Calls("Interfaces", "GetStats").size(), 2u);
     EXPECT_THAT(Connections("GetStats"), SizeIs(1));
 
