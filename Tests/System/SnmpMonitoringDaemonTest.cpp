@@ -81,8 +81,12 @@ TEST_F(SnmpMonitoringDaemonTest, APRSRowReadInOneGetIsConsistent)
 {
     ASSERT_TRUE(setup.WaitUntilServed(20s));
     ASSERT_TRUE(WaitForFirstCollection());
+    // The sample data draws the number of PRS interfaces at each collection,
+    // none in about 15 % of them: past 30 rounds, they go on until a row was
+    // checked (up to 60 s, some sixty collections).
     int checked = 0;
-    for (int round = 0; round < 30; ++round)
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    for (int round = 0; round < 30 || (checked == 0 && std::chrono::steady_clock::now() < end); ++round)
     {
         for (int row = 0; row < 2; ++row)
         {
