@@ -61,12 +61,16 @@ if [ ! -f "$stamp" ] || [ "$(head -n 1 "$stamp")" != "${wanted[*]}" ] || [ ! -d 
     echo "apt resolved no arm64 packages for: ${wanted[*]}" >&2
     exit 1
   fi
+  # deb_of <name:arch=version>: the file apt-get download makes of it (the
+  # epoch's colon written as %3a).
+  deb_of() {
+    local name="${1%%:*}" rest="${1#*:}"
+    local arch="${rest%%=*}" version="${rest#*=}"
+    echo "$store/debs/${name}_${version//:/%3a}_${arch}.deb"
+  }
   fetch=()
   for spec in "${resolved[@]}"; do
-    name="${spec%%:*}" rest="${spec#*:}"
-    arch="${rest%%=*}" version="${rest#*=}"
-    # apt's file name: the epoch's colon written as %3a.
-    [ -f "$store/debs/${name}_${version//:/%3a}_${arch}.deb" ] || fetch+=("$spec")
+    [ -f "$(deb_of "$spec")" ] || fetch+=("$spec")
   done
   if [ "${#fetch[@]}" -gt 0 ]; then
     (cd "$store/debs" && apt-get "${arm64apt[@]}" download "${fetch[@]}")
@@ -74,9 +78,7 @@ if [ ! -f "$stamp" ] || [ "$(head -n 1 "$stamp")" != "${wanted[*]}" ] || [ ! -d 
   rm -rf "$sysroot.new"
   mkdir -p "$sysroot.new"
   for spec in "${resolved[@]}"; do
-    name="${spec%%:*}" rest="${spec#*:}"
-    arch="${rest%%=*}" version="${rest#*=}"
-    dpkg-deb -x "$store/debs/${name}_${version//:/%3a}_${arch}.deb" "$sysroot.new"
+    dpkg-deb -x "$(deb_of "$spec")" "$sysroot.new"
   done
   # Libraries, headers and data only: under the emulator a program of the
   # build sees the sysroot's file in place of the host's at the same path, and

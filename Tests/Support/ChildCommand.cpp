@@ -1,5 +1,6 @@
 #include "Support/ChildCommand.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <iterator>
 #include <sstream>
@@ -33,6 +34,19 @@ std::string ChildShellCommand(std::vector<std::string> arguments)
         line += '\'';
     }
     return line;
+}
+
+std::string CommandOutput(std::string const& command)
+{
+    std::string output;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (pipe == nullptr)
+        return output;
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
+        output.append(chunk, got);
+    ::pclose(pipe);
+    return output;
 }
 
 } // namespace QorTest

@@ -15,4 +15,8 @@ std::vector<std::string> ChildCommand(std::vector<std::string> arguments);
 // The same line for a shell, each word quoted.
 std::string ChildShellCommand(std::vector<std::string> arguments);
 
+// What a shell command line prints on its standard output (empty when it
+// cannot be started).
+std::string CommandOutput(std::string const& command);
+
 } // namespace QorTest

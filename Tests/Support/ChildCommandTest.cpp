@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,6 +11,7 @@ namespace
 {
 
 using QorTest::ChildCommand;
+using QorTest::CommandOutput;
 using QorTest::ChildShellCommand;
 using Words = std::vector<std::string>;
 
@@ -42,19 +42,6 @@ private:
     std::optional<std::string> m_before;
 };
 
-std::string ShellOutput(std::string const& command)
-{
-    std::string output;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return output;
-    char buffer[256];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        output.append(buffer, got);
-    ::pclose(pipe);
-    return output;
-}
-
 TEST(ChildCommandTest, TheEmulatorsWordsComeBeforeTheProgram)
 {
     Words const line{"/build/prog", "a b", ""};
@@ -77,7 +64,7 @@ TEST(ChildCommandTest, TheShellLineGivesEachWordBackAsItIs)
 {
     // printf as the "emulator" prints every word after it on a line of its own.
     Emulator emulator(std::string("printf %s\\n"));
-    EXPECT_EQ(ShellOutput(ChildShellCommand({"a b", "it's", "$(id) `id` \"x\" \\", "*"})),
+    EXPECT_EQ(CommandOutput(ChildShellCommand({"a b", "it's", "$(id) `id` \"x\" \\", "*"})),
               "a b\nit's\n$(id) `id` \"x\" \\\n*\n");
 }
 

@@ -195,9 +195,12 @@ ChildProcess::ChildProcess(ChildLaunch launch)
     // Everything the child needs is made here: after the fork it may only make
     // async-signal-safe calls, since other threads of a test may hold locks.
     std::vector<std::string> arguments = launch.arguments;
-    if (ForThisProcessor(Resolve(m_program)))
+    std::string path = Resolve(m_program);
+    if (ForThisProcessor(path))
+    {
         arguments = ChildCommand(std::move(arguments));
-    std::string const path = Resolve(arguments.front());
+        path = Resolve(arguments.front());
+    }
     std::vector<char*> const argv = Pointers(arguments);
     std::vector<std::string> environment = Environment(launch.environment);
     std::vector<char*> const envp = Pointers(environment);

@@ -28,11 +28,12 @@
 
 #include <gtest/gtest.h>
 
-#include "QorSwitchApi/Ethernet.h"
 #include "QorSwitchApi/GeneralPurpose.h"
 #include "QorZarnAPI/Management.h"
 #include "Qor/StandIns/SwitchBackend/Control/SwitchBackendControl.h"
+#include "Support/ChildCommand.h"
 #include "Support/ManagerProcess.h"
+#include "Support/ServiceProbes.h"
 #include "Support/SwitchClients.h"
 #include "Support/WaitUntil.h"
 
@@ -139,12 +140,9 @@ public:
     explicit MainJob(std::string const& runFolder, JobSettings const& settings = {})
         : m_output(settings.outputFile.empty() ? runFolder + "/main-job.log" : settings.outputFile)
     {
-        std::string const& searchPath = settings.searchPath;
-        std::string const& buildFolder = settings.buildFolder;
-        bool const pipedOutput = settings.pipedOutput;
         std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
         int pipe[2] = {-1, -1};
-        if (pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
+        if (settings.pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
             return;
         m_pid = ::fork();
         if (m_pid == 0)
@@ -157,26 +155,26 @@ public:
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(pipedOutput ? pipe[1] : out, STDOUT_FILENO);
+            ::dup2(settings.pipedOutput ? pipe[1] : out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
             if (!settings.build)
                 ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
             ::unsetenv("CI");
             ::setenv("QOR_MAIN_OWN_NETWORK", "1", 1);
-            ::setenv("QOR_MAIN_BUILD_DIR", buildFolder.c_str(), 1);
+            ::setenv("QOR_MAIN_BUILD_DIR", settings.buildFolder.c_str(), 1);
             ::setenv("QOR_MAIN_RUN_DIR", runFolder.c_str(), 1);
             ::setenv("QOR_MAIN_BACKEND_CONTROL_PORT", std::to_string(BackendControlPort).c_str(), 1);
-            if (!searchPath.empty())
+            if (!settings.searchPath.empty())
             {
                 char const* path = std::getenv("PATH");
-                ::setenv("PATH", (searchPath + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
+                ::setenv("PATH", (settings.searchPath + ":" + (path ? path : "/usr/bin:/bin")).c_str(), 1);
             }
             for (auto const& [name, value] : settings.environment)
                 ::setenv(name.c_str(), value.c_str(), 1);
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        if (pipedOutput)
+        if (settings.pipedOutput)
         {
             ::close(pipe[1]);
             m_reader = pipe[0];
@@ -339,20 +337,6 @@ long long SizeOf(std::string const& path)
 {
     struct stat status{};
     return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
-}
-
-// What a command prints on standard output.
-std::string CommandOutput(std::string const& command)
-{
-    std::string text;
-    if (FILE* pipe = ::popen(command.c_str(), "r"))
-    {
-        char chunk[4096];
-        for (size_t got; (got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0;)
-            text.append(chunk, got);
-        ::pclose(pipe);
-    }
-    return text;
 }
 
 // Moves this thread into the job's network namespace (the job's shell runs in
@@ -798,7 +782,7 @@ TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
     // address, and the stand-in's control port that this test asked for.
     std::set<std::string> const expected = {"tcp 127.0.0.1:1976", "tcp 127.0.0.1:1977", "tcp 0.0.0.0:9090",
                                             "tcp 0.0.0.0:9091", "tcp 0.0.0.0:9092", "udp 127.0.0.1:10161"};
-    std::string const sockets = CommandOutput("ss -Hltun");
+    std::string const sockets = QorTest::CommandOutput("ss -Hltun");
     std::set<std::string> seen;
     for (std::string const& line : Lines(sockets))
     {
@@ -867,12 +851,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     // Calls whose traces take the manager's output past its size: the
     // manager moves the file aside and starts a new one.
     for (int call = 0; call < 20; ++call)
-        QorSystemTest::Call<QorSwitchApi::EthernetClient>(ManagerPort, "Ethernet",
-                                                          [](QorSwitchApi::EthernetClient& client)
-                                                          {
-                                                              std::vector<QorSwitchApi::EthInfo_t> ports;
-                                                              client.GetEthInfo(ports, QorSwitchApi::Header_t(), {});
-                                                          });
+        QorSystemTest::EthernetPorts(ManagerPort);
     EXPECT_TRUE(QorTest::WaitUntil(
         [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s,
         100ms))
@@ -880,7 +859,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     // snmpd writes no line per request.
     long long const snmpd = SizeOf(run / "snmpd.out");
     for (int request = 0; request < 5; ++request)
-        EXPECT_NE(CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"), "");
+        EXPECT_NE(QorTest::CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"), "");
     EXPECT_EQ(SizeOf(run / "snmpd.out"), snmpd) << ReadWholeFile(run / "snmpd.out");
     for (char const* file : {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out"})
         EXPECT_LE(SizeOf(run / file), 2 * Size) << file;

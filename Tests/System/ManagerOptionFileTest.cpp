@@ -46,7 +46,6 @@ std::string LoggerConfiguration(TemporaryFolder const& folder)
     return QorSystemTest::LoggerConfiguration(folder, QOR_SPD_LOGGER_LIBRARY);
 }
 
-
 } // namespace
 
 TEST(ManagerOptionFileTest, LogLevelFollowsTheOptionFileAndTheEndIsLogged)

@@ -5,12 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "Support/ChildCommand.h"
 
 namespace QorSystemTest
 {
@@ -115,21 +116,7 @@ bool SnmpSetup::StopSubAgent(std::chrono::milliseconds bound)
 
 std::string SnmpSetup::Tool(const std::string& tool, const std::string& arguments) const
 {
-    const std::string command = tool + " -On -r 0 -t 3 -v2c " + arguments + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-    {
-        return output;
-    }
-    char buffer[4096];
-    std::size_t size;
-    while ((size = fread(buffer, 1, sizeof(buffer), pipe)) > 0)
-    {
-        output.append(buffer, size);
-    }
-    pclose(pipe);
-    return output;
+    return QorTest::CommandOutput(tool + " -On -r 0 -t 3 -v2c " + arguments + " 2>&1");
 }
 
 bool SnmpSetup::WaitUntilServed(std::chrono::seconds bound) const
