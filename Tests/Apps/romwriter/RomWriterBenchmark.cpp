@@ -1,6 +1,6 @@
 // Writes a 64 MiB image to a file on tmpfs with romwriter and with dd (same
 // block size, fsync) in turns, and prints both rates and their ratio.
-// Usage: romwriter-benchmark [folder on tmpfs, default /dev/shm] [rounds]
+// Usage: romwriter-benchmark [folder on tmpfs, default /dev/shm] [rounds] | --help
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,6 +11,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "Support/ToolOptions.h"
 
 namespace
 {
@@ -44,8 +46,16 @@ double Seconds(const std::vector<std::string>& args)
 
 int main(int argc, char** argv)
 {
-    const std::string dir = argc > 1 ? argv[1] : "/dev/shm";
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const QorToolOptions::Tool tool("romwriter-benchmark");
+    if (argc > 1 && std::string(argv[1]) == "--help")
+    {
+        std::printf("usage: romwriter-benchmark [FOLDER on tmpfs, default /dev/shm] [ROUNDS, default 10]\n");
+        return 0;
+    }
+    const auto arguments = tool.Arguments(argc, argv, 2);
+    const std::string dir = tool.WritableFolder("folder", arguments.size() > 0 ? arguments[0] : "/dev/shm");
+    const int rounds = arguments.size() > 1 ? static_cast<int>(tool.Whole("rounds", arguments[1], 1, 1000)) : 10;
+    tool.Program("dd", "dd");
     const size_t size = 64u << 20;
     const std::string image = dir + "/romwriter-bench-image.bin";
     const std::string target = dir + "/romwriter-bench-target.bin";
