@@ -16,7 +16,6 @@
 #include <cstdlib>
 #include <memory>
 #include <mutex>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,6 +26,7 @@
 #include "Support/LoggerConfiguration.h"
 #include "Support/ManagerWithBackend.h"
 #include "Support/SwitchClients.h"
+#include "Support/ToolOptions.h"
 
 using namespace QorSystemTest;
 using Clock = std::chrono::steady_clock;
@@ -172,32 +172,29 @@ struct Subject
     Samples samples;
 };
 
-// "1,8,32" -> {1, 8, 32}; empty on a malformed list.
-std::vector<int> ParseClients(std::string const& text)
+// "1,8,32" -> {1, 8, 32}.
+std::vector<int> ParseClients(QorToolOptions::Tool const& tool, std::string const& text)
 {
     std::vector<int> clients;
-    std::stringstream stream(text);
-    std::string item;
-    while (std::getline(stream, item, ','))
+    for (std::size_t start = 0;;)
     {
-        char* end = nullptr;
-        long const value = std::strtol(item.c_str(), &end, 10);
-        if (item.empty() || *end != '\0' || value < 1 || value > 256)
-            return {};
-        clients.push_back(static_cast<int>(value));
+        std::size_t const comma = text.find(',', start);
+        clients.push_back(static_cast<int>(tool.Whole("CLIENTS", text.substr(start, comma - start), 1, 256)));
+        if (comma == std::string::npos)
+            return clients;
+        start = comma + 1;
     }
-    return clients;
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QorToolOptions::Tool const tool("manager-benchmark");
     double seconds = 3.0;
     std::vector<int> clientCounts{1, 8, 32};
     std::vector<std::string> libraries;
     std::vector<std::string> positional;
-    bool unknownOption = false;
     for (int k = 1; k < argc; ++k)
     {
         std::string const argument = argv[k];
@@ -206,37 +203,24 @@ int main(int argc, char** argv)
             PrintUsage(stdout);
             return 0;
         }
-        if (argument == "--logger" && k + 1 < argc && argv[k + 1][0] != '\0')
-            libraries.emplace_back(argv[++k]);
-        else if (argument.rfind("--", 0) == 0)
-            unknownOption = true;
+        if (argument == "--logger")
+        {
+            if (k + 1 >= argc)
+                tool.Refuse("--logger needs a LIBRARY");
+            libraries.push_back(tool.Plugin("--logger", argv[++k], "ILoggingLoaderFactoryMaker"));
+        }
+        else if (argument.size() > 1 && argument[0] == '-')
+            tool.RefuseUnknown(argument);
         else
             positional.push_back(argument);
     }
-    if (unknownOption)
-    {
-        PrintUsage(stderr);
-        return 2;
-    }
+    if (positional.size() > 2)
+        tool.RefuseUnexpected(positional[2]);
     if (!positional.empty())
-    {
-        char* end = nullptr;
-        seconds = std::strtod(positional[0].c_str(), &end);
-        if (positional.size() > 2 || positional[0].empty() || *end != '\0' || !(seconds > 0) || seconds > 3600)
-        {
-            PrintUsage(stderr);
-            return 2;
-        }
-        if (positional.size() > 1)
-        {
-            clientCounts = ParseClients(positional[1]);
-            if (clientCounts.empty())
-            {
-                PrintUsage(stderr);
-                return 2;
-            }
-        }
-    }
+        seconds = tool.Positive("SECONDS", positional[0], 3600);
+    if (positional.size() > 1)
+        clientCounts = ParseClients(tool, positional[1]);
+    tool.Program("QOR_MANAGER_PROGRAM", ManagerProcess::Program());
     std::chrono::milliseconds const slice(static_cast<long>(1000 * seconds / kSlices) + 1);
     if (libraries.empty())
         libraries.emplace_back();

@@ -34,6 +34,7 @@
 #include "Support/ProcessStatus.h"
 #include "Support/RawConnection.h"
 #include "Support/ServiceProbes.h"
+#include "Support/ToolOptions.h"
 
 using namespace QorSystemTest;
 using QorTest::StatusKiB;
@@ -330,19 +331,11 @@ void Usage(std::FILE* to)
                      "QOR_MANAGER_PROGRAM selects another manager build.\n");
 }
 
-// A whole decimal number from min to max, or false.
-bool ParseNumber(char const* text, long min, long max, long& value)
-{
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text, &end, 10);
-    return errno == 0 && end != text && *end == '\0' && value >= min && value <= max;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
+    QorToolOptions::Tool const tool("manager-soak");
     long count = 100000;
     long trickle = 30;
     if (argc > 1 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h"))
@@ -350,12 +343,12 @@ int main(int argc, char** argv)
         Usage(stdout);
         return 0;
     }
-    if (argc > 3 || (argc > 1 && !ParseNumber(argv[1], 0, 100000000, count)) ||
-        (argc > 2 && !ParseNumber(argv[2], 0, 3600, trickle)))
-    {
-        Usage(stderr);
-        return 2;
-    }
+    auto const arguments = tool.Arguments(argc, argv, 2);
+    if (arguments.size() > 0)
+        count = tool.Whole("MESSAGES", arguments[0], 0, 100000000);
+    if (arguments.size() > 1)
+        trickle = tool.Whole("TRICKLE_SECONDS", arguments[1], 0, 3600);
+    tool.Program("QOR_MANAGER_PROGRAM", ManagerProcess::Program());
     ManagerWithBackend system;
     ManagerProcess& manager = system.manager;
     std::printf("manager %s, pid %d, RSS at start %.1f MB, %d descriptors\n", ManagerProcess::Program().c_str(),

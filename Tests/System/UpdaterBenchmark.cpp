@@ -16,6 +16,7 @@
 #include <functional>
 #include <iostream>
 
+#include "Support/ToolOptions.h"
 #include "UpdaterSupport.h"
 
 using namespace QorUpdaterTest;
@@ -49,21 +50,26 @@ const char Usage[] = "updater-benchmark: 10 MiB in 1400-byte lock-step blocks, t
                      "  --quiet-updater      run the updater with --quiet (default: as the manager runs it)\n"
                      "in.tftpd needs root for its private folder (--secure); neither server is a system service.\n";
 
+QorToolOptions::Tool const tool("updater-benchmark");
+
+// Every option is checked here, before anything starts or is measured.
 Settings Parse(int argc, char** argv)
 {
     Settings s;
+    std::string name;
     const std::map<std::string, std::function<void(const std::string&)>> valued{
-        {"--size", [&](const std::string& v) { s.size = std::stoul(v); }},
-        {"--runs", [&](const std::string& v) { s.runs = std::max(1, std::stoi(v)); }},
-        {"--board-address", [&](const std::string& v) { s.boardAddress = v; }},
-        {"--tftp-address", [&](const std::string& v) { s.tftpAddress = v; }},
-        {"--tftp-port", [&](const std::string& v) { s.tftpPort = static_cast<unsigned>(std::stoul(v)); }},
+        {"--size", [&](const std::string& v) { s.size = static_cast<size_t>(tool.Whole(name, v, 1, 1L << 30)); }},
+        {"--runs", [&](const std::string& v) { s.runs = static_cast<int>(tool.Whole(name, v, 1, 1000)); }},
+        {"--board-address", [&](const std::string& v) { s.boardAddress = tool.Ipv4Address(name, v); }},
+        {"--tftp-address", [&](const std::string& v) { s.tftpAddress = tool.Ipv4Address(name, v); }},
+        {"--tftp-port",
+         [&](const std::string& v) { s.tftpPort = static_cast<unsigned>(tool.Whole(name, v, 1, 65535)); }},
         {"--tftpd", [&](const std::string& v) { s.tftpd = v; }},
         {"--tftp-client", [&](const std::string& v) { s.tftpClient = v; }},
     };
     for (int i = 1; i < argc; ++i)
     {
-        const std::string name = argv[i];
+        name = argv[i];
         if (name == "--help")
         {
             std::cout << Usage;
@@ -76,11 +82,13 @@ Settings Parse(int argc, char** argv)
         }
         const auto option = valued.find(name);
         if (option == valued.end())
-            throw std::invalid_argument("unknown option " + name + " (see --help)");
+            tool.RefuseUnknown(name);
         if (i + 1 >= argc)
-            throw std::invalid_argument("missing value after " + name);
+            tool.Refuse("missing value after " + name);
         option->second(argv[++i]);
     }
+    tool.Program("--tftpd", s.tftpd);
+    tool.Program("--tftp-client", s.tftpClient);
     return s;
 }
 

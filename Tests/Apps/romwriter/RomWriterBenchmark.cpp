@@ -1,16 +1,20 @@
 // Writes a 64 MiB image to a file on tmpfs with romwriter and with dd (same
 // block size, fsync) in turns, and prints both rates and their ratio.
-// Usage: romwriter-benchmark [folder on tmpfs, default /dev/shm] [rounds]
+// Usage: romwriter-benchmark [folder on tmpfs, default /dev/shm] [rounds] | --help
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "Support/ToolOptions.h"
 
 namespace
 {
@@ -40,15 +44,47 @@ double Seconds(const std::vector<std::string>& args)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A folder of its own inside a shared one (where fixed names could be
+// anyone's), removed with the two files at the end.
+struct WorkFolder
+{
+    WorkFolder(const QorToolOptions::Tool& tool, const std::string& in)
+        : path(in + "/romwriter-benchmark.XXXXXX")
+    {
+        if (::mkdtemp(&path[0]) == nullptr)
+            tool.Refuse("folder \"" + in + "\": cannot create a folder in it: " + std::strerror(errno));
+        image = path + "/image.bin";
+        target = path + "/target.bin";
+    }
+    ~WorkFolder()
+    {
+        unlink(image.c_str());
+        unlink(target.c_str());
+        rmdir(path.c_str());
+    }
+    std::string path;
+    std::string image;
+    std::string target;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    const std::string dir = argc > 1 ? argv[1] : "/dev/shm";
-    const int rounds = argc > 2 ? std::atoi(argv[2]) : 10;
+    const QorToolOptions::Tool tool("romwriter-benchmark");
+    if (argc > 1 && std::string(argv[1]) == "--help")
+    {
+        std::printf("usage: romwriter-benchmark [FOLDER on tmpfs, default /dev/shm] [ROUNDS, default 10]\n");
+        return 0;
+    }
+    const auto arguments = tool.Arguments(argc, argv, 2);
+    const std::string dir = tool.WritableFolder("folder", arguments.size() > 0 ? arguments[0] : "/dev/shm");
+    const int rounds = arguments.size() > 1 ? static_cast<int>(tool.Whole("rounds", arguments[1], 1, 1000)) : 10;
+    tool.Program("dd", "dd");
     const size_t size = 64u << 20;
-    const std::string image = dir + "/romwriter-bench-image.bin";
-    const std::string target = dir + "/romwriter-bench-target.bin";
+    const WorkFolder work(tool, dir);
+    const std::string& image = work.image;
+    const std::string& target = work.target;
     std::vector<char> bytes(size);
     for (size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<char>(i * 131 >> 3);
@@ -67,7 +103,5 @@ int main(int argc, char** argv)
     const double romRate = mib / rom[rom.size() / 2], ddRate = mib / dd[dd.size() / 2];
     std::printf("median of %d rounds, 64 MiB, 64 KiB blocks, fsync\n", rounds);
     std::printf("romwriter %.0f MiB/s, dd %.0f MiB/s, ratio %.2f\n", romRate, ddRate, romRate / ddRate);
-    unlink(image.c_str());
-    unlink(target.c_str());
     return 0;
 }

@@ -138,10 +138,15 @@ TEST(EventHandlerTest, PoolGrowsToTheMaximumAndShrinksToTheMinimum)
 
     // Connections ending one after the other give the workers back down to the
     // minimum, never below (the first ones end while too few workers are idle).
+    // Each ends once the worker of the one before is back: a worker still on
+    // its way from an ended connection is not idle, and a connection ending
+    // beside it decides on that count and may rightly keep one worker more.
+    auto const everyWorkerIdleOrServing = [&]
+    { return pool->idleWorkerCount() + static_cast<std::size_t>(connections.Running()) == pool->workerCount(); };
     for (int ended = 1; ended <= 5; ++ended)
     {
         connections.End(1);
-        ASSERT_TRUE(WaitUntil([&] { return connections.Ended() == ended; }));
+        ASSERT_TRUE(WaitUntil([&] { return connections.Ended() == ended && everyWorkerIdleOrServing(); })) << ended;
     }
     EXPECT_TRUE(WaitUntil([&] { return pool->workerCount() == 2; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
