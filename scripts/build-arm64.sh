@@ -28,23 +28,24 @@ mkdir -p "$store/apt"
 echo "DPkg::Lock::Timeout \"$lock_wait\";" > "$store/apt/host.conf"
 hostapt=(-o "DPkg::Lock::Timeout=$lock_wait")
 
-# apt-get update <options>: DPkg::Lock::Timeout does not cover the lists
-# lock, so the update is tried again while another apt holds that lock.
-# With "partial", lists that cannot be fetched are reported and left out.
-update_lists() {
-  local mode="$1" out rc
+# lock_waiting <strict|partial> <command...>: runs an apt command, again
+# every 5 s while it failed on a lock another apt holds, up to the bound:
+# DPkg::Lock::Timeout does not cover the package lists' lock of apt-get
+# update. With "partial", lists that could not be fetched are reported and
+# left out.
+lock_waiting() {
+  local mode="$1" out="$store/apt/last.out" rc
   shift
   local until=$((SECONDS + lock_wait))
   while :; do
     rc=0
-    out="$(LC_ALL=C apt-get "$@" update -qq 2>&1)" || rc=$?
-    [ -z "$out" ] || printf '%s\n' "$out" >&2
+    { LC_ALL=C "$@" 2>&1 | tee "$out"; } || rc=$?
     [ "$rc" != 0 ] || return 0
-    if grep -q '^E: Could not get lock' <<< "$out" && [ "$SECONDS" -lt "$until" ]; then
-      echo "waiting for apt's package lists lock" >&2
+    if grep -q '^E: Could not get lock' "$out" && [ "$SECONDS" -lt "$until" ]; then
+      echo "waiting for another apt's lock (up to $lock_wait s)"
       sleep 5
-    elif [ "$mode" = partial ]; then
-      echo "some arm64 package lists could not be fetched; going on with the others" >&2
+    elif [ "$mode" = partial ] && grep -q '^E: Some index files failed to download' "$out"; then
+      echo "some arm64 package lists could not be fetched; going on with the others"
       return 0
     else
       return "$rc"
@@ -56,14 +57,14 @@ installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install o
 
 # The host's tools: the native packages (the Thrift compiler, CMake,
 # pkg-config, snmpd for the system tests), the cross compiler and the emulator.
-APT_CONFIG="$store/apt/host.conf" "$root/scripts/install-deps.sh"
+APT_CONFIG="$store/apt/host.conf" lock_waiting strict "$root/scripts/install-deps.sh"
 missing=()
 for p in crossbuild-essential-arm64 qemu-user-static; do
   installed "$p" || missing+=("$p")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-  update_lists all "${hostapt[@]}"
-  apt-get "${hostapt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+  lock_waiting strict apt-get "${hostapt[@]}" update -qq
+  lock_waiting strict apt-get "${hostapt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The sysroot: the arm64 counterparts of the development packages the native
@@ -95,7 +96,7 @@ APT::Sandbox::User "root";
 DPkg::Lock::Timeout "$lock_wait";
 CONF
   arm64apt=(-c "$state/apt.conf")
-  update_lists partial "${arm64apt[@]}"
+  lock_waiting partial apt-get "${arm64apt[@]}" update -qq
   mapfile -t resolved < <(
     apt-get -s "${arm64apt[@]}" install --no-install-recommends "${wanted[@]}" |
       sed -nE 's/^Inst ([^ ]+) \(([^ ]+) [^[]*\[([a-z0-9]+)\]\).*$/\1:\3=\2/p')
