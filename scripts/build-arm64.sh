@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Builds every deliverable and the tests for the appliance's processor (64-bit
 # ARM) in build-arm64/ and runs the tests there under user-mode emulation.
-# Installs what is missing first (as root): the cross compiler, the emulator
-# and an arm64 sysroot in arm64-sysroot/, unpacked from Debian's arm64
-# packages of the dependencies. The host's own packages stay as they are.
+# Installs what is missing first (as root): the native packages, the cross
+# compiler and the emulator on the host, and an arm64 sysroot in
+# arm64-sysroot/, unpacked from Debian's arm64 packages of the dependencies.
+# The arm64 package lists and packages are fetched with apt state of the
+# script's own under arm64-sysroot/apt: the host's dpkg architectures, package
+# lists, apt cache and package database stay as they are.
 # QOR_ARM64_JOBS sets the parallel jobs (all cores by default);
 # QOR_ARM64_TESTS=0 builds without running the tests.
 set -euo pipefail
+if [ "$(id -u)" != 0 ]; then
+  echo "build-arm64.sh: run as root (it installs the host's packages with apt-get)" >&2
+  exit 1
+fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 store="$root/arm64-sysroot"
 sysroot="$store/root"
@@ -14,49 +21,85 @@ build="$root/build-arm64"
 jobs="${QOR_ARM64_JOBS:-$(nproc)}"
 export DEBIAN_FRONTEND=noninteractive
 
+# Every apt-get waits this long for another apt's or dpkg's lock.
+lock_wait=600
+mkdir -p "$store/apt"
+# install-deps.sh's apt-get reads this on top of the host's configuration.
+echo "DPkg::Lock::Timeout \"$lock_wait\";" > "$store/apt/host.conf"
+hostapt=(-o "DPkg::Lock::Timeout=$lock_wait")
+
+# lock_waiting <strict|partial> <command...>: runs an apt command, again
+# every 5 s while it failed on a lock another apt holds, up to the bound:
+# DPkg::Lock::Timeout does not cover the package lists' lock of apt-get
+# update. With "partial", lists that could not be fetched are reported and
+# left out.
+lock_waiting() {
+  local mode="$1" out="$store/apt/last.out" rc
+  shift
+  local until=$((SECONDS + lock_wait))
+  while :; do
+    rc=0
+    { LC_ALL=C "$@" 2>&1 | tee "$out"; } || rc=$?
+    [ "$rc" != 0 ] || return 0
+    if grep -q '^E: Could not get lock' "$out" && [ "$SECONDS" -lt "$until" ]; then
+      echo "waiting for another apt's lock (up to $lock_wait s)"
+      sleep 5
+    elif [ "$mode" = partial ] && grep -q '^E: Some index files failed to download' "$out"; then
+      echo "some arm64 package lists could not be fetched; going on with the others"
+      return 0
+    else
+      return "$rc"
+    fi
+  done
+}
+
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 # The host's tools: the native packages (the Thrift compiler, CMake,
 # pkg-config, snmpd for the system tests), the cross compiler and the emulator.
-"$root/scripts/install-deps.sh"
-updated=0
-if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-  dpkg --add-architecture arm64
-  apt-get update -qq
-  updated=1
-fi
+APT_CONFIG="$store/apt/host.conf" lock_waiting strict "$root/scripts/install-deps.sh"
 missing=()
 for p in crossbuild-essential-arm64 qemu-user-static; do
   installed "$p" || missing+=("$p")
 done
 if [ "${#missing[@]}" -gt 0 ]; then
-  [ "$updated" = 1 ] || apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  lock_waiting strict apt-get "${hostapt[@]}" update -qq
+  lock_waiting strict apt-get "${hostapt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # The sysroot: the arm64 counterparts of the development packages the native
 # build uses, with everything they need, as apt resolves them for an empty
-# arm64 system. It is unpacked with dpkg-deb, never installed, so nothing of
-# it reaches the host's package database or its multiarch folders.
+# arm64 system. apt works here on state of its own under arm64-sysroot/apt
+# (the host's sources and keys, its own lists, cache and an empty package
+# database, arm64 its only architecture), and the packages are unpacked with
+# dpkg-deb, never installed: nothing of them reaches the host's package
+# database, its package lists or its multiarch folders.
 mapfile -t wanted < <(grep -E -- '-dev\s*$' "$root/scripts/packages.txt" | tr -d ' \t')
 stamp="$store/sysroot.packages"
 if [ ! -f "$stamp" ] || [ "$(head -n 1 "$stamp")" != "${wanted[*]}" ] || [ ! -d "$sysroot" ]; then
-  mkdir -p "$store/debs"
-  empty="$store/empty-status"
-  : > "$empty"
-  # apt's view of an empty arm64 system; no cache files of the host's are written.
-  arm64apt=(-o "Dir::State::status=$empty" -o APT::Architecture=arm64 -o "APT::Architectures::=arm64"
-            -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User=root)
-  resolve() {
+  state="$store/apt"
+  mkdir -p "$store/debs" "$state/state/lists/partial" "$state/cache/archives/partial"
+  : > "$state/status"
+  cat > "$state/apt.conf" <<CONF
+Dir::State "$state/state/";
+Dir::State::status "$state/status";
+Dir::Cache "$state/cache/";
+Dir::Cache::pkgcache "";
+Dir::Cache::srcpkgcache "";
+APT::Architecture "arm64";
+#clear APT::Architectures;
+APT::Architectures { "arm64"; };
+#clear APT::Update::Pre-Invoke;
+#clear APT::Update::Post-Invoke;
+#clear APT::Update::Post-Invoke-Success;
+APT::Sandbox::User "root";
+DPkg::Lock::Timeout "$lock_wait";
+CONF
+  arm64apt=(-c "$state/apt.conf")
+  lock_waiting partial apt-get "${arm64apt[@]}" update -qq
+  mapfile -t resolved < <(
     apt-get -s "${arm64apt[@]}" install --no-install-recommends "${wanted[@]}" |
-      sed -nE 's/^Inst ([^ ]+) \(([^ ]+) [^[]*\[([a-z0-9]+)\]\).*$/\1:\3=\2/p'
-  }
-  mapfile -t resolved < <(resolve)
-  if [ "${#resolved[@]}" -eq 0 ] && [ "$updated" = 0 ]; then
-    # The arm64 package lists may not have been fetched yet.
-    apt-get update -qq
-    mapfile -t resolved < <(resolve)
-  fi
+      sed -nE 's/^Inst ([^ ]+) \(([^ ]+) [^[]*\[([a-z0-9]+)\]\).*$/\1:\3=\2/p')
   if [ "${#resolved[@]}" -eq 0 ]; then
     echo "apt resolved no arm64 packages for: ${wanted[*]}" >&2
     exit 1
