@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -587,10 +588,12 @@ TEST(CommandHandlerTest, CompletionsReleasedInBatchesAreEachRemovedOnce)
     {
         completer.join();
     }
-    EXPECT_TRUE(WaitUntil([&] { return handler.RegisteredCommands() == 0; }));
+    // A batch's commands are destroyed just after they leave the registry.
+    auto const allReleased = [&]
+    { return std::all_of(watched.begin(), watched.end(), [](auto const& w) { return w.expired(); }); };
+    EXPECT_TRUE(WaitUntil([&] { return handler.RegisteredCommands() == 0 && allReleased(); }));
     for (std::size_t k = 0; k < ids.size(); ++k)
     {
-        EXPECT_TRUE(watched[k].expired());
         EXPECT_EQ(RecordedLogs::Instance().Mentioning("CommandHandler", "Command  " + ids[k] + " removed - ").size(),
                   1u);
     }
