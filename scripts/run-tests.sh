@@ -42,7 +42,7 @@ fi
 if [ "$asan" = "1" ]; then
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=address
   cmake --build "$root/build-asan" -j "$jobs" --target qor_sanitize_tests
-  (cd "$root/build-asan" && ASAN_OPTIONS="exitcode=$report_status" \
+  (cd "$root/build-asan" && ASAN_OPTIONS="exitcode=$report_status" LSAN_OPTIONS="suppressions=$root/Tests/lsan.supp" \
      UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 exitcode=$report_status" \
      ctest --output-on-failure -j "$jobs" -L sanitize)
 else

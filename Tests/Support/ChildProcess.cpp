@@ -132,11 +132,9 @@ bool IsCrash(int signal)
     return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT;
 }
 
-// From the first sanitizer line of the file on, cut to ReportShown.
-std::string ReportIn(std::string const& path)
+// From the first sanitizer line of the text on, cut to ReportShown.
+std::string ReportFrom(std::string const& text)
 {
-    std::ifstream file(path, std::ios::binary);
-    std::string const text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::size_t begin = text.size() > ReportShown ? text.size() - ReportShown : 0;
     for (char const* mark : {"==ERROR: ", "WARNING: ThreadSanitizer", "runtime error: "})
     {
@@ -149,6 +147,24 @@ std::string ReportIn(std::string const& path)
         }
     }
     return text.substr(begin, ReportShown);
+}
+
+std::string ReportIn(std::string const& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return ReportFrom(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+}
+
+// How the ending shows a fault: a sanitizer report's status, or a crash
+// signal that is not among those sent; empty when it shows none.
+std::string Fault(ChildEnding const& ending, std::vector<int> const& sent)
+{
+    std::vector<int> const codes = SanitizerExitCodes();
+    if (ending.exited && std::count(codes.begin(), codes.end(), ending.exitCode) > 0)
+        return "exit status " + std::to_string(ending.exitCode) + ", a sanitizer's report";
+    if (IsCrash(ending.signal) && std::count(sent.begin(), sent.end(), ending.signal) == 0)
+        return "signal " + std::to_string(ending.signal) + " (" + ::strsignal(ending.signal) + ")";
+    return {};
 }
 
 } // namespace
@@ -267,6 +283,16 @@ ChildProcess::ChildProcess(ChildLaunch launch)
             rlimit const limit{launch.maximumOpenFiles, launch.maximumOpenFiles};
             ::setrlimit(RLIMIT_NOFILE, &limit);
         }
+        if (launch.maximumFileSize > 0)
+        {
+            struct sigaction ignored
+            {
+            };
+            ignored.sa_handler = SIG_IGN;
+            ::sigaction(SIGXFSZ, &ignored, nullptr);
+            rlimit const limit{launch.maximumFileSize, launch.maximumFileSize};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
         ::execve(path.c_str(), argv.data(), envp.data());
         int const failure = errno;
         (void)!::write(writeEnd, &failure, sizeof failure);
@@ -355,11 +381,7 @@ ChildEnding ChildProcess::WaitForEnd(std::chrono::milliseconds bound)
         pid_t const done = ::waitpid(m_pid, &status, WNOHANG);
         if (done == m_pid)
         {
-            m_ending.ended = true;
-            m_ending.status = status;
-            m_ending.exited = WIFEXITED(status);
-            m_ending.exitCode = m_ending.exited ? WEXITSTATUS(status) : -1;
-            m_ending.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            m_ending = EndingOf(status);
             Check();
             return m_ending;
         }
@@ -384,17 +406,30 @@ ChildEnding ChildProcess::Stop(int signal, std::chrono::milliseconds bound)
 
 void ChildProcess::Check() const
 {
-    std::vector<int> const codes = SanitizerExitCodes();
-    bool const sanitizer = m_ending.exited && std::count(codes.begin(), codes.end(), m_ending.exitCode) > 0;
-    bool const crash = IsCrash(m_ending.signal) && std::count(m_sent.begin(), m_sent.end(), m_ending.signal) == 0;
-    if (!sanitizer && !crash)
+    std::string const how = Fault(m_ending, m_sent);
+    if (how.empty())
         return;
-    std::string const how =
-        sanitizer ? "exit status " + std::to_string(m_ending.exitCode) + ", a sanitizer's report"
-                  : "signal " + std::to_string(m_ending.signal) + " (" + ::strsignal(m_ending.signal) + ")";
     ADD_FAILURE() << m_program << " (pid " << m_pid << ") ended with " << how << ":\n"
                   << (m_errorFile.empty() ? "(the report went to its standard error, not into a file)"
                                           : ReportIn(m_errorFile));
+}
+
+void CheckChildEnd(std::string const& program, ChildEnding const& ending, std::string const& output)
+{
+    std::string const how = Fault(ending, {});
+    if (!how.empty())
+        ADD_FAILURE() << program << " ended with " << how << ":\n" << ReportFrom(output);
+}
+
+ChildEnding EndingOf(int waitStatus)
+{
+    ChildEnding ending;
+    ending.ended = true;
+    ending.status = waitStatus;
+    ending.exited = WIFEXITED(waitStatus);
+    ending.exitCode = ending.exited ? WEXITSTATUS(waitStatus) : -1;
+    ending.signal = WIFSIGNALED(waitStatus) ? WTERMSIG(waitStatus) : 0;
+    return ending;
 }
 
 } // namespace QorTest

@@ -42,6 +42,9 @@ struct ChildLaunch
     int terminal = -1;
     // 0: inherited.
     rlim_t maximumOpenFiles = 0;
+    // 0: inherited; otherwise the limit, with SIGXFSZ ignored, so that a write
+    // past it fails with EFBIG.
+    rlim_t maximumFileSize = 0;
 };
 
 // A pipe to or from a child; both ends are closed on exec and with the pipe.
@@ -108,5 +111,14 @@ private:
     std::vector<int> m_sent;
     ChildEnding m_ending;
 };
+
+// For a child started another way (fork, popen, ProcessRunner): fails the
+// running test, as ChildProcess does, when the child ended with a sanitizer
+// report's exit status or by a crash signal; output is what it wrote, where
+// its report is looked for.
+void CheckChildEnd(std::string const& program, ChildEnding const& ending, std::string const& output);
+
+// The ending of a child that waitpid gave this status.
+ChildEnding EndingOf(int waitStatus);
 
 } // namespace QorTest

@@ -96,6 +96,54 @@ TEST_F(ChildProcessTest, AnEndIsCheckedWhenTheChildIsReaped)
     }
 }
 
+// A child started another way (fork, popen, ProcessRunner) is checked on
+// what waitpid gave and on its output.
+TEST_F(ChildProcessTest, AnEndOfAChildStartedAnotherWayIsCheckedTheSameWay)
+{
+    struct WaitCase
+    {
+        char const* name;
+        int status;
+        char const* failure; // empty: none
+    };
+    std::string const report = "log line\n==7==ERROR: AddressSanitizer: heap-buffer-overflow\n";
+    WaitCase const cases[] = {
+        {"report status", 86 << 8, "sh ended with exit status 86, a sanitizer's report:\n==7==ERROR: AddressSanitizer"},
+        {"crash", SIGSEGV, "sh ended with signal 11"},
+        {"other status", 3 << 8, ""},
+        {"killed", SIGKILL, ""},
+    };
+    for (WaitCase const& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QorTest::ChildEnding const ending = QorTest::EndingOf(c.status);
+        EXPECT_TRUE(ending.ended);
+        if (*c.failure != '\0')
+        {
+            EXPECT_NONFATAL_FAILURE(QorTest::CheckChildEnd("sh", ending, report), c.failure);
+        }
+        else
+        {
+            QorTest::CheckChildEnd("sh", ending, report);
+        }
+    }
+}
+
+// A write past the file-size limit fails and does not end the child.
+TEST_F(ChildProcessTest, AFileSizeLimitFailsTheWritePastIt)
+{
+    std::string const file = m_errors + ".big";
+    ChildLaunch launch = Shell("head -c 8192 /dev/zero > '" + file + "' || exit 7");
+    launch.maximumFileSize = 4096;
+    ChildProcess child(launch);
+    QorTest::ChildEnding const ending = child.WaitForEnd(30s);
+    std::error_code error;
+    EXPECT_EQ(std::filesystem::file_size(file, error), 4096u);
+    std::filesystem::remove(file, error);
+    ASSERT_TRUE(ending.exited) << "signal " << ending.signal;
+    EXPECT_EQ(ending.exitCode, 7);
+}
+
 TEST_F(ChildProcessTest, AReapedChildIsNeverSignalled)
 {
     ChildProcess child(Shell("exit 0"));

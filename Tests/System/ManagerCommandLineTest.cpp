@@ -5,11 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "Support/ChildCommand.h"
-#include "Qor/SystemTools/ProcessRunner.h"
 #include "Support/ManagerProcess.h"
+#include "Support/ProgramRun.h"
 
-using Qor::SystemTools::ProcessRunner;
 using QorSystemTest::ManagerProcess;
 
 namespace
@@ -20,7 +18,7 @@ Qor::SystemTools::ProcessResult RunManager(std::vector<std::string> arguments)
     arguments.insert(arguments.begin(), ManagerProcess::Program());
     Qor::SystemTools::ProcessOptions options;
     options.deadline = std::chrono::seconds(30);
-    return ProcessRunner::Run(QorTest::ChildCommand(std::move(arguments)), options);
+    return QorTest::RunProgram(std::move(arguments), options);
 }
 
 bool Has(std::string const& text, std::string const& part)

@@ -212,7 +212,10 @@ TEST_F(SnmpSubAgentTest, EitherStartOrderAndAMasterRestartAreServed)
     setup.StopMaster();
     setup.StartMaster();
     EXPECT_TRUE(setup.WaitUntilServed(20s));
-    EXPECT_NE(Get("public", Mib + ".7.3.1.0").find("lag2"), std::string::npos);
+    // The sub-agent registers its objects one after the other: the first one
+    // served does not mean the last one is.
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return Get("public", Mib + ".7.3.1.0").find("lag2") != std::string::npos; },
+                                   20s, 200ms));
 }
 
 TEST_F(SnmpSubAgentTest, SigtermEndsTheSubAgentWithBothLines)

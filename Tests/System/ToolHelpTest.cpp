@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Support/ChildCommand.h"
-#include "Qor/SystemTools/ProcessRunner.h"
+#include "Support/ProgramRun.h"
 
 namespace
 {
@@ -17,7 +16,7 @@ Qor::SystemTools::ProcessResult RunTool(std::vector<std::string> const& argument
     Qor::SystemTools::ProcessOptions options;
     options.deadline = std::chrono::seconds(30);
     options.mergeStandardError = false;
-    return Qor::SystemTools::ProcessRunner::Run(QorTest::ChildCommand(arguments), options);
+    return QorTest::RunProgram(arguments, options);
 }
 
 } // namespace

@@ -30,9 +30,8 @@
 #include <string>
 #include <vector>
 
-#include "Support/ChildCommand.h"
-#include "Qor/SystemTools/ProcessRunner.h"
 #include "Support/ChildProcess.h"
+#include "Support/ProgramRun.h"
 
 namespace QorUpdaterTest
 {
@@ -45,7 +44,7 @@ inline Qor::SystemTools::ProcessResult RunUpdater(std::vector<std::string> args,
     args.insert(args.begin(), QOR_UPDATER_PROGRAM);
     Qor::SystemTools::ProcessOptions options;
     options.deadline = deadline;
-    return Qor::SystemTools::ProcessRunner::Run(QorTest::ChildCommand(std::move(args)), options);
+    return QorTest::RunProgram(std::move(args), options);
 }
 
 inline std::string ReadFile(const fs::path& path)

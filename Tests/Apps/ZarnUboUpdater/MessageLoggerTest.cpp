@@ -260,6 +260,7 @@ TEST(HwLGPLUtilities, CloseFromKeepsTheStandardDescriptors)
     int verdict[2];
     ASSERT_EQ(pipe(verdict), 0);
     const pid_t pid = fork();
+    ASSERT_NE(pid, -1);
     if (pid == 0)
     {
         dup2(verdict[1], 2);
@@ -278,7 +279,9 @@ TEST(HwLGPLUtilities, CloseFromKeepsTheStandardDescriptors)
     EXPECT_EQ(read(verdict[0], &answer, 1), 1);
     EXPECT_EQ(answer, 'y');
     close(verdict[0]);
-    waitpid(pid, nullptr, 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
 }
 
 } // namespace

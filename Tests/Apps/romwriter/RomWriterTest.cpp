@@ -4,12 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <elf.h>
-#include <fcntl.h>
-#include <signal.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -19,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "Support/ChildCommand.h"
+#include "Support/ChildProcess.h"
 
 namespace
 {
@@ -51,33 +48,17 @@ Outcome RunRomWriter(const fs::path& dir, const std::vector<std::string>& args,
 {
     const fs::path out = dir / "stdout.txt";
     const fs::path err = dir / "stderr.txt";
-    std::vector<std::string> command{QOR_ROMWRITER_PROGRAM};
-    command.insert(command.end(), args.begin(), args.end());
-    command = QorTest::ChildCommand(std::move(command));
-    const pid_t pid = fork();
-    if (pid == 0)
-    {
-        const int o = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        dup2(o, 1);
-        dup2(e, 2);
-        if (fileSizeLimit)
-        {
-            signal(SIGXFSZ, SIG_IGN);
-            rlimit limit{*fileSizeLimit, *fileSizeLimit};
-            setrlimit(RLIMIT_FSIZE, &limit);
-        }
-        std::vector<char*> argv;
-        for (const auto& a : command)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
+    QorTest::ChildLaunch launch;
+    launch.arguments = {QOR_ROMWRITER_PROGRAM};
+    launch.arguments.insert(launch.arguments.end(), args.begin(), args.end());
+    launch.outputFile = out;
+    launch.errorFile = err;
+    launch.maximumFileSize = fileSizeLimit.value_or(0);
+    QorTest::ChildProcess romwriter(std::move(launch));
+    const QorTest::ChildEnding ending = romwriter.WaitForEnd(std::chrono::minutes(2));
+    EXPECT_TRUE(ending.ended) << "romwriter did not end within 2 minutes";
     Outcome run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.status = ending.exited ? ending.exitCode : -1;
     run.out = ReadText(out);
     run.err = ReadText(err);
     return run;

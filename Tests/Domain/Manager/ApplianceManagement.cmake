@@ -6,12 +6,13 @@ qor_add_test(NetworkManagementTest
 
 qor_add_test(BoardUpdateTest
   SOURCES ${QOR_APPLIANCE_TEST_DIR}/BoardUpdateTest.cpp
-  LIBS QorApplianceManagement)
+  LIBS QorApplianceManagement
+  LABELS sanitize)
 
 qor_add_test(LogExtractorTest
   SOURCES ${QOR_APPLIANCE_TEST_DIR}/LogExtractorTest.cpp
   LIBS QorApplianceManagement
-  LABELS concurrency)
+  LABELS concurrency sanitize)
 
 qor_add_test(ManagementCommandsTest
   SOURCES ${QOR_APPLIANCE_TEST_DIR}/ManagementCommandsTest.cpp

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Support/ChildCommand.h"
+#include "Support/ChildProcess.h"
 
 namespace LoggingTest
 {
@@ -163,6 +164,8 @@ inline ChildResult RunChild(std::vector<std::string> const& arguments, std::stri
     }
     if (WIFEXITED(status))
         result.exitCode = WEXITSTATUS(status);
+    QorTest::CheckChildEnd(arguments.front(), QorTest::EndingOf(status),
+                           "(its report went to the test's standard error)");
     return result;
 }
 

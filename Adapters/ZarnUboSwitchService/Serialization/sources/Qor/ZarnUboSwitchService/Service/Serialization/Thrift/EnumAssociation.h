@@ -164,7 +164,7 @@ public:
                 }
             }
         }
-        return !m_fallback || Find(*m_fallback) != nullptr;
+        return !m_fallback || IndexOf(*m_fallback) < m_count;
     }
 
     WireEnum ToGenerated(DomainEnum value) const
@@ -203,16 +203,22 @@ public:
     }
 
 private:
-    constexpr const Pair* Find(DomainEnum value) const
+    // The row of a domain value, or m_count. An index and not a pointer: the
+    // sanitizers' instrumentation makes a pointer comparison non-constant.
+    constexpr std::size_t IndexOf(DomainEnum value) const
     {
-        for (std::size_t index = 0; index < m_count; ++index)
+        std::size_t index = 0;
+        while (index < m_count && !(m_pairs[index].present && m_pairs[index].domain == value))
         {
-            if (m_pairs[index].present && m_pairs[index].domain == value)
-            {
-                return &m_pairs[index];
-            }
+            ++index;
         }
-        return nullptr;
+        return index;
+    }
+
+    const Pair* Find(DomainEnum value) const
+    {
+        const std::size_t index = IndexOf(value);
+        return index < m_count ? &m_pairs[index] : nullptr;
     }
 
     const char* m_name;
