@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "Qor/SystemTools/ProcessRunner.h"
-#include "Support/ChildCommand.h"
+#include "Support/ProgramRun.h"
 #include "Support/ManagerProcess.h"
 
 namespace
@@ -94,7 +94,7 @@ TEST(MeasuringToolOptionsTest, AnOptionThatCannotBeUsedIsRefusedWithALineAndStat
             ::setenv("QOR_MANAGER_PROGRAM", c.managerProgram, 1);
         Qor::SystemTools::ProcessOptions options;
         options.deadline = std::chrono::seconds(60);
-        auto const run = Qor::SystemTools::ProcessRunner::Run(QorTest::ChildCommand(c.arguments), options);
+        auto const run = QorTest::RunProgram(c.arguments, options);
         ::unsetenv("QOR_MANAGER_PROGRAM");
         ASSERT_TRUE(run.started);
         EXPECT_EQ(run.exitCode, 1);

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Qor/SystemTools/ProcessRunner.h"
-#include "Support/ChildCommand.h"
+#include "Support/ProgramRun.h"
 
 namespace
 {
@@ -38,8 +38,7 @@ TEST(RomWriterBenchmarkTest, LinksPlantedInTheSharedFolderAreNotWrittenThrough)
 
     Qor::SystemTools::ProcessOptions options;
     options.deadline = std::chrono::minutes(5);
-    const auto run =
-        Qor::SystemTools::ProcessRunner::Run(QorTest::ChildCommand({QOR_ROMWRITER_BENCHMARK, shared, "1"}), options);
+    const auto run = QorTest::RunProgram({QOR_ROMWRITER_BENCHMARK, shared, "1"}, options);
     EXPECT_TRUE(run.Succeeded()) << run.output;
     EXPECT_TRUE(ReadText(victim) == "keep\n") << "the planted link was written through";
     // Its own folder is gone again: only what was there before is left.
