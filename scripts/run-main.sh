@@ -196,6 +196,11 @@ if [ "$1" = --in-job ]; then
   fi
   rm -f "$run"/*.out "$run"/*.out.bak "$run"/*.err "$run"/*.err.bak
   "$sandbox_scripts/prepare.sh" "$appliance" 2>&3
+  # (The exec drops what the traps recorded.)
+  if ((${#got[@]})); then
+    say "$(received "${got[0]}")"
+    exit $((128 + $(kill -l "${got[0]}")))
+  fi
   exec unshare "${namespaces[@]}" --propagation private \
     "$sandbox_scripts/enter.sh" "$appliance" "$run" "$root/scripts/run-main.sh" --in-sandbox 2>&3 3>&-
 fi
