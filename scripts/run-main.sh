@@ -56,7 +56,7 @@ logger_library="$build/QorSpdLogger/libQor.Spd.Logger.so"
 lock="$run/job.lock"
 
 # Each trap only records its signal; the loops below act on what came.
-signals=(INT TERM HUP QUIT PIPE)
+signals=(HUP INT QUIT PIPE TERM)
 got=()
 for signal in "${signals[@]}"; do trap "got+=($signal)" "$signal"; done
 # tick: waits a fifth of a second, with a builtin (no child whose end the shell
@@ -113,20 +113,24 @@ if [ "${1:-}" != --in-job ] && [ "${1:-}" != --in-sandbox ]; then
   job=$!
   # The shell's own report of how the job ended stays off the terminal.
   exec 2>/dev/null 3>&-
-  # caught <signal>: true once the job's first process has a handler for every
-  # signal (the kernel drops any other signal sent to it).
+  # The loop forks nothing: a terminal's signal to this script's process group
+  # would end such a child, and with it the loop's view of the job. (kill -0
+  # sees the job until the shell has reaped it; its id comes round again only
+  # once the kernel has handed out every other.)
   first=""
+  # caught: true once the job's first process has a handler for every signal
+  # (the kernel drops any other signal sent to it).
+  handlers=$(((1 << 1) | (1 << 14) | (1 << 0) | (1 << 2) | (1 << 12)))
   caught() {
-    local mask number
-    mask="$(sed -n 's/^SigCgt:\s*//p' "/proc/$first/status" 2>/dev/null || true)"
-    for signal in "${signals[@]}"; do
-      number="$(kill -l "$signal")"
-      ((0x${mask:-0} >> (number - 1) & 1)) || return 1
-    done
+    local key value mask=0
+    while read -r key value; do
+      if [ "$key" = SigCgt: ]; then mask="0x$value"; fi
+    done < "/proc/$first/status" || return 1
+    (((mask & handlers) == handlers))
   }
   # One signal a tick, so that the job sees them in the order they came.
-  while alive "$job"; do
-    [ -n "$first" ] || first="$(cat "/proc/$job/task/$job/children" 2>/dev/null | tr -d ' ' || true)"
+  while kill -0 "$job" 2>/dev/null; do
+    [ -n "$first" ] || read -r first _ < "/proc/$job/task/$job/children" || true
     if ((${#got[@]})) && [ -n "$first" ] && caught; then
       kill -s "${got[0]}" "$first" || true
       got=("${got[@]:1}")
