@@ -119,7 +119,8 @@ if [ "${1:-}" != --in-job ] && [ "${1:-}" != --in-sandbox ]; then
   # once the kernel has handed out every other.)
   first=""
   # caught: true once the job's first process has a handler for every signal
-  # (the kernel drops any other signal sent to it).
+  # (the kernel drops any other signal sent to it): the bits of SIGHUP, SIGINT,
+  # SIGQUIT, SIGPIPE and SIGTERM, each its number less one.
   handlers=$(((1 << 1) | (1 << 14) | (1 << 0) | (1 << 2) | (1 << 12)))
   caught() {
     local key value mask=0
