@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <regex>
 #include <set>
@@ -132,8 +134,29 @@ JobSettings FromBuild(std::string const& buildFolder)
     return settings;
 }
 
-// The main job as a process group of its own; the destructor ends what still
-// runs.
+// A child of the process that leads a process group of its own (any child
+// when leading is false); -1 when there is none.
+pid_t ChildOf(pid_t parent, bool leading = false)
+{
+    std::istringstream children(ReadWholeFile("/proc/" + std::to_string(parent) + "/task/" +
+                                              std::to_string(parent) + "/children"));
+    for (pid_t child = 0; children >> child;)
+    {
+        std::string const stat = ReadWholeFile("/proc/" + std::to_string(child) + "/stat");
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        char state = 0;
+        pid_t up = 0, group = 0;
+        fields >> state >> up >> group;
+        if (!leading || group == child)
+            return child;
+    }
+    return -1;
+}
+
+// The main job's script as a process group of its own, as a terminal's shell
+// starts it; the destructor ends what still runs. A job that could not be
+// started (a failed fork) has no process: it is never waited for or
+// signalled.
 class MainJob
 {
 public:
@@ -141,10 +164,22 @@ public:
         : m_output(settings.outputFile.empty() ? runFolder + "/main-job.log" : settings.outputFile)
     {
         std::string const script = std::string(QOR_TEST_SOURCE_DIR) + "/scripts/run-main.sh";
+        // Emptied here, so that no read sees what an earlier job wrote there.
+        std::filesystem::create_directories(std::filesystem::path(m_output).parent_path());
+        std::ofstream(m_output, std::ios::trunc);
         int pipe[2] = {-1, -1};
         if (settings.pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
             return;
         m_pid = ::fork();
+        if (m_pid < 0)
+        {
+            if (settings.pipedOutput)
+            {
+                ::close(pipe[0]);
+                ::close(pipe[1]);
+            }
+            return;
+        }
         if (m_pid == 0)
         {
             ::setpgid(0, 0);
@@ -154,7 +189,7 @@ public:
             sigset_t none;
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
-            int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
             ::dup2(settings.pipedOutput ? pipe[1] : out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
             if (!settings.build)
@@ -195,6 +230,19 @@ public:
     }
 
     pid_t Pid() const { return m_pid; }
+    // The process that leads the job's own session and process group (the
+    // script's child); once seen it is kept.
+    // (A script that runs its programs itself has them in its own group.)
+    pid_t Group()
+    {
+        if (m_group <= 0 && m_pid > 0 && !m_ended)
+            m_group = ChildOf(m_pid, true);
+        return m_group > 0 ? m_group : m_pid;
+    }
+    // The job's first process, which runs in the job's namespaces.
+    pid_t First() { return Group() != m_pid ? ChildOf(Group()) : m_pid; }
+    // True when no process of the job's group is left.
+    bool Gone() { return Group() > 0 && ::kill(-Group(), 0) != 0; }
     // Standard error and output, with what the pipe holds so far.
     std::string Output() { return ReadWholeFile(m_output) + PipedOutput(); }
     // What the pipe holds so far.
@@ -226,8 +274,11 @@ public:
     // False when the job ended or did not print its serving line in time.
     bool WaitUntilServing()
     {
+        if (m_pid <= 0)
+            return false;
         for (auto until = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < until;)
         {
+            Group();
             if (Output().find("Press Ctrl-C to stop.") != std::string::npos)
                 return true;
             int status = 0;
@@ -247,6 +298,8 @@ public:
     // the bound.
     std::optional<int> Stop(int signal, bool wholeGroup = false, std::chrono::seconds bound = 30s)
     {
+        if (m_pid <= 0)
+            return std::nullopt;
         if (!m_ended && signal != 0)
             ::kill(wholeGroup ? -m_pid : m_pid, signal);
         if (!Wait(bound))
@@ -257,10 +310,13 @@ public:
 private:
     bool Wait(std::chrono::seconds bound)
     {
+        if (m_pid <= 0)
+            return false;
         if (m_ended)
             return true;
         for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;)
         {
+            Group();
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
             {
@@ -275,6 +331,7 @@ private:
 
     std::string m_output;
     pid_t m_pid = -1;
+    pid_t m_group = -1;
     int m_reader = -1;
     std::string m_piped;
     bool m_ended = false;
@@ -351,9 +408,9 @@ bool JoinNetwork(pid_t pid)
     return joined;
 }
 
-// The process of the job's group whose program path ends with the given
-// name (-1: none).
-pid_t JobProgram(pid_t job, std::string const& name)
+// The first process for which the predicate holds, given its process group and
+// its command line (its arguments each ended by a NUL); -1: none.
+pid_t FindProcess(std::function<bool(pid_t group, std::string const& command)> const& predicate)
 {
     pid_t found = -1;
     DIR* proc = ::opendir("/proc");
@@ -370,16 +427,35 @@ pid_t JobProgram(pid_t job, std::string const& name)
         char state = 0;
         pid_t parent = 0, group = 0;
         fields >> state >> parent >> group;
-        std::string const command = ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline");
-        std::string const program = command.substr(0, command.find('\0'));
-        if (group == job && program.size() >= name.size() &&
-            program.compare(program.size() - name.size(), name.size(), name) == 0)
+        if (predicate(group, ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline")))
             found = pid;
     }
     if (proc)
         ::closedir(proc);
     return found;
 }
+
+// The process of the job's group whose program path ends with the given
+// name (-1: none).
+pid_t JobProgram(pid_t job, std::string const& name)
+{
+    return FindProcess(
+        [&](pid_t group, std::string const& command)
+        {
+            std::string const program = command.substr(0, command.find('\0'));
+            return group == job && program.size() >= name.size() &&
+                   program.compare(program.size() - name.size(), name.size(), name) == 0;
+        });
+}
+
+// A way of stopping the job, for tables of cases.
+struct StopSignal
+{
+    char const* what;
+    int signal;
+    bool wholeGroup;    // to the script's process group, as a terminal sends it
+    char const* reason; // the line the job prints first
+};
 
 template <typename Call>
 void Management(Call const& call)
@@ -401,7 +477,7 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         MainJob job(run.Path());
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         EXPECT_NE(job.Output().find("host name zarnubo-sandbox"), std::string::npos) << job.Output();
-        ASSERT_TRUE(JoinNetwork(job.Pid()));
+        ASSERT_TRUE(JoinNetwork(job.First()));
 
         Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
         auto const calls = [&] { return Lines(ReadWholeFile(appliance + "/records/calls.log")); };
@@ -522,19 +598,14 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
         GTEST_SKIP() << why;
 
     // signal 0: the reader of the job's output pipe goes away.
-    struct Case
-    {
-        char const* what;
-        int signal;
-        bool wholeGroup;
-        char const* reason; // the line the job prints first
-    };
+    using Case = StopSignal;
     for (Case const& stop : {Case{"SIGINT to the script", SIGINT, false, "Received SIGINT."},
                              Case{"SIGTERM to the script", SIGTERM, false, "Received SIGTERM."},
                              Case{"SIGHUP to the script", SIGHUP, false, "Received SIGHUP."},
                              Case{"SIGPIPE to the script", SIGPIPE, false, "Received SIGPIPE (the output was closed)."},
                              Case{"a closed terminal: SIGHUP to the group", SIGHUP, true, "Received SIGHUP."},
                              Case{"Ctrl-C: SIGINT to the group", SIGINT, true, "Received SIGINT."},
+                             Case{"Ctrl-\\: SIGQUIT to the group", SIGQUIT, true, "Received SIGQUIT."},
                              Case{"the output pipe's reader ends", 0, false, nullptr}})
     {
         SCOPED_TRACE(stop.what);
@@ -551,7 +622,8 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
             << job.Output();
         // Every process is gone: nothing of the job's process group is left,
         // and the manager ended with its closing line.
-        EXPECT_EQ(::kill(-job.Pid(), 0), -1);
+        EXPECT_TRUE(job.Gone());
+        EXPECT_EQ(job.Output().find("run-main.sh: line"), std::string::npos) << job.Output();
         if (!piped)
         {
             EXPECT_NE(job.Output().find(std::string("\n") + stop.reason + "\nStopping backend manager"),
@@ -589,7 +661,7 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         TemporaryFolder run;
         MainJob job(run.Path());
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-        pid_t const program = JobProgram(job.Pid(), end.program);
+        pid_t const program = JobProgram(job.Group(), end.program);
         ASSERT_GT(program, 0) << end.program;
         ASSERT_EQ(::kill(program, end.signal), 0);
 
@@ -601,7 +673,10 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         // The closing line is shown only when the manager wrote one.
         std::string const shown = output.substr(output.find("\nStopping "));
         EXPECT_EQ(shown.find("--- The End With Exit Code: (0) ---") != std::string::npos, end.closingLine) << output;
-        EXPECT_EQ(::kill(-job.Pid(), 0), -1);
+        // Only the job's own line tells of it: nothing of the shell's.
+        EXPECT_EQ(output.find("run-main.sh: line"), std::string::npos) << output;
+        EXPECT_EQ(output.find("Killed"), std::string::npos) << output;
+        EXPECT_TRUE(job.Gone());
     }
 }
 
@@ -664,7 +739,7 @@ TEST(MainJobSandbox, ManagerPortHeldByAnotherProgramFailsTheStart)
     EXPECT_EQ(output.find("Serving on"), std::string::npos) << output;
     // The manager was stopped, not left serving half.
     EXPECT_NE(ReadWholeFile(folder / "run/manager.out").find("The End With Exit Code"), std::string::npos);
-    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-job.Pid(), 0) != 0; }, 30s, 50ms));
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
 }
 
 TEST(MainJobSandbox, RefusedNamespacesStopTheJob)
@@ -729,7 +804,7 @@ TEST(MainJobSandbox, ASecondStartRefusesBeforeItTouchesAnything)
     {
         MainJob job(run);
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-        ASSERT_TRUE(JoinNetwork(job.Pid()));
+        ASSERT_TRUE(JoinNetwork(job.First()));
         Management([](QorZarnAPI::ManagementClient& client) { client.RestartNetwork(); });
         std::string const manager = ReadWholeFile(run + "/manager.out");
         std::string const recorded = ReadWholeFile(run + "/appliance/records/calls.log");
@@ -759,7 +834,7 @@ TEST(MainJobSandbox, ASecondStartRefusesBeforeItTouchesAnything)
         ASSERT_TRUE(next.WaitUntilServing()) << next.Describe();
         ::kill(-next.Pid(), SIGKILL);
         ASSERT_TRUE(next.Stop(0).has_value()) << next.Describe();
-        EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-next.Pid(), 0) != 0; }, 30s, 50ms));
+        EXPECT_TRUE(QorTest::WaitUntil([&] { return next.Gone(); }, 30s, 50ms));
     }
     EXPECT_NE(ReadWholeFile(calls).find("cmake --build"), std::string::npos) << ReadWholeFile(calls);
     MainJob afterKill(run);
@@ -776,7 +851,7 @@ TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
     TemporaryFolder run;
     MainJob job(run.Path());
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-    ASSERT_TRUE(JoinNetwork(job.Pid()));
+    ASSERT_TRUE(JoinNetwork(job.First()));
     // Every socket that listens (TCP) or waits for datagrams (UDP) in the
     // job's network: the backend, the manager's three ports, snmpd's agent
     // address, and the stand-in's control port that this test asked for.
@@ -830,7 +905,7 @@ TEST(MainJobSandbox, ATakenSnmpPortIsNamedInAFewLines)
     EXPECT_NE(report.find("Error opening specified endpoint \"udp:127.0.0.1:10161\""), std::string::npos) << report;
     EXPECT_LE(Lines(report).size(), 6u) << report;
     EXPECT_NE(ReadWholeFile(folder / "run/snmpd.out").find("Error opening specified endpoint"), std::string::npos);
-    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::kill(-job.Pid(), 0) != 0; }, 30s, 50ms));
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
 }
 
 TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
@@ -846,7 +921,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     settings.environment = {{"QOR_MAIN_OUTPUT_SIZE", std::to_string(Size)}, {"QOR_MAIN_SPLIT_PERIOD", "1"}};
     MainJob job(run.Path(), settings);
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-    ASSERT_TRUE(JoinNetwork(job.Pid()));
+    ASSERT_TRUE(JoinNetwork(job.First()));
 
     // Calls whose traces take the manager's output past its size: the
     // manager moves the file aside and starts a new one.
@@ -856,12 +931,33 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
         [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s,
         100ms))
         << SizeOf(run / "manager.out") << " " << SizeOf(run / "manager.out.bak");
+    // What the manager writes to its standard error after the split lands
+    // in its own file, not in the one moved aside.
+    pid_t const manager = JobProgram(job.Group(), "/Qor.ZarnUboSwitchManager");
+    ASSERT_GT(manager, 0);
+    std::ofstream(("/proc/" + std::to_string(manager) + "/fd/2").c_str()) << "written to standard error" << std::endl;
+    EXPECT_TRUE(QorTest::WaitUntil(
+        [&] { return ReadWholeFile(run / "manager.err").find("written to standard error\n") != std::string::npos; },
+        30s, 100ms))
+        << "manager.err: " << ReadWholeFile(run / "manager.err");
+    EXPECT_EQ(ReadWholeFile(run / "manager.out.bak").find("written to standard error"), std::string::npos);
+    // The stand-in writes its whole configuration at each dump; its file is
+    // moved aside too.
+    for (int call = 0; call < 300; ++call)
+        QorSystemTest::Call<QorSwitchApi::GeneralPurposeClient>(
+            ManagerPort, "GeneralPurpose",
+            [](QorSwitchApi::GeneralPurposeClient& client) { client.DumpCurrentConfigToLog(QorSwitchApi::Header_t()); });
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return SizeOf(run / "backend.out.bak") > Size; }, 30s, 100ms))
+        << SizeOf(run / "backend.out");
+    EXPECT_NE(ReadWholeFile(run / "backend.out").find("switch-backend-standin: current configuration"),
+              std::string::npos);
     // snmpd writes no line per request.
     long long const snmpd = SizeOf(run / "snmpd.out");
     for (int request = 0; request < 5; ++request)
         EXPECT_NE(QorTest::CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"), "");
     EXPECT_EQ(SizeOf(run / "snmpd.out"), snmpd) << ReadWholeFile(run / "snmpd.out");
-    for (char const* file : {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out"})
+    for (char const* file :
+         {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out", "backend.out.bak"})
         EXPECT_LE(SizeOf(run / file), 2 * Size) << file;
 
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
@@ -898,4 +994,129 @@ TEST(MainJobSandbox, TheBuildWritesIntoItsLogSoTheFirstLinesAreTheJobs)
     EXPECT_EQ(lines[2].rfind("Manager: project name: ", 0), 0u) << lines[2];
     EXPECT_NE(ReadWholeFile(run + "/build.log").find("[ 100%] Building CXX object 100.o"), std::string::npos);
     EXPECT_NE(ReadWholeFile(run + "/manager.out").find("--- The End With Exit Code: (0) ---"), std::string::npos);
+}
+
+namespace
+{
+
+// A backend that ignores SIGTERM: a shell that runs the stand-in and waits
+// for it, and ends only on SIGKILL.
+std::string const BackendIgnoringSigterm = "#!/bin/bash\ntrap '' TERM\n" QOR_TEST_BINARY_DIR
+                                           "/StandIns/SwitchBackend/switch-backend-standin \"$@\" &\nwait\n";
+
+} // namespace
+
+TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // The second signal comes once the manager has stopped, while the job
+    // waits for the backend.
+    struct Case
+    {
+        char const* what;
+        int first;
+        bool firstToGroup;
+        int second; // 0: none
+        char const* reason;
+        char const* noted;
+    };
+    for (Case const& stop :
+         {Case{"SIGTERM only", SIGTERM, false, 0, "Received SIGTERM.", nullptr},
+          Case{"SIGTERM, then Ctrl-C", SIGTERM, false, SIGINT, "Received SIGTERM.",
+               "Received SIGINT during the stop; the stop goes on."},
+          Case{"a closed terminal: SIGHUP to the group, then SIGPIPE", SIGHUP, true, SIGPIPE, "Received SIGHUP.",
+               "Received SIGPIPE during the stop; the stop goes on."}})
+    {
+        SCOPED_TRACE(stop.what);
+        TemporaryFolder folder;
+        JobSettings settings = FromBuild(BuildWithBackend(folder, BackendIgnoringSigterm));
+        settings.environment = {{"QOR_MAIN_STOP_TIME", "10"}};
+        MainJob job(folder / "run", settings);
+        ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+        ASSERT_EQ(job.Stop(stop.first, stop.firstToGroup, 0s), std::nullopt);
+        ASSERT_TRUE(QorTest::WaitUntil(
+            [&] { return job.Output().find("--- The End With Exit Code: (0) ---") != std::string::npos; }, 60s, 50ms))
+            << job.Describe();
+        if (stop.second != 0)
+            ::kill(job.Pid(), stop.second);
+        auto const status = job.Stop(0, false, 60s);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + stop.first) << job.Describe();
+        std::string const output = job.Output();
+        std::string expected = std::string("\n") + stop.reason +
+                               "\nStopping backend manager...\n--- The End With Exit Code: (0) ---\n";
+        if (stop.noted)
+            expected += std::string(stop.noted) + "\n";
+        expected += "backend did not stop within 10 s; killed\n";
+        EXPECT_NE(output.find(expected), std::string::npos) << output;
+        EXPECT_TRUE(job.Gone());
+    }
+}
+
+TEST(MainJobSandbox, KillingTheScriptEndsEveryProgramBeforeTheLockIsFree)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    TemporaryFolder run;
+    MainJob job(run.Path());
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    // The manager of this run folder, wherever it runs.
+    std::string const option = "redirect_output:" + run / "manager.out";
+    auto const manager = [&](pid_t, std::string const& command) { return command.find(option) != std::string::npos; };
+    ASSERT_GT(FindProcess(manager), 0);
+    ASSERT_EQ(::kill(job.Pid(), SIGKILL), 0);
+    auto const status = job.Stop(0);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << *status;
+    // The lock is free only once no program of the job runs.
+    int const lock = ::open((run / "job.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::flock(lock, LOCK_EX | LOCK_NB) == 0; }, 30s, 50ms));
+    EXPECT_EQ(FindProcess(manager), -1);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
+    ::close(lock);
+    // The next start serves.
+    MainJob next(run.Path());
+    EXPECT_TRUE(next.WaitUntilServing()) << next.Describe();
+}
+
+TEST(MainJobSandbox, AStopDuringTheBuildEndsTheBuild)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    using Case = StopSignal;
+    for (Case const& stop : {Case{"SIGTERM to the script", SIGTERM, false, "Received SIGTERM."},
+                             Case{"SIGHUP to the script", SIGHUP, false, "Received SIGHUP."},
+                             Case{"Ctrl-C: SIGINT to the group", SIGINT, true, "Received SIGINT."}})
+    {
+        SCOPED_TRACE(stop.what);
+        // A build that runs a compiler until it is stopped; the compiler
+        // takes a moment to end and says when it has.
+        TemporaryFolder folder;
+        std::string const run = folder / "run";
+        std::filesystem::create_directories(run);
+        std::string const compiler = folder / "compiler.log";
+        JobSettings settings;
+        settings.build = true;
+        settings.searchPath = RecordingBuildTools(
+            folder / "tools", folder / "build-tools.log",
+            "case \"$*\" in *--build*)\n"
+            "  bash -c 'trap \"sleep 1; echo ended >> " + compiler + "; exit 1\" TERM\n"
+            "    echo running > " + compiler + "\n    while :; do sleep 0.1; done' &\n  wait ;;\nesac\n");
+        MainJob job(run, settings);
+        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(compiler) == "running\n"; }, 60s, 50ms))
+            << job.Describe();
+        auto const status = job.Stop(stop.signal, stop.wholeGroup);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + stop.signal) << job.Describe();
+        EXPECT_NE(job.Output().find(std::string(stop.reason) + " Stopping the build..."), std::string::npos)
+            << job.Describe();
+        // The compiler had ended when the job did, and nothing of it is left.
+        EXPECT_EQ(ReadWholeFile(compiler), "running\nended\n");
+        EXPECT_TRUE(job.Gone());
+    }
 }

@@ -3,11 +3,13 @@
 # <run folder> <command...>. It must run in mount and UTS namespaces of its
 # own (run-main.sh starts it through unshare) and refuses to run otherwise.
 #
-# The command sees this machine's root file system through an overlay whose
-# changes stay in memory, with the appliance's files and folders bound to the
-# sandbox tree made by prepare.sh, the appliance's programs bound to the
-# recording stand-in, the host name taken from the sandbox, and only the run
-# folder written through to disk.
+# The command sees this machine's root file system (and a separate /tmp or
+# /var/tmp) through an overlay whose changes stay in memory, with the
+# appliance's files and folders bound to the sandbox tree made by prepare.sh,
+# the appliance's programs bound to the recording stand-in, the host name
+# taken from the sandbox; written through to disk are only the run folder, the
+# file systems holding this tree or the run folder where they are not the
+# root's (or a temporary folder's), and the kernel's (/dev, /run, /sys).
 set -euo pipefail
 appliance="$1"
 run="$2"
@@ -29,9 +31,19 @@ mkdir -p "$work/upper" "$work/work" "$work/root"
 new="$work/root"
 mount -t overlay appliance-root -o "lowerdir=/,upperdir=$work/upper,workdir=$work/work" "$new"
 
-# The machine's kernel file systems and temporary folders as they are, and
-# the file systems holding this tree and the run folder (the programs to run).
+# The machine's kernel file systems as they are (/proc: the one of the
+# job's PID namespace), its temporary folders on mounts of their own behind
+# overlays kept in memory like the root's, and the file systems holding this
+# tree and the run folder (the programs to run) as they are.
 here="$(cd "$(dirname "$0")/../.." && pwd)"
+mount -t proc appliance-proc "$new/proc"
+for folder in /tmp /var/tmp; do
+  if mountpoint -q "$folder" && [ -d "$new$folder" ]; then
+    layer="$work/layers$folder"
+    mkdir -p "$layer/upper" "$layer/work"
+    mount -t overlay appliance-temporary -o "lowerdir=$folder,upperdir=$layer/upper,workdir=$layer/work" "$new$folder"
+  fi
+done
 keep() {
   local target
   target="$(findmnt -n -o TARGET --target "$1")"
@@ -41,7 +53,7 @@ keep() {
   [ -d "$new$target" ] || return 0
   mount --rbind "$target" "$new$target"
 }
-for folder in /proc /sys /dev /run /tmp /var/tmp; do
+for folder in /sys /dev /run; do
   if mountpoint -q "$folder"; then keep "$folder"; fi
 done
 keep "$here"
