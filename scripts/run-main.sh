@@ -277,15 +277,14 @@ until_ready() {
 # gets what comes before), and its standard error goes to <name>.err; the
 # others' whole output goes to <name>.out. The job splits those files.
 start() {
-  local name="$1" ready="$2" log
+  local name="$1" ready="$2" log written=out
   shift 2
-  if [[ " $* " == *" redirect_output:"* ]]; then
-    exec {log}> >(exec perl -e "$bounded" "$run/$name.err" "$output_size")
-    writers+=("$!")
+  [[ " $* " != *" redirect_output:"* ]] || written=err
+  exec {log}> >(exec perl -e "$bounded" "$run/$name.$written" "$output_size")
+  writers+=("$!")
+  if [ "$written" = err ]; then
     "$@" >> "$run/$name.out" 2>&"$log" < /dev/null {log}>&- 3>&- &
   else
-    exec {log}> >(exec perl -e "$bounded" "$run/$name.out" "$output_size")
-    writers+=("$!")
     "$@" >&"$log" 2>&1 < /dev/null {log}>&- 3>&- &
   fi
   pids+=("$!")

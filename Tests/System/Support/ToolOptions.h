@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Qor/SystemTools/ChildLaunch.h"
+
 namespace QorToolOptions
 {
 
@@ -146,19 +148,8 @@ private:
 
     static bool IsProgram(std::string const& program)
     {
-        if (program.empty())
-            return false;
-        if (program.find('/') != std::string::npos)
-            return IsRunnable(program);
-        char const* path = std::getenv("PATH");
-        std::istringstream folders(path != nullptr ? path : "");
-        std::string folder;
-        while (std::getline(folders, folder, ':'))
-        {
-            if (!folder.empty() && IsRunnable(folder + "/" + program))
-                return true;
-        }
-        return false;
+        std::string const resolved = program.empty() ? std::string() : Qor::SystemTools::Detail::ResolveProgram(program);
+        return !resolved.empty() && IsRunnable(resolved);
     }
 
     char const* m_name;
