@@ -14,11 +14,10 @@ cmake -S "$root" -B "$root/build-ci" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAG
 cmake --build "$root/build-ci" -j "$jobs"
 (cd "$root/build-ci" && ctest --output-on-failure -j "$jobs")
 
-# A sanitizer report ends the process with this status: a test fails on its
-# own report, and on that of every program it started (Tests/Support/ChildProcess
-# reads the status from the options below). LeakSanitizer stays on: the
-# daemons end leak-free, so a leak at an exit is a fault.
-report_status=86
+# The sanitizer builds give every test its sanitizer options and a report
+# folder (QOR_SANITIZER_OPTIONS in CMakeLists.txt), so these runs prove what a
+# by-hand "ctest -L ..." in those trees proves: a report from any process below
+# a test fails it.
 
 tsan="${QOR_TSAN:-auto}"
 if [ "$tsan" = "auto" ]; then
@@ -27,14 +26,13 @@ fi
 if [ "$tsan" = "1" ]; then
   cmake -S "$root" -B "$root/build-tsan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=thread
   cmake --build "$root/build-tsan" -j "$jobs" --target qor_concurrency_tests
-  (cd "$root/build-tsan" && TSAN_OPTIONS="halt_on_error=1 exitcode=$report_status second_deadlock_stack=1 suppressions=$root/Tests/tsan.supp" \
-     ctest --output-on-failure -j "$jobs" -L concurrency)
+  (cd "$root/build-tsan" && ctest --output-on-failure -j "$jobs" -L concurrency)
 else
   echo "ThreadSanitizer run skipped on $jobs cores (set QOR_TSAN=1 to force it)."
 fi
 
 # The hostile-input and system tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, on the same terms.
+# UndefinedBehaviorSanitizer.
 asan="${QOR_ASAN:-auto}"
 if [ "$asan" = "auto" ]; then
   if [ "$jobs" -ge 4 ]; then asan=1; else asan=0; fi
@@ -42,9 +40,7 @@ fi
 if [ "$asan" = "1" ]; then
   cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" -DQOR_WERROR=ON -DQOR_SANITIZE=address
   cmake --build "$root/build-asan" -j "$jobs" --target qor_sanitize_tests
-  (cd "$root/build-asan" && ASAN_OPTIONS="exitcode=$report_status" LSAN_OPTIONS="suppressions=$root/Tests/lsan.supp" \
-     UBSAN_OPTIONS="print_stacktrace=1 halt_on_error=1 exitcode=$report_status" \
-     ctest --output-on-failure -j "$jobs" -L sanitize)
+  (cd "$root/build-asan" && ctest --output-on-failure -j "$jobs" -L sanitize)
 else
   echo "Address/undefined-behaviour sanitizer run skipped on $jobs cores (set QOR_ASAN=1 to force it)."
 fi

@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "Support/ChildCommand.h"
+#include "Support/SanitizerReports.h"
 
 extern char** environ;
 
@@ -31,8 +32,6 @@ namespace
 {
 
 constexpr auto StopBound = std::chrono::seconds(30);
-// At most this much of a report is shown.
-constexpr std::size_t ReportShown = 16384;
 
 // The program's path: a name without a slash is looked up in PATH, as execvp does.
 std::string Resolve(std::string const& name)
@@ -90,23 +89,6 @@ int Open(std::string const& path, int flags)
     return fd;
 }
 
-// The exit statuses that the sanitizer options of this process (which its
-// children inherit) give a process that made a report.
-std::vector<int> SanitizerExitCodes()
-{
-    std::vector<int> codes;
-    for (char const* variable : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "TSAN_OPTIONS"})
-    {
-        char const* options = std::getenv(variable);
-        for (char const* at = options; at != nullptr && (at = std::strstr(at, "exitcode=")) != nullptr; ++at)
-        {
-            if (at == options || at[-1] == ':' || at[-1] == ' ' || at[-1] == ',')
-                codes.push_back(std::atoi(at + std::strlen("exitcode=")));
-        }
-    }
-    return codes;
-}
-
 // The ELF machine of a program file, -1 when it is none (a script, no file).
 int ElfMachine(std::string const& path)
 {
@@ -130,23 +112,6 @@ bool ForThisProcessor(std::string const& path)
 bool IsCrash(int signal)
 {
     return signal == SIGSEGV || signal == SIGBUS || signal == SIGILL || signal == SIGFPE || signal == SIGABRT;
-}
-
-// From the first sanitizer line of the text on, cut to ReportShown.
-std::string ReportFrom(std::string const& text)
-{
-    std::size_t begin = text.size() > ReportShown ? text.size() - ReportShown : 0;
-    for (char const* mark : {"==ERROR: ", "WARNING: ThreadSanitizer", "runtime error: "})
-    {
-        std::size_t const found = text.find(mark);
-        if (found != std::string::npos)
-        {
-            begin = text.rfind('\n', found);
-            begin = begin == std::string::npos ? 0 : begin + 1;
-            break;
-        }
-    }
-    return text.substr(begin, ReportShown);
 }
 
 std::string ReportIn(std::string const& path)
@@ -409,9 +374,12 @@ void ChildProcess::Check() const
     std::string const how = Fault(m_ending, m_sent);
     if (how.empty())
         return;
-    ADD_FAILURE() << m_program << " (pid " << m_pid << ") ended with " << how << ":\n"
-                  << (m_errorFile.empty() ? "(the report went to its standard error, not into a file)"
-                                          : ReportIn(m_errorFile));
+    // Under a log path the report is in the child's report file, not in its
+    // standard error.
+    std::string report = TakeSanitizerReport(m_pid).text;
+    if (report.empty())
+        report = m_errorFile.empty() ? "(the report went to its standard error, not into a file)" : ReportIn(m_errorFile);
+    ADD_FAILURE() << m_program << " (pid " << m_pid << ") ended with " << how << ":\n" << report;
 }
 
 void CheckChildEnd(std::string const& program, ChildEnding const& ending, std::string const& output)

@@ -73,9 +73,10 @@ private:
 // signal mask, default signal actions and no descriptor of this process but
 // those it is given; waited for and signalled only until it is reaped, so no
 // signal can reach another process that got its id since. A child that ends
-// with a sanitizer report's exit status (the exitcode= of ASAN_OPTIONS,
-// UBSAN_OPTIONS or TSAN_OPTIONS), or by a crash signal nobody sent it, fails
-// the running test with its report. The destructor ends a child that still
+// with a sanitizer report's exit status (the exitcode= of the sanitizer
+// options, Support/SanitizerReports.h), or by a crash signal nobody sent it,
+// fails the running test with its report (from its report file under a log
+// path, else from its error file). The destructor ends a child that still
 // runs (SIGTERM, then SIGKILL) and checks that end the same way.
 class ChildProcess
 {

@@ -6,11 +6,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <regex>
 #include <set>
@@ -134,23 +138,66 @@ JobSettings FromBuild(std::string const& buildFolder)
     return settings;
 }
 
-// A child of the process that leads a process group of its own (any child
-// when leading is false); -1 when there is none.
-pid_t ChildOf(pid_t parent, bool leading = false)
+// A file of /proc, empty when its process has gone meanwhile.
+std::string ReadProc(std::string const& path)
 {
-    std::istringstream children(ReadWholeFile("/proc/" + std::to_string(parent) + "/task/" +
-                                              std::to_string(parent) + "/children"));
-    for (pid_t child = 0; children >> child;)
+    std::string text;
+    int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<size_t>(got));
+    ::close(fd);
+    return text;
+}
+
+// The processes of this machine.
+std::vector<pid_t> Processes()
+{
+    std::vector<pid_t> processes;
+    if (DIR* proc = ::opendir("/proc"))
     {
-        std::string const stat = ReadWholeFile("/proc/" + std::to_string(child) + "/stat");
-        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-        char state = 0;
-        pid_t up = 0, group = 0;
-        fields >> state >> up >> group;
-        if (!leading || group == child)
-            return child;
+        while (dirent const* entry = ::readdir(proc))
+        {
+            if (pid_t const pid = static_cast<pid_t>(std::atoi(entry->d_name)); pid > 0)
+                processes.push_back(pid);
+        }
+        ::closedir(proc);
     }
-    return -1;
+    return processes;
+}
+
+// A process's parent; 0 once it is gone.
+pid_t ParentOf(pid_t pid)
+{
+    std::string const stat = ReadProc("/proc/" + std::to_string(pid) + "/stat");
+    if (stat.rfind(')') == std::string::npos)
+        return 0;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    char state = 0;
+    pid_t parent = 0;
+    fields >> state >> parent;
+    return parent;
+}
+
+bool DescendsFrom(pid_t pid, pid_t ancestor)
+{
+    for (int depth = 0; pid > 1 && depth < 64; ++depth)
+    {
+        pid = ParentOf(pid);
+        if (pid == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// The inode of a process's namespace of the kind ("pid", "net"); 0 once it
+// is gone.
+ino_t NamespaceOf(pid_t pid, char const* kind = "pid")
+{
+    struct stat status{};
+    return ::stat(("/proc/" + std::to_string(pid) + "/ns/" + kind).c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
 // The main job's script as a process group of its own, as a terminal's shell
@@ -218,6 +265,8 @@ public:
     }
     ~MainJob()
     {
+        for (auto const& [space, held] : m_namespaces)
+            ::close(held);
         CloseOutput();
         if (m_pid <= 0 || m_ended)
             return;
@@ -230,19 +279,63 @@ public:
     }
 
     pid_t Pid() const { return m_pid; }
-    // The process that leads the job's own session and process group (the
-    // script's child); once seen it is kept.
-    // (A script that runs its programs itself has them in its own group.)
-    pid_t Group()
+    // Notes the PID namespaces of the job's processes (those below the
+    // script, in a namespace other than this test's).
+    void Observe()
     {
-        if (m_group <= 0 && m_pid > 0 && !m_ended)
-            m_group = ChildOf(m_pid, true);
-        return m_group > 0 ? m_group : m_pid;
+        if (m_pid <= 0 || m_ended)
+            return;
+        ino_t const own = NamespaceOf(::getpid());
+        for (pid_t const pid : Processes())
+        {
+            ino_t const space = NamespaceOf(pid);
+            if (space == 0 || space == own || m_namespaces.count(space) > 0 || !DescendsFrom(pid, m_pid))
+                continue;
+            // Held open, so that its number is not given to a namespace of
+            // another job once this one is gone.
+            int const held = ::open(("/proc/" + std::to_string(pid) + "/ns/pid").c_str(), O_RDONLY | O_CLOEXEC);
+            struct stat status{};
+            if (held >= 0 && ::fstat(held, &status) == 0 && status.st_ino == space)
+                m_namespaces.emplace(space, held);
+            else if (held >= 0)
+                ::close(held);
+        }
     }
-    // The job's first process, which runs in the job's namespaces.
-    pid_t First() { return Group() != m_pid ? ChildOf(Group()) : m_pid; }
-    // True when no process of the job's group is left.
-    bool Gone() { return Group() > 0 && ::kill(-Group(), 0) != 0; }
+    // True once the script has ended and no process is left in any PID
+    // namespace of the job; false while none was seen, since then nothing
+    // could be checked.
+    bool Gone() { return Left().empty(); }
+    // What keeps the job from being gone, for the messages of failed checks.
+    std::string Left()
+    {
+        if (!m_ended)
+            return "the script still runs";
+        if (m_namespaces.empty())
+            return "no PID namespace of the job was seen";
+        std::string left;
+        for (pid_t const pid : Processes())
+        {
+            if (m_namespaces.count(NamespaceOf(pid)) > 0)
+                left += "pid " + std::to_string(pid) + ": " + ReadProc("/proc/" + std::to_string(pid) + "/cmdline") + "\n";
+        }
+        return left;
+    }
+    // True while the script runs.
+    bool Running()
+    {
+        if (m_pid <= 0 || m_ended)
+            return false;
+        Wait(0s);
+        return !m_ended;
+    }
+    // A job signal to the script, or to its whole process group as a
+    // terminal sends it.
+    void Signal(int signal, bool wholeGroup = false)
+    {
+        Observe();
+        if (m_pid > 0 && !m_ended)
+            ::kill(wholeGroup ? -m_pid : m_pid, signal);
+    }
     // Standard error and output, with what the pipe holds so far.
     std::string Output() { return ReadWholeFile(m_output) + PipedOutput(); }
     // What the pipe holds so far.
@@ -278,7 +371,7 @@ public:
             return false;
         for (auto until = std::chrono::steady_clock::now() + 120s; std::chrono::steady_clock::now() < until;)
         {
-            Group();
+            Observe();
             if (Output().find("Press Ctrl-C to stop.") != std::string::npos)
                 return true;
             int status = 0;
@@ -300,8 +393,8 @@ public:
     {
         if (m_pid <= 0)
             return std::nullopt;
-        if (!m_ended && signal != 0)
-            ::kill(wholeGroup ? -m_pid : m_pid, signal);
+        if (signal != 0)
+            Signal(signal, wholeGroup);
         if (!Wait(bound))
             return std::nullopt;
         return m_status;
@@ -314,9 +407,9 @@ private:
             return false;
         if (m_ended)
             return true;
-        for (auto until = std::chrono::steady_clock::now() + bound; std::chrono::steady_clock::now() < until;)
+        for (auto until = std::chrono::steady_clock::now() + bound;;)
         {
-            Group();
+            Observe();
             int status = 0;
             if (::waitpid(m_pid, &status, WNOHANG) == m_pid)
             {
@@ -324,14 +417,15 @@ private:
                 m_status = status;
                 return true;
             }
+            if (std::chrono::steady_clock::now() >= until)
+                return false;
             std::this_thread::sleep_for(50ms);
         }
-        return false;
     }
 
     std::string m_output;
     pid_t m_pid = -1;
-    pid_t m_group = -1;
+    std::map<ino_t, int> m_namespaces; // each held open
     int m_reader = -1;
     std::string m_piped;
     bool m_ended = false;
@@ -361,7 +455,8 @@ std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& b
     std::string const real = QOR_TEST_BINARY_DIR;
     std::vector<char const*> programs = {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
                                          "Apps/ZarnUboSwitchManager/manager-probe",
-                                         "QorSpdLogger/libQor.Spd.Logger.so"};
+                                         "QorSpdLogger/libQor.Spd.Logger.so",
+                                         "StandIns/MainJob/main-job-supervisor"};
     if (withMonitoring)
         programs.push_back(MonitoringProgram);
     for (char const* program : programs)
@@ -396,6 +491,17 @@ long long SizeOf(std::string const& path)
     return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
+// A file that is there and within the bound.
+::testing::AssertionResult Within(std::string const& path, long long bound)
+{
+    long long const size = SizeOf(path);
+    if (size < 0)
+        return ::testing::AssertionFailure() << path << " is not there";
+    if (size > bound)
+        return ::testing::AssertionFailure() << path << " has " << size << " bytes, beyond " << bound;
+    return ::testing::AssertionSuccess();
+}
+
 // Moves this thread into the job's network namespace (the job's shell runs in
 // it), so that 127.0.0.1 is the sandbox's loopback.
 bool JoinNetwork(pid_t pid)
@@ -408,43 +514,28 @@ bool JoinNetwork(pid_t pid)
     return joined;
 }
 
-// The first process for which the predicate holds, given its process group and
-// its command line (its arguments each ended by a NUL); -1: none.
-pid_t FindProcess(std::function<bool(pid_t group, std::string const& command)> const& predicate)
+// The first process for which the predicate holds, given its id and its
+// command line (its arguments each ended by a NUL); -1: none.
+pid_t FindProcess(std::function<bool(pid_t pid, std::string const& command)> const& predicate)
 {
-    pid_t found = -1;
-    DIR* proc = ::opendir("/proc");
-    while (proc && found < 0)
+    for (pid_t const pid : Processes())
     {
-        dirent const* entry = ::readdir(proc);
-        if (!entry)
-            break;
-        pid_t const pid = static_cast<pid_t>(std::atoi(entry->d_name));
-        if (pid <= 0)
-            continue;
-        std::string const stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
-        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
-        char state = 0;
-        pid_t parent = 0, group = 0;
-        fields >> state >> parent >> group;
-        if (predicate(group, ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline")))
-            found = pid;
+        if (predicate(pid, ReadProc("/proc/" + std::to_string(pid) + "/cmdline")))
+            return pid;
     }
-    if (proc)
-        ::closedir(proc);
-    return found;
+    return -1;
 }
 
-// The process of the job's group whose program path ends with the given
+// The process below the job's script whose program path ends with the given
 // name (-1: none).
 pid_t JobProgram(pid_t job, std::string const& name)
 {
     return FindProcess(
-        [&](pid_t group, std::string const& command)
+        [&](pid_t pid, std::string const& command)
         {
             std::string const program = command.substr(0, command.find('\0'));
-            return group == job && program.size() >= name.size() &&
-                   program.compare(program.size() - name.size(), name.size(), name) == 0;
+            return program.size() >= name.size() &&
+                   program.compare(program.size() - name.size(), name.size(), name) == 0 && DescendsFrom(pid, job);
         });
 }
 
@@ -477,7 +568,7 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         MainJob job(run.Path());
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         EXPECT_NE(job.Output().find("host name zarnubo-sandbox"), std::string::npos) << job.Output();
-        ASSERT_TRUE(JoinNetwork(job.First()));
+        ASSERT_TRUE(JoinNetwork(job.Pid()));
 
         Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
         auto const calls = [&] { return Lines(ReadWholeFile(appliance + "/records/calls.log")); };
@@ -597,6 +688,8 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
     if (std::string const why = SandboxRefusal(); !why.empty())
         GTEST_SKIP() << why;
 
+    // In the order they stop.
+    std::string const everyProgram = Monitored() ? "monitoring snmpd manager backend" : "manager backend";
     // signal 0: the reader of the job's output pipe goes away.
     using Case = StopSignal;
     for (Case const& stop : {Case{"SIGINT to the script", SIGINT, false, "Received SIGINT."},
@@ -622,11 +715,11 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
             << job.Output();
         // Every process is gone: nothing of the job's process group is left,
         // and the manager ended with its closing line.
-        EXPECT_TRUE(job.Gone());
+        EXPECT_TRUE(job.Gone()) << job.Left();
         EXPECT_EQ(job.Output().find("run-main.sh: line"), std::string::npos) << job.Output();
         if (!piped)
         {
-            EXPECT_NE(job.Output().find(std::string("\n") + stop.reason + "\nStopping backend manager"),
+            EXPECT_NE(job.Output().find(std::string("\n") + stop.reason + "\nStopping " + everyProgram + "..."),
                       std::string::npos)
                 << job.Output();
         }
@@ -661,7 +754,7 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         TemporaryFolder run;
         MainJob job(run.Path());
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-        pid_t const program = JobProgram(job.Group(), end.program);
+        pid_t const program = JobProgram(job.Pid(), end.program);
         ASSERT_GT(program, 0) << end.program;
         ASSERT_EQ(::kill(program, end.signal), 0);
 
@@ -676,7 +769,7 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         // Only the job's own line tells of it: nothing of the shell's.
         EXPECT_EQ(output.find("run-main.sh: line"), std::string::npos) << output;
         EXPECT_EQ(output.find("Killed"), std::string::npos) << output;
-        EXPECT_TRUE(job.Gone());
+        EXPECT_TRUE(job.Gone()) << job.Left();
     }
 }
 
@@ -804,7 +897,7 @@ TEST(MainJobSandbox, ASecondStartRefusesBeforeItTouchesAnything)
     {
         MainJob job(run);
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-        ASSERT_TRUE(JoinNetwork(job.First()));
+        ASSERT_TRUE(JoinNetwork(job.Pid()));
         Management([](QorZarnAPI::ManagementClient& client) { client.RestartNetwork(); });
         std::string const manager = ReadWholeFile(run + "/manager.out");
         std::string const recorded = ReadWholeFile(run + "/appliance/records/calls.log");
@@ -851,7 +944,7 @@ TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
     TemporaryFolder run;
     MainJob job(run.Path());
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-    ASSERT_TRUE(JoinNetwork(job.First()));
+    ASSERT_TRUE(JoinNetwork(job.Pid()));
     // Every socket that listens (TCP) or waits for datagrams (UDP) in the
     // job's network: the backend, the manager's three ports, snmpd's agent
     // address, and the stand-in's control port that this test asked for.
@@ -921,7 +1014,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     settings.environment = {{"QOR_MAIN_OUTPUT_SIZE", std::to_string(Size)}, {"QOR_MAIN_SPLIT_PERIOD", "1"}};
     MainJob job(run.Path(), settings);
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-    ASSERT_TRUE(JoinNetwork(job.First()));
+    ASSERT_TRUE(JoinNetwork(job.Pid()));
 
     // Calls whose traces take the manager's output past its size: the
     // manager moves the file aside and starts a new one.
@@ -933,7 +1026,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
         << SizeOf(run / "manager.out") << " " << SizeOf(run / "manager.out.bak");
     // What the manager writes to its standard error after the split lands
     // in its own file, not in the one moved aside.
-    pid_t const manager = JobProgram(job.Group(), "/Qor.ZarnUboSwitchManager");
+    pid_t const manager = JobProgram(job.Pid(), "/Qor.ZarnUboSwitchManager");
     ASSERT_GT(manager, 0);
     std::ofstream(("/proc/" + std::to_string(manager) + "/fd/2").c_str()) << "written to standard error" << std::endl;
     EXPECT_TRUE(QorTest::WaitUntil(
@@ -958,10 +1051,10 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     EXPECT_EQ(SizeOf(run / "snmpd.out"), snmpd) << ReadWholeFile(run / "snmpd.out");
     for (char const* file :
          {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out", "backend.out.bak"})
-        EXPECT_LE(SizeOf(run / file), 2 * Size) << file;
+        EXPECT_TRUE(Within(run / file, 2 * Size));
 
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
-    EXPECT_NE(job.Output().find("Stopping backend manager snmpd monitoring...\n--- The End With Exit Code: (0) ---"),
+    EXPECT_NE(job.Output().find("Stopping monitoring snmpd manager backend...\n--- The End With Exit Code: (0) ---"),
               std::string::npos)
         << job.Output();
 }
@@ -1035,10 +1128,13 @@ TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
         settings.environment = {{"QOR_MAIN_STOP_TIME", "10"}};
         MainJob job(folder / "run", settings);
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-        ASSERT_EQ(job.Stop(stop.first, stop.firstToGroup, 0s), std::nullopt);
+        job.Signal(stop.first, stop.firstToGroup);
         ASSERT_TRUE(QorTest::WaitUntil(
             [&] { return job.Output().find("--- The End With Exit Code: (0) ---") != std::string::npos; }, 60s, 50ms))
             << job.Describe();
+        // The manager has stopped; the backend, deaf to SIGTERM, holds the
+        // job until its stop time has passed.
+        ASSERT_TRUE(job.Running()) << job.Describe();
         if (stop.second != 0)
             ::kill(job.Pid(), stop.second);
         auto const status = job.Stop(0, false, 60s);
@@ -1046,12 +1142,12 @@ TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + stop.first) << job.Describe();
         std::string const output = job.Output();
         std::string expected = std::string("\n") + stop.reason +
-                               "\nStopping backend manager...\n--- The End With Exit Code: (0) ---\n";
+                               "\nStopping manager backend...\n--- The End With Exit Code: (0) ---\n";
         if (stop.noted)
             expected += std::string(stop.noted) + "\n";
         expected += "backend did not stop within 10 s; killed\n";
         EXPECT_NE(output.find(expected), std::string::npos) << output;
-        EXPECT_TRUE(job.Gone());
+        EXPECT_TRUE(job.Gone()) << job.Left();
     }
 }
 
@@ -1063,21 +1159,59 @@ TEST(MainJobSandbox, KillingTheScriptEndsEveryProgramBeforeTheLockIsFree)
     TemporaryFolder run;
     MainJob job(run.Path());
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
-    // The manager of this run folder, wherever it runs.
-    std::string const option = "redirect_output:" + run / "manager.out";
-    auto const manager = [&](pid_t, std::string const& command) { return command.find(option) != std::string::npos; };
-    ASSERT_GT(FindProcess(manager), 0);
+    // Every program of the job keeps the lock open, but snmpd, which closes
+    // every descriptor it inherits.
+    std::string const lockFile = std::filesystem::canonical(run / "job.lock");
+    std::vector<pid_t> programs;
+    for (pid_t const pid : Processes())
+    {
+        if (ParentOf(pid) != job.Pid())
+            continue;
+        programs.push_back(pid);
+        std::string const command = ReadProc("/proc/" + std::to_string(pid) + "/cmdline");
+        if (command.rfind("/usr/sbin/snmpd", 0) != 0)
+        {
+            EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/9"), lockFile) << command;
+        }
+    }
+    ASSERT_GE(programs.size(), 3u); // the keeper of the job's PID namespace, the backend, the manager
+    // The programs' ends; the keeper of the job's PID namespace (a copy of
+    // the supervisor) finishes its own only once the machine's first process
+    // has collected the rest.
+    std::vector<int> ends;
+    for (pid_t const pid : programs)
+    {
+        if (ReadProc("/proc/" + std::to_string(pid) + "/cmdline").find("/main-job-supervisor") == std::string::npos)
+            ends.push_back(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)));
+    }
+
     ASSERT_EQ(::kill(job.Pid(), SIGKILL), 0);
     auto const status = job.Stop(0);
     ASSERT_TRUE(status.has_value());
     EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == SIGKILL) << *status;
-    // The lock is free only once no program of the job runs.
-    int const lock = ::open((run / "job.lock").c_str(), O_RDWR | O_CLOEXEC);
+    // The lock is free only once the programs end; each has ended at most a
+    // moment later (the last holder drops it on its way out).
+    int const lock = ::open(lockFile.c_str(), O_RDWR | O_CLOEXEC);
     ASSERT_GE(lock, 0);
-    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::flock(lock, LOCK_EX | LOCK_NB) == 0; }, 30s, 50ms));
-    EXPECT_EQ(FindProcess(manager), -1);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::flock(lock, LOCK_EX | LOCK_NB) == 0; }, 30s, 1ms));
+    for (std::size_t index = 0; index < ends.size(); ++index)
+    {
+        pollfd ended{ends[index], POLLIN, 0};
+        EXPECT_EQ(::poll(&ended, 1, 1000), 1) << "a program still runs after the lock was freed";
+        ::close(ends[index]);
+    }
     EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
     ::close(lock);
+    // The job says how it ended.
+    EXPECT_TRUE(QorTest::WaitUntil(
+        [&]
+        {
+            return job.Output().find("The job's supervisor (pid " + std::to_string(job.Pid()) +
+                                     ") ended without a stop; every program of the job ends with it.\n") !=
+                   std::string::npos;
+        },
+        30s, 50ms))
+        << job.Output();
     // The next start serves.
     MainJob next(run.Path());
     EXPECT_TRUE(next.WaitUntilServing()) << next.Describe();
@@ -1117,6 +1251,227 @@ TEST(MainJobSandbox, AStopDuringTheBuildEndsTheBuild)
             << job.Describe();
         // The compiler had ended when the job did, and nothing of it is left.
         EXPECT_EQ(ReadWholeFile(compiler), "running\nended\n");
-        EXPECT_TRUE(job.Gone());
+        EXPECT_TRUE(job.Gone()) << job.Left();
     }
+}
+
+namespace
+{
+
+// Lines of a bash script that takes the place of a tool: they record
+// "started" in the state file, wait until the go file is there (or the state
+// file is gone with the test's folder) and record "ended"; a signal that
+// reaches them is recorded as "got SIGNAL".
+std::string Pause(std::string const& state, std::string const& go)
+{
+    return "for s in HUP INT QUIT PIPE TERM; do trap \"echo got $s >> '" + state + "'\" $s; done\necho started >> '" +
+           state + "'\nuntil [ -e '" + go + "' ] || [ ! -e '" + state + "' ]; do sleep 0.1; done\necho ended >> '" +
+           state + "'\n";
+}
+
+bool Says(MainJob& job, std::string const& line, std::chrono::seconds bound = 60s)
+{
+    return QorTest::WaitUntil([&] { return job.Output().find(line) != std::string::npos; }, bound, 50ms);
+}
+
+} // namespace
+
+TEST(MainJobSandbox, AStopDuringTheInstallWaitsForItAndNeverSignalsApt)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    using Case = StopSignal;
+    for (Case const& stop : {Case{"SIGTERM to the script", SIGTERM, false, "Received SIGTERM."},
+                             Case{"SIGHUP to the script", SIGHUP, false, "Received SIGHUP."}})
+    {
+        SCOPED_TRACE(stop.what);
+        // An apt-get that records the signals it gets and installs until the
+        // test lets it end.
+        TemporaryFolder folder;
+        std::string const run = folder / "run", apt = folder / "apt.log", go = folder / "go";
+        std::filesystem::create_directories(run);
+        JobSettings settings;
+        settings.build = true;
+        settings.environment = {{"CI", "true"}};
+        settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log");
+        WriteScript(folder / "tools/apt-get", "#!/bin/bash\n" + Pause(apt, go));
+        MainJob job(run, settings);
+        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms))
+            << job.Describe();
+        job.Signal(stop.signal, stop.wholeGroup);
+        ASSERT_TRUE(Says(job, std::string(stop.reason) + " The install goes on to its end; then the job stops.\n"))
+            << job.Describe();
+        EXPECT_TRUE(job.Running()) << job.Describe();
+        std::ofstream(go).flush();
+        auto const status = job.Stop(0);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + stop.signal) << job.Describe();
+        // apt ended on its own (each call), no signal reached it, and
+        // nothing was built.
+        EXPECT_EQ(ReadWholeFile(apt).rfind("started\nended\n", 0), 0u) << ReadWholeFile(apt);
+        EXPECT_EQ(ReadWholeFile(apt).find("got"), std::string::npos) << ReadWholeFile(apt);
+        EXPECT_EQ(ReadWholeFile(folder / "build-tools.log").find("cmake"), std::string::npos);
+    }
+}
+
+TEST(MainJobSandbox, TheInstallWaitsForAnotherAptsLocks)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // An apt-get that fails as apt does while another apt holds its locks,
+    // until the test takes the busy file away.
+    TemporaryFolder folder;
+    std::string const run = folder / "run", calls = folder / "build-tools.log", busy = folder / "busy";
+    std::filesystem::create_directories(run);
+    std::ofstream(busy).flush();
+    JobSettings settings;
+    settings.build = true;
+    settings.environment = {{"CI", "true"}};
+    settings.searchPath = RecordingBuildTools(folder / "tools", calls);
+    WriteScript(folder / "tools/apt-get",
+                "#!/bin/sh\necho \"apt-get $*\" >> '" + calls + "'\nif [ -e '" + busy +
+                    "' ]; then\n  echo 'E: Could not get lock /var/lib/apt/lists/lock. It is held by process 4242 "
+                    "(apt-get)' >&2\n  exit 100\nfi\n");
+    MainJob job(run, settings);
+    std::string const waiting =
+        "install-deps.sh: another apt or dpkg holds apt's locks; waiting for it (at most 600 s)...\n";
+    ASSERT_TRUE(Says(job, waiting)) << job.Describe();
+    // It tries again, and says so only once.
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&] { return Lines(ReadWholeFile(calls)).size() >= 3; }, 60s, 50ms))
+        << ReadWholeFile(calls);
+    std::filesystem::remove(busy);
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    std::string const output = job.Output();
+    EXPECT_EQ(output.find(waiting), output.rfind(waiting)) << output;
+    EXPECT_NE(ReadWholeFile(calls).find("apt-get install "), std::string::npos) << ReadWholeFile(calls);
+    EXPECT_NE(ReadWholeFile(calls).find("cmake --build "), std::string::npos) << ReadWholeFile(calls);
+    ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+}
+
+TEST(MainJobSandbox, APortHeldFromOutsideTheJobIsNamedWithItsHolder)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // This test takes 127.0.0.1:9091 in the job's network, from outside the
+    // job's PID namespace, before the backend goes on.
+    TemporaryFolder folder;
+    std::string const taken = folder / "taken";
+    std::string const build = BuildWithBackend(folder, "#!/bin/bash\nuntil [ -e '" + taken +
+                                                           "' ]; do sleep 0.1; done\nexec " QOR_TEST_BINARY_DIR
+                                                           "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n");
+    MainJob job(folder / "run", FromBuild(build));
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&] { return NamespaceOf(job.Pid(), "net") != 0 && NamespaceOf(job.Pid(), "net") != NamespaceOf(::getpid(), "net"); },
+        60s, 20ms))
+        << job.Describe();
+    ASSERT_TRUE(JoinNetwork(job.Pid()));
+    int const listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(9091);
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr const*>(&address), sizeof address), 0) << std::strerror(errno);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    std::ofstream(taken).flush();
+
+    ASSERT_FALSE(job.WaitUntilServing()) << job.Describe();
+    auto const status = job.Stop(0, false, 120s);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+    std::string const command = ReadProc("/proc/self/cmdline");
+    EXPECT_NE(job.Output().find("manager was not ready after 30 s: port 9091 is held by another program: pid " +
+                                std::to_string(::getpid()) + " (" + command.substr(0, command.find('\0'))),
+              std::string::npos)
+        << job.Output();
+    ::close(listener);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
+}
+
+TEST(MainJobSandbox, ASignalOnTheWayIntoTheSandboxIsNotLost)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // The script's last step pauses before the real unshare runs: a signal
+    // that comes then is the supervisor's first news.
+    TemporaryFolder folder;
+    std::string const state = folder / "unshare.log", go = folder / "go";
+    WriteScript(folder / "bin/unshare", "#!/bin/bash\ncase \" $* \" in *enter.sh*)\n" + Pause(state, go) +
+                                            ";;\nesac\nexec /usr/bin/unshare \"$@\"\n");
+    JobSettings settings;
+    settings.searchPath = folder / "bin";
+    MainJob job(folder / "run", settings);
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms))
+        << job.Describe();
+    job.Signal(SIGTERM);
+    std::ofstream(go).flush();
+    auto const status = job.Stop(0);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << job.Describe();
+    EXPECT_NE(job.Output().find("\nReceived SIGTERM.\n"), std::string::npos) << job.Output();
+    EXPECT_EQ(job.Output().find("Serving on"), std::string::npos) << job.Output();
+}
+
+TEST(MainJobSandbox, AScriptKilledAsItStartsTheBuildLeavesNothingRunning)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // setpriv, which gives the build its parent-death signal, waits to run
+    // until the script has been killed.
+    TemporaryFolder folder;
+    std::string const run = folder / "run", state = folder / "setpriv.log", go = folder / "go";
+    std::string const calls = folder / "build-tools.log";
+    std::filesystem::create_directories(run);
+    JobSettings settings;
+    settings.build = true;
+    settings.searchPath = RecordingBuildTools(folder / "tools", calls);
+    WriteScript(folder / "tools/setpriv", "#!/bin/bash\necho $$ > '" + state + ".pid'\n" + Pause(state, go) +
+                                              "exec /usr/bin/setpriv \"$@\"\n");
+    MainJob job(run, settings);
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms))
+        << job.Describe();
+    int const setpriv =
+        static_cast<int>(::syscall(SYS_pidfd_open, std::atoi(ReadWholeFile(state + ".pid").c_str()), 0));
+    ASSERT_GE(setpriv, 0);
+    ASSERT_EQ(::kill(job.Pid(), SIGKILL), 0);
+    ASSERT_TRUE(job.Stop(0).has_value());
+    std::ofstream(go).flush();
+    // What the script started ends on its own, without building, and frees
+    // the lock.
+    int const lock = ::open((run + "/job.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(lock, 0);
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return ::flock(lock, LOCK_EX | LOCK_NB) == 0; }, 60s, 50ms));
+    ::close(lock);
+    pollfd ended{setpriv, POLLIN, 0};
+    EXPECT_EQ(::poll(&ended, 1, 30000), 1);
+    ::close(setpriv);
+    EXPECT_EQ(ReadWholeFile(calls).find("cmake"), std::string::npos) << ReadWholeFile(calls);
+}
+
+TEST(MainJobSandbox, OutputWithoutLineBreaksStaysWithinItsBound)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // A backend that first writes 3 MB without a line break.
+    constexpr long long Size = 16384;
+    TemporaryFolder folder;
+    std::string const build = BuildWithBackend(folder, "#!/bin/bash\nhead -c 3000000 /dev/zero | tr '\\0' x\necho\nexec " QOR_TEST_BINARY_DIR
+                                                       "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n");
+    JobSettings settings = FromBuild(build);
+    settings.environment = {{"QOR_MAIN_OUTPUT_SIZE", std::to_string(Size)}};
+    MainJob job(folder / "run", settings);
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    EXPECT_NE(job.Output().find("Stand-in backend: ready address=127.0.0.1 port=1976"), std::string::npos)
+        << job.Output();
+    // Within the size plus one read of the job's (4 KiB) and the banner that
+    // begins a new file.
+    for (char const* file : {"backend.out", "backend.out.bak"})
+        EXPECT_TRUE(Within(folder / (std::string("run/") + file), Size + 8192));
+    ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
 }

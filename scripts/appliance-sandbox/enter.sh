@@ -26,13 +26,14 @@ done
 mount --make-rprivate /
 
 work="$appliance/.namespace"
-mount -t tmpfs -o mode=755 appliance-sandbox "$work"
+# In memory, with a bound: all that the sandbox writes outside the run folder.
+mount -t tmpfs -o mode=755,size=256m appliance-sandbox "$work"
 mkdir -p "$work/upper" "$work/work" "$work/root"
 new="$work/root"
 mount -t overlay appliance-root -o "lowerdir=/,upperdir=$work/upper,workdir=$work/work" "$new"
 
-# The machine's kernel file systems as they are (/proc: the one of the
-# job's PID namespace), its temporary folders on mounts of their own behind
+# The machine's kernel file systems as they are (/proc: the supervisor
+# mounts the one of the job's PID namespace over it), its temporary folders on mounts of their own behind
 # overlays kept in memory like the root's, and the file systems holding this
 # tree and the run folder (the programs to run) as they are.
 here="$(cd "$(dirname "$0")/../.." && pwd)"

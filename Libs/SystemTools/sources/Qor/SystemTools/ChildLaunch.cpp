@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,7 +50,7 @@ bool PlaceDescriptor(int fd, int target) noexcept
     return ::dup2(fd, target) >= 0;
 }
 
-void CloseDescriptorsFrom(int first, int keep, int limit) noexcept
+void CloseDescriptorsFrom(int first, int keepA, int keepB, int limit) noexcept
 {
     auto closeRange = [limit](unsigned from, unsigned to)
     {
@@ -61,15 +62,18 @@ void CloseDescriptorsFrom(int first, int keep, int limit) noexcept
         for (unsigned fd = from; fd <= last; ++fd)
             ::close(static_cast<int>(fd));
     };
-    if (keep >= first)
+    int const low = keepA < keepB ? keepA : keepB;
+    int const high = keepA < keepB ? keepB : keepA;
+    unsigned from = static_cast<unsigned>(first);
+    for (int const keep : {low, high})
     {
-        closeRange(static_cast<unsigned>(first), static_cast<unsigned>(keep) - 1);
-        closeRange(static_cast<unsigned>(keep) + 1, ~0U);
+        if (keep < first || static_cast<unsigned>(keep) < from)
+            continue;
+        if (static_cast<unsigned>(keep) > from)
+            closeRange(from, static_cast<unsigned>(keep) - 1);
+        from = static_cast<unsigned>(keep) + 1;
     }
-    else
-    {
-        closeRange(static_cast<unsigned>(first), ~0U);
-    }
+    closeRange(from, ~0U);
 }
 
 } // namespace
@@ -91,6 +95,8 @@ void ExecChild(ChildPlan const& plan) noexcept
     sigset_t empty;
     sigemptyset(&empty);
     ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+    if (plan.parentDeathSignal != 0 && ::prctl(PR_SET_PDEATHSIG, plan.parentDeathSignal) != 0)
+        FailChild(plan);
 
     if (!PlaceDescriptor(plan.standardInput, STDIN_FILENO) || !PlaceDescriptor(plan.standardOutput, STDOUT_FILENO) ||
         !PlaceDescriptor(plan.standardError, STDERR_FILENO))
@@ -102,7 +108,7 @@ void ExecChild(ChildPlan const& plan) noexcept
     if (plan.asRoot && ::setuid(0) != 0)
         FailChild(plan);
 
-    CloseDescriptorsFrom(3, plan.reportDescriptor, plan.descriptorLimit);
+    CloseDescriptorsFrom(3, plan.reportDescriptor, plan.keptDescriptor, plan.descriptorLimit);
 
     if (plan.preExecMessage)
     {

@@ -24,6 +24,8 @@ struct ChildPlan
     int standardOutput = -1;
     int standardError = -1;
     int reportDescriptor = -1; // close-on-exec pipe that receives errno of a failed start
+    int keptDescriptor = -1;   // one more descriptor above 2 the program keeps (a lock, say)
+    int parentDeathSignal = 0; // sent to the child when its parent ends (0: none)
     bool ownProcessGroup = false;
     bool asRoot = false;
     char const* preExecMessage = nullptr; // written to standard output just before execve
@@ -36,8 +38,9 @@ struct ChildPlan
 };
 
 // Runs in the child after fork: own process group (when asked), default
-// signal dispositions, empty signal mask, standard descriptors, working
-// directory, user id, descriptors above 2 closed, then execve. Never returns.
+// signal dispositions, empty signal mask, parent-death signal, standard
+// descriptors, working directory, user id, descriptors above 2 closed (but the
+// report and the kept one), then execve. Never returns.
 [[noreturn]] void ExecChild(ChildPlan const& plan) noexcept;
 
 // Moves a descriptor above 2 (close-on-exec) so that it cannot collide with

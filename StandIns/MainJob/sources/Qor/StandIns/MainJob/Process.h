@@ -1,0 +1,67 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <string>
+#include <vector>
+
+namespace Qor
+{
+namespace StandIns
+{
+namespace MainJob
+{
+
+// How a program of the job is started.
+struct Launch
+{
+    std::vector<std::string> arguments; // the first is the program's path
+    std::vector<std::string> environment; // NAME=VALUE over the supervisor's own
+    int standardInput = -1;
+    int standardOutput = -1;
+    int standardError = -1;
+    int keptDescriptor = -1; // stays open in the program (the run folder's lock)
+};
+
+// A child of the supervisor, known by a pidfd: it is signalled and reaped
+// through that, so a signal never reaches a process that took its id later.
+// Each child leads a process group of its own (a terminal's signals reach
+// only the supervisor) and gets SIGKILL when the supervisor ends.
+class Process
+{
+public:
+    Process() = default;
+    // Starts the program; a program that cannot be run ends at once with
+    // exit code 127, and why is written to its standard error.
+    explicit Process(Launch const& launch);
+    // A child forked by the caller.
+    static Process Adopt(pid_t child);
+    ~Process();
+    Process(Process&& other) noexcept;
+    Process& operator=(Process&& other) noexcept;
+    Process(Process const&) = delete;
+    Process& operator=(Process const&) = delete;
+
+    bool Running() const { return m_pidfd >= 0 && !m_reaped; }
+    pid_t Pid() const { return m_pid; }
+    // Readable once the program has ended.
+    int Descriptor() const { return m_pidfd; }
+    // Collects the program once it has ended; false while it runs.
+    bool Reap();
+    int Status() const { return m_status; }
+    void Signal(int signal) const;
+    // SIGKILL to the program's whole process group (it leads one).
+    void KillGroup() const;
+    // Kills and collects a program that still runs.
+    void End();
+
+private:
+    pid_t m_pid = -1;
+    int m_pidfd = -1;
+    bool m_reaped = false;
+    int m_status = 0;
+};
+
+} // namespace MainJob
+} // namespace StandIns
+} // namespace Qor
