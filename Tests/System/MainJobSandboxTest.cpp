@@ -1409,7 +1409,7 @@ TEST(MainJobSandbox, ASignalOnTheWayIntoTheSandboxIsNotLost)
         << job.Describe();
     job.Signal(SIGTERM);
     std::ofstream(go).flush();
-    auto const status = job.Stop(0);
+    auto const status = job.Stop(0, false, 120s);
     ASSERT_TRUE(status.has_value()) << job.Describe();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << job.Describe();
     EXPECT_NE(job.Output().find("\nReceived SIGTERM.\n"), std::string::npos) << job.Output();

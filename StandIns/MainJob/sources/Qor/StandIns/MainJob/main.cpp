@@ -842,7 +842,11 @@ int Job::Run()
                     Announce(index);
                     Execute(m_supervision->Ready(index));
                 }
-                else if (Clock::now() >= check.deadline)
+                // As with a check in a loop, a try begun in time may end
+                // after the bound and still count, up to once more the bound.
+                else if (Clock::now() >= check.deadline &&
+                         (!m_check || m_checkEnded ||
+                          Clock::now() >= check.deadline + std::chrono::seconds(ReadySeconds)))
                 {
                     m_starting.reset();
                     EndCheck();
