@@ -1,5 +1,7 @@
 #include "Qor/StandIns/MainJob/OutputFile.h"
 
+#include "Qor/StandIns/MainJob/Process.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,7 +20,7 @@ OutputFile::OutputFile(std::string const& path, long size)
 {
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0)
-        throw std::runtime_error("pipe: " + std::string(std::strerror(errno)));
+        throw SystemError("pipe");
     m_reader = pipe[0];
     m_programEnd = pipe[1];
     ::fcntl(m_reader, F_SETFL, O_NONBLOCK);
@@ -26,7 +28,7 @@ OutputFile::OutputFile(std::string const& path, long size)
     // file under.
     m_stream = std::fopen("/dev/null", "we");
     if (!m_stream)
-        throw std::runtime_error("/dev/null: " + std::string(std::strerror(errno)));
+        throw SystemError("/dev/null");
     m_file = std::make_unique<RedirectOutput::RedirectOutput>(path.c_str(), m_stream);
 }
 

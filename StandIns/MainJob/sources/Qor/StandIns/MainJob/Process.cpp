@@ -45,12 +45,12 @@ std::vector<std::string> Environment(std::vector<std::string> const& overrides)
     return environment;
 }
 
+} // namespace
+
 std::runtime_error SystemError(std::string const& what)
 {
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
-
-} // namespace
 
 Process::Process(Launch const& launch)
 {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,9 @@ namespace StandIns
 {
 namespace MainJob
 {
+
+// A failed system call, with errno's text.
+std::runtime_error SystemError(std::string const& what);
 
 // How a program of the job is started.
 struct Launch

@@ -61,11 +61,6 @@ constexpr char const* Mib = "1.3.6.1.4.1.8642.3.5.1";
 constexpr char const* SnmpAddress = "127.0.0.1:10161";
 constexpr int ShownLines = 12;
 
-std::runtime_error SystemError(std::string const& what)
-{
-    return std::runtime_error(what + ": " + std::strerror(errno));
-}
-
 long Setting(char const* name, long fallback)
 {
     char const* text = std::getenv(name);
@@ -101,6 +96,19 @@ std::vector<std::string> Lines(std::string const& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// The first (or the last) line of a file that begins with the prefix; empty
+// when none does.
+std::string LineOf(std::string const& path, std::string const& prefix, bool last = false)
+{
+    std::string found;
+    for (auto const& line : Lines(ReadFile(path)))
+    {
+        if (line.rfind(prefix, 0) == 0 && (last || found.empty()))
+            found = line;
+    }
+    return found;
 }
 
 // The first lines of a file, each indented, as one text.
@@ -140,7 +148,6 @@ public:
             done += static_cast<std::size_t>(written);
         }
     }
-    bool Closed() const { return m_closed; }
     void Close() { m_closed = true; }
 
 private:
@@ -236,7 +243,8 @@ public:
     std::string RunFile(std::string const& name) const { return m_settings.run + "/" + name; }
     void Say(std::string const& line) { m_output.Say(line); }
     std::string const& Probe() const { return m_probe; }
-    std::string const& Snmp(std::string const& tool) const { return tool == "snmpget" ? m_snmpget : m_snmpwalk; }
+    std::string const& SnmpWalk() const { return m_snmpwalk; }
+    std::string const& SnmpGet() const { return m_snmpget; }
 
 private:
     void Prepare();
@@ -246,6 +254,8 @@ private:
     void Execute(Actions const& actions);
     void Serve();
     void ShowOutput(std::size_t index);
+    // No program is being started any more: its check, and the check's
+    // command, end.
     void EndCheck();
     void Finish();
 
@@ -275,12 +285,7 @@ class BackendReady : public ReadyCheck
 public:
     bool Poll(Job& job) override
     {
-        for (auto const& line : Lines(ReadFile(job.RunFile("backend.out"))))
-        {
-            if (line.rfind("ready ", 0) == 0)
-                return true;
-        }
-        return false;
+        return !LineOf(job.RunFile("backend.out"), "ready ").empty();
     }
 };
 
@@ -346,7 +351,7 @@ public:
     bool Poll(Job& job) override
     {
         std::string const walk = job.RunFile("walk.out");
-        std::vector<std::string> const walking = {job.Snmp("snmpwalk"), "-v2c", "-c", "public", "-On", SnmpAddress,
+        std::vector<std::string> const walking = {job.SnmpWalk(), "-v2c", "-c", "public", "-On", SnmpAddress,
                                                   Mib};
         int status = 0;
         for (;;)
@@ -371,7 +376,7 @@ public:
                     continue;
                 }
                 std::string const count = job.RunFile("collected.out");
-                if (!job.Command({job.Snmp("snmpget"), "-v2c", "-c", "public", "-Oqv", SnmpAddress,
+                if (!job.Command({job.SnmpGet(), "-v2c", "-c", "public", "-Oqv", SnmpAddress,
                                   std::string(Mib) + ".1.1.0"},
                                  count, status))
                     return false;
@@ -391,7 +396,8 @@ private:
         std::string const below = std::string(".") + Mib + ".";
         for (auto const& line : Lines(walk))
         {
-            if (line.rfind(below, 0) == 0 && line.size() > below.size() && std::isdigit(static_cast<unsigned char>(line[below.size()])))
+            if (line.rfind(below, 0) == 0 && line.size() > below.size() &&
+                std::isdigit(static_cast<unsigned char>(line[below.size()])))
                 return true;
         }
         return false;
@@ -604,6 +610,7 @@ bool Job::Command(std::vector<std::string> const& arguments, std::string const& 
 
 void Job::EndCheck()
 {
+    m_starting.reset();
     m_check.reset();
     m_checkEnded = false;
 }
@@ -648,23 +655,11 @@ void Job::Announce(std::size_t index)
     std::string const& name = m_programs[index].name;
     if (name == "backend")
     {
-        std::string ready;
-        for (auto const& line : Lines(ReadFile(RunFile("backend.out"))))
-        {
-            if (ready.empty() && line.rfind("ready ", 0) == 0)
-                ready = line;
-        }
-        Say("Stand-in backend: " + ready);
+        Say("Stand-in backend: " + LineOf(RunFile("backend.out"), "ready "));
     }
     else if (name == "manager")
     {
-        std::string project;
-        for (auto const& line : Lines(ReadFile(RunFile("manager.out"))))
-        {
-            if (project.empty() && line.rfind("project name:", 0) == 0)
-                project = line;
-        }
-        Say("Manager: " + project);
+        Say("Manager: " + LineOf(RunFile("manager.out"), "project name:"));
         Say("Through the manager on port 9090:");
         Say(Head(RunFile("probe-9090.out"), 6));
     }
@@ -724,7 +719,6 @@ void Job::Execute(Actions const& actions)
             Serve();
             break;
         case Action::Kind::Terminate:
-            m_starting.reset();
             EndCheck();
             m_stopping = action.program;
             m_programs[action.program].process.Signal(SIGTERM);
@@ -738,18 +732,13 @@ void Job::Execute(Actions const& actions)
             m_stopDeadline.reset();
             if (m_programs[action.program].name == "manager")
             {
-                std::string closing;
-                for (auto const& line : Lines(ReadFile(RunFile("manager.out"))))
-                {
-                    if (line.rfind("--- The End With Exit Code", 0) == 0)
-                        closing = line;
-                }
+                std::string const closing = LineOf(RunFile("manager.out"), "--- The End With Exit Code", true);
                 if (!closing.empty())
                     Say(closing);
             }
             break;
         case Action::Kind::Exit:
-            m_starting.reset();
+            EndCheck();
             m_exitCode = action.code;
             break;
         }
@@ -848,7 +837,6 @@ int Job::Run()
                          (!m_check || m_checkEnded ||
                           Clock::now() >= check.deadline + std::chrono::seconds(ReadySeconds)))
                 {
-                    m_starting.reset();
                     EndCheck();
                     Execute(m_supervision->NotReady(index, check.reason));
                 }
@@ -861,7 +849,6 @@ int Job::Run()
         }
         catch (std::exception const& error)
         {
-            m_starting.reset();
             EndCheck();
             Execute(m_supervision->Failed(std::string("main-job-supervisor: ") + error.what()));
         }
