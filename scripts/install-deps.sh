@@ -12,17 +12,33 @@ for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 
-# apt_step <command...>: the apt command, tried again every 2 s while it
-# fails on a lock that another apt or dpkg holds, up to the bound.
+# apt_step <command...>: the apt command, its output passed on as apt writes
+# it, tried again every 2 s while it fails on a lock that another apt or dpkg
+# holds, up to the bound.
 waited=""
+# Passes the lines on, to the last one that apt writes on a Ctrl-C too; its
+# status tells whether one of them was apt's word for a held lock.
+pass_on() {
+  local line held=1
+  trap '' INT QUIT
+  while IFS= read -r line || [ -n "$line" ]; do
+    printf '%s\n' "$line"
+    if [[ $line =~ ^E:\ (Could\ not\ get\ lock|Unable\ to\ acquire\ the\ dpkg\ frontend\ lock|Unable\ to\ lock) ]]; then
+      held=0
+    fi
+  done
+  return "$held"
+}
 apt_step() {
-  local until=$((SECONDS + lock_wait)) output status
-  output="$(mktemp)"
+  local until=$((SECONDS + lock_wait)) status held
   while :; do
-    status=0
-    LC_ALL=C "$@" > "$output" 2>&1 || status=$?
-    if ((status != 0)) && ((SECONDS < until)) &&
-      grep -qE '^E: (Could not get lock|Unable to acquire the dpkg frontend lock|Unable to lock)' "$output"; then
+    set +e
+    LC_ALL=C "$@" 2>&1 | pass_on
+    status=("${PIPESTATUS[@]}")
+    set -e
+    held=${status[1]}
+    status=${status[0]}
+    if ((status != 0)) && ((SECONDS < until)) && ((held == 0)); then
       if [ -z "$waited" ]; then
         echo "install-deps.sh: another apt or dpkg holds apt's locks; waiting for it (at most $lock_wait s)..." >&2
         waited=yes
@@ -30,8 +46,7 @@ apt_step() {
       sleep 2
       continue
     fi
-    cat "$output" >&"$((status == 0 ? 1 : 2))"
-    rm -f "$output"
+    if ((status != 0)); then echo "install-deps.sh: $1 failed (exit code $status); its output is above." >&2; fi
     return "$status"
   done
 }

@@ -48,6 +48,13 @@ TEST(Probe, Grandchild)
     RunToEnd(Shell(R"(sh -c "$2" "$0" "$1")", "grandchild", Report));
 }
 
+// A report whose writer has opened its file and not yet written it when the
+// child has ended.
+TEST(Probe, ReportStillBeingWritten)
+{
+    RunToEnd(Shell(std::string(": > \"$0.$$\"; (sleep 2; ") + Report + ") &", "a slow writer"));
+}
+
 // The child's own end with the report status shows its report once.
 TEST(Probe, ChildWithReportStatus)
 {

@@ -1,5 +1,6 @@
 #include "Support/SanitizerReports.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <thread>
 
 namespace fs = std::filesystem;
 
@@ -18,6 +20,8 @@ namespace
 
 // At most this much of a report is shown.
 constexpr std::size_t ReportShown = 16384;
+// How long a report file that is still empty is waited for.
+constexpr std::chrono::seconds EmptyReportWait{10};
 constexpr char Separators[] = ":, ";
 
 // The values of the option in the sanitizer options, in the order of the variables.
@@ -54,11 +58,15 @@ Seen& TheSeen()
 }
 
 // True, and now seen, for a file with a report written since it was last
-// seen (an empty one is still being opened).
+// seen. A sanitizer opens its file only to write a report, so an empty one is
+// being written: it is waited for, within a bound, and counts either way.
 bool Unseen(Seen& seen, fs::path const& file)
 {
     std::error_code error;
-    if (fs::file_size(file, error) == 0 || error)
+    for (auto const until = std::chrono::steady_clock::now() + EmptyReportWait;
+         fs::file_size(file, error) == 0 && !error && std::chrono::steady_clock::now() < until;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (error)
         return false;
     fs::file_time_type const written = fs::last_write_time(file, error);
     if (error)
@@ -73,7 +81,9 @@ bool Unseen(Seen& seen, fs::path const& file)
 SanitizerReport ReportIn(fs::path const& file)
 {
     std::ifstream in(file, std::ios::binary);
-    return {file.string(), ReportFrom(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()))};
+    std::string const text(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>{});
+    return {file.string(),
+            text.empty() ? "(the report file stayed empty: its writer ended before it wrote)" : ReportFrom(text)};
 }
 
 // The report files of the log path: <path>.<pid>.

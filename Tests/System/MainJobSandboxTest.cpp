@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pty.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/file.h>
@@ -116,6 +117,8 @@ struct JobSettings
     // Standard output into a pipe that the test reads (as `run-main.sh | tee`
     // does) instead of the log file.
     bool pipedOutput = false;
+    // Standard output on a pseudo-terminal whose screen the test reads.
+    bool terminal = false;
     // Run the build step too (with the build tools found on searchPath).
     bool build = false;
     // More settings of the job (name, value).
@@ -196,7 +199,9 @@ bool DescendsFrom(pid_t pid, pid_t ancestor)
 // is gone.
 ino_t NamespaceOf(pid_t pid, char const* kind = "pid")
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return ::stat(("/proc/" + std::to_string(pid) + "/ns/" + kind).c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
@@ -217,10 +222,20 @@ public:
         int pipe[2] = {-1, -1};
         if (settings.pipedOutput && ::pipe2(pipe, O_CLOEXEC) != 0)
             return;
+        // The terminal's other side: its screen, and where keys are typed.
+        if (settings.terminal && ::openpty(&pipe[0], &pipe[1], nullptr, nullptr, nullptr) != 0)
+            return;
+        for (int const end : pipe)
+        {
+            if (end >= 0)
+                ::fcntl(end, F_SETFD, FD_CLOEXEC);
+        }
+        bool const read = settings.pipedOutput || settings.terminal;
+        m_terminal = settings.terminal;
         m_pid = ::fork();
         if (m_pid < 0)
         {
-            if (settings.pipedOutput)
+            if (read)
             {
                 ::close(pipe[0]);
                 ::close(pipe[1]);
@@ -237,7 +252,7 @@ public:
             sigemptyset(&none);
             ::sigprocmask(SIG_SETMASK, &none, nullptr);
             int const out = ::open(m_output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
-            ::dup2(settings.pipedOutput ? pipe[1] : out, STDOUT_FILENO);
+            ::dup2(read ? pipe[1] : out, STDOUT_FILENO);
             ::dup2(out, STDERR_FILENO);
             if (!settings.build)
                 ::setenv("QOR_MAIN_SKIP_BUILD", "1", 1);
@@ -256,7 +271,7 @@ public:
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        if (settings.pipedOutput)
+        if (read)
         {
             ::close(pipe[1]);
             m_reader = pipe[0];
@@ -294,7 +309,9 @@ public:
             // Held open, so that its number is not given to a namespace of
             // another job once this one is gone.
             int const held = ::open(("/proc/" + std::to_string(pid) + "/ns/pid").c_str(), O_RDONLY | O_CLOEXEC);
-            struct stat status{};
+            struct stat status
+            {
+            };
             if (held >= 0 && ::fstat(held, &status) == 0 && status.st_ino == space)
                 m_namespaces.emplace(space, held);
             else if (held >= 0)
@@ -316,7 +333,8 @@ public:
         for (pid_t const pid : Processes())
         {
             if (m_namespaces.count(NamespaceOf(pid)) > 0)
-                left += "pid " + std::to_string(pid) + ": " + ReadProc("/proc/" + std::to_string(pid) + "/cmdline") + "\n";
+                left +=
+                    "pid " + std::to_string(pid) + ": " + ReadProc("/proc/" + std::to_string(pid) + "/cmdline") + "\n";
         }
         return left;
     }
@@ -338,13 +356,28 @@ public:
     }
     // Standard error and output, with what the pipe holds so far.
     std::string Output() { return ReadWholeFile(m_output) + PipedOutput(); }
-    // What the pipe holds so far.
+    // What the pipe (or the terminal's screen, without its carriage
+    // returns) holds so far.
     std::string const& PipedOutput()
     {
         char chunk[4096];
         for (ssize_t got; m_reader >= 0 && (got = ::read(m_reader, chunk, sizeof chunk)) > 0;)
-            m_piped.append(chunk, static_cast<size_t>(got));
+        {
+            for (ssize_t at = 0; at < got; ++at)
+            {
+                if (!m_terminal || chunk[at] != '\r')
+                    m_piped += chunk[at];
+            }
+        }
         return m_piped;
+    }
+    // Keys typed on the job's terminal (Ctrl-S: "\x13").
+    void Type(std::string const& keys)
+    {
+        if (m_terminal && m_reader >= 0)
+        {
+            EXPECT_EQ(::write(m_reader, keys.data(), keys.size()), static_cast<ssize_t>(keys.size()));
+        }
     }
     // How the job stands, then its output: for the messages of failed checks.
     std::string Describe()
@@ -427,6 +460,7 @@ private:
     pid_t m_pid = -1;
     std::map<ino_t, int> m_namespaces; // each held open
     int m_reader = -1;
+    bool m_terminal = false;
     std::string m_piped;
     bool m_ended = false;
     int m_status = 0;
@@ -454,8 +488,7 @@ std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& b
     std::string const build = folder / "build";
     std::string const real = QOR_TEST_BINARY_DIR;
     std::vector<char const*> programs = {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
-                                         "Apps/ZarnUboSwitchManager/manager-probe",
-                                         "QorSpdLogger/libQor.Spd.Logger.so",
+                                         "Apps/ZarnUboSwitchManager/manager-probe", "QorSpdLogger/libQor.Spd.Logger.so",
                                          "StandIns/MainJob/main-job-supervisor"};
     if (withMonitoring)
         programs.push_back(MonitoringProgram);
@@ -476,7 +509,8 @@ bool Monitored()
 }
 
 // Build tools that only record their calls ("name arguments") in the file.
-std::string RecordingBuildTools(std::string const& folder, std::string const& calls, std::string const& cmakeOutput = {})
+std::string RecordingBuildTools(std::string const& folder, std::string const& calls,
+                                std::string const& cmakeOutput = {})
 {
     for (char const* tool : {"cmake", "apt-get"})
         WriteScript(folder + "/" + tool, "#!/bin/sh\necho \"${0##*/} $*\" >> '" + calls + "'\n" +
@@ -487,7 +521,9 @@ std::string RecordingBuildTools(std::string const& folder, std::string const& ca
 // The size of a file, -1 when there is none.
 long long SizeOf(std::string const& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return ::stat(path.c_str(), &status) == 0 ? static_cast<long long>(status.st_size) : -1;
 }
 
@@ -512,6 +548,26 @@ bool JoinNetwork(pid_t pid)
     bool const joined = ::setns(fd, CLONE_NEWNET) == 0;
     ::close(fd);
     return joined;
+}
+
+// The job's network, once there is one: this thread joins it.
+bool JoinTheJobsNetwork(MainJob& job)
+{
+    return QorTest::WaitUntil(
+               [&] {
+                   return NamespaceOf(job.Pid(), "net") != 0 &&
+                          NamespaceOf(job.Pid(), "net") != NamespaceOf(::getpid(), "net");
+               },
+               60s, 20ms) &&
+           JoinNetwork(job.Pid());
+}
+
+// The stand-in backend, once the file is there (none: at once), so that a
+// test can first take what it needs in the job's network.
+std::string BackendAfter(std::string const& go = {})
+{
+    return "#!/bin/bash\n" + (go.empty() ? std::string() : "until [ -e '" + go + "' ]; do sleep 0.1; done\n") +
+           "exec " QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n";
 }
 
 // The first process for which the predicate holds, given its id and its
@@ -547,6 +603,31 @@ struct StopSignal
     bool wholeGroup;    // to the script's process group, as a terminal sends it
     char const* reason; // the line the job prints first
 };
+
+// A build tool set whose build runs a compiler until it is stopped; the
+// compiler takes a moment to end and says when it has ("running", "ended"
+// in the file).
+JobSettings BuildingUntilStopped(TemporaryFolder const& folder, std::string const& compiler)
+{
+    JobSettings settings;
+    settings.build = true;
+    settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log",
+                                              "case \"$*\" in *--build*)\n"
+                                              "  bash -c 'trap \"sleep 1; echo ended >> " +
+                                                  compiler +
+                                                  "; exit 1\" TERM\n"
+                                                  "    echo running > " +
+                                                  compiler + "\n    while :; do sleep 0.1; done' &\n  wait ;;\nesac\n");
+    return settings;
+}
+
+std::size_t Count(std::string const& text, std::string const& part)
+{
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
+        ++count;
+    return count;
+}
 
 template <typename Call>
 void Management(Call const& call)
@@ -642,9 +723,8 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         // caller still learns of the refusal.
         control.SetFault("GeneralPurpose", "Reboot",
                          Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "reboot refused").Only(1));
-        std::string const refused =
-            ApplicationError<QorZarnAPI::ManagementClient>(ManagerPort, "Management",
-                                                           [](QorZarnAPI::ManagementClient& client) { client.Reboot(); });
+        std::string const refused = ApplicationError<QorZarnAPI::ManagementClient>(
+            ManagerPort, "Management", [](QorZarnAPI::ManagementClient& client) { client.Reboot(); });
         EXPECT_NE(refused.find("reboot refused"), std::string::npos) << refused;
         EXPECT_EQ(backendReboots(), 3u);
         EXPECT_EQ(calls(), (Recorded{"ifdown -a", "ifup -a", "ifdown -a", "ifup -a", "reboot"}));
@@ -743,10 +823,9 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         char const* named;   // the job's line
         bool closingLine;    // the manager's, after the stop
     };
-    for (Case const& end :
-         {Case{"/switch-backend-standin", SIGKILL, "backend ended: killed by signal 9", true},
-          Case{"/Qor.ZarnUboSwitchManager", SIGKILL, "manager ended: killed by signal 9", false},
-          Case{"/Qor.ZarnUboSwitchMonitoring", SIGTERM, "monitoring ended with exit code 0", true}})
+    for (Case const& end : {Case{"/switch-backend-standin", SIGKILL, "backend ended: killed by signal 9", true},
+                            Case{"/Qor.ZarnUboSwitchManager", SIGKILL, "manager ended: killed by signal 9", false},
+                            Case{"/Qor.ZarnUboSwitchMonitoring", SIGTERM, "monitoring ended with exit code 0", true}})
     {
         SCOPED_TRACE(end.named);
         if (!monitored && std::strcmp(end.program, "/Qor.ZarnUboSwitchMonitoring") == 0)
@@ -949,7 +1028,7 @@ TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
     // job's network: the backend, the manager's three ports, snmpd's agent
     // address, and the stand-in's control port that this test asked for.
     std::set<std::string> const expected = {"tcp 127.0.0.1:1976", "tcp 127.0.0.1:1977", "tcp 0.0.0.0:9090",
-                                            "tcp 0.0.0.0:9091", "tcp 0.0.0.0:9092", "udp 127.0.0.1:10161"};
+                                            "tcp 0.0.0.0:9091",   "tcp 0.0.0.0:9092",   "udp 127.0.0.1:10161"};
     std::string const sockets = QorTest::CommandOutput("ss -Hltun");
     std::set<std::string> seen;
     for (std::string const& line : Lines(sockets))
@@ -1021,8 +1100,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     for (int call = 0; call < 20; ++call)
         QorSystemTest::EthernetPorts(ManagerPort);
     EXPECT_TRUE(QorTest::WaitUntil(
-        [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s,
-        100ms))
+        [&] { return SizeOf(run / "manager.out.bak") > Size && SizeOf(run / "manager.out") <= 2 * Size; }, 60s, 100ms))
         << SizeOf(run / "manager.out") << " " << SizeOf(run / "manager.out.bak");
     // What the manager writes to its standard error after the split lands
     // in its own file, not in the one moved aside.
@@ -1039,7 +1117,8 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     for (int call = 0; call < 300; ++call)
         QorSystemTest::Call<QorSwitchApi::GeneralPurposeClient>(
             ManagerPort, "GeneralPurpose",
-            [](QorSwitchApi::GeneralPurposeClient& client) { client.DumpCurrentConfigToLog(QorSwitchApi::Header_t()); });
+            [](QorSwitchApi::GeneralPurposeClient& client)
+            { client.DumpCurrentConfigToLog(QorSwitchApi::Header_t()); });
     EXPECT_TRUE(QorTest::WaitUntil([&] { return SizeOf(run / "backend.out.bak") > Size; }, 30s, 100ms))
         << SizeOf(run / "backend.out");
     EXPECT_NE(ReadWholeFile(run / "backend.out").find("switch-backend-standin: current configuration"),
@@ -1047,7 +1126,8 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
     // snmpd writes no line per request.
     long long const snmpd = SizeOf(run / "snmpd.out");
     for (int request = 0; request < 5; ++request)
-        EXPECT_NE(QorTest::CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"), "");
+        EXPECT_NE(QorTest::CommandOutput("snmpget -v2c -c public -Oqv 127.0.0.1:10161 1.3.6.1.4.1.8642.3.5.1.1.1.0"),
+                  "");
     EXPECT_EQ(SizeOf(run / "snmpd.out"), snmpd) << ReadWholeFile(run / "snmpd.out");
     for (char const* file :
          {"manager.out", "manager.out.bak", "monitoring.out", "snmpd.out", "backend.out", "backend.out.bak"})
@@ -1070,8 +1150,9 @@ TEST(MainJobSandbox, TheBuildWritesIntoItsLogSoTheFirstLinesAreTheJobs)
     std::filesystem::create_directories(run);
     JobSettings settings = Piped();
     settings.build = true;
-    settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log",
-                                              "for n in $(seq 100); do echo \"[ $n%] Building CXX object $n.o\"; done\n");
+    settings.searchPath =
+        RecordingBuildTools(folder / "tools", folder / "build-tools.log",
+                            "for n in $(seq 100); do echo \"[ $n%] Building CXX object $n.o\"; done\n");
     MainJob job(run, settings);
     ASSERT_TRUE(QorTest::WaitUntil([&] { return Lines(job.PipedOutput()).size() >= 5; }, 120s, 100ms))
         << job.Describe();
@@ -1094,8 +1175,8 @@ namespace
 
 // A backend that ignores SIGTERM: a shell that runs the stand-in and waits
 // for it, and ends only on SIGKILL.
-std::string const BackendIgnoringSigterm = "#!/bin/bash\ntrap '' TERM\n" QOR_TEST_BINARY_DIR
-                                           "/StandIns/SwitchBackend/switch-backend-standin \"$@\" &\nwait\n";
+std::string const BackendIgnoringSigterm =
+    "#!/bin/bash\ntrap '' TERM\n" QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin \"$@\" &\nwait\n";
 
 } // namespace
 
@@ -1104,23 +1185,24 @@ TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
     if (std::string const why = SandboxRefusal(); !why.empty())
         GTEST_SKIP() << why;
 
-    // The second signal comes once the manager has stopped, while the job
-    // waits for the backend.
+    // More signals come once the manager has stopped, while the job waits
+    // for the backend; each kind is noted once.
     struct Case
     {
         char const* what;
         int first;
         bool firstToGroup;
-        int second; // 0: none
+        std::vector<int> more; // one after the other, as fast as they go
         char const* reason;
-        char const* noted;
     };
+    std::vector<int> burst;
+    for (int round = 0; round < 50; ++round)
+        burst.insert(burst.end(), {SIGINT, SIGHUP, SIGQUIT, SIGTERM});
     for (Case const& stop :
-         {Case{"SIGTERM only", SIGTERM, false, 0, "Received SIGTERM.", nullptr},
-          Case{"SIGTERM, then Ctrl-C", SIGTERM, false, SIGINT, "Received SIGTERM.",
-               "Received SIGINT during the stop; the stop goes on."},
-          Case{"a closed terminal: SIGHUP to the group, then SIGPIPE", SIGHUP, true, SIGPIPE, "Received SIGHUP.",
-               "Received SIGPIPE during the stop; the stop goes on."}})
+         {Case{"SIGTERM only", SIGTERM, false, {}, "Received SIGTERM."},
+          Case{"SIGTERM, then Ctrl-C", SIGTERM, false, {SIGINT}, "Received SIGTERM."},
+          Case{"a closed terminal: SIGHUP to the group, then SIGPIPE", SIGHUP, true, {SIGPIPE}, "Received SIGHUP."},
+          Case{"SIGTERM, then 200 signals of four kinds", SIGTERM, false, burst, "Received SIGTERM."}})
     {
         SCOPED_TRACE(stop.what);
         TemporaryFolder folder;
@@ -1135,18 +1217,36 @@ TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
         // The manager has stopped; the backend, deaf to SIGTERM, holds the
         // job until its stop time has passed.
         ASSERT_TRUE(job.Running()) << job.Describe();
-        if (stop.second != 0)
-            ::kill(job.Pid(), stop.second);
+        for (int const signal : stop.more)
+            ::kill(job.Pid(), signal);
         auto const status = job.Stop(0, false, 60s);
         ASSERT_TRUE(status.has_value()) << job.Describe();
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + stop.first) << job.Describe();
         std::string const output = job.Output();
-        std::string expected = std::string("\n") + stop.reason +
-                               "\nStopping manager backend...\n--- The End With Exit Code: (0) ---\n";
-        if (stop.noted)
-            expected += std::string(stop.noted) + "\n";
-        expected += "backend did not stop within 10 s; killed\n";
-        EXPECT_NE(output.find(expected), std::string::npos) << output;
+        // In this order, with only the notes of the signals between (and a
+        // note of the manager's stop when it takes more than 5 s).
+        std::size_t at = output.find(std::string("\n") + stop.reason + "\nStopping manager backend...\n");
+        EXPECT_NE(at, std::string::npos) << output;
+        for (char const* line :
+             {"--- The End With Exit Code: (0) ---\n", "waiting for backend to stop, up to 10 s...\n",
+              "backend did not stop within 10 s; killed\n"})
+        {
+            at = at == std::string::npos ? at : output.find(line, at);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << output;
+        }
+        EXPECT_EQ(Count(output, "waiting for backend to stop"), 1u) << output;
+        std::set<int> const kinds(stop.more.begin(), stop.more.end());
+        for (int const signal : {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM})
+        {
+            std::string const name = signal == SIGHUP    ? "HUP"
+                                     : signal == SIGINT  ? "INT"
+                                     : signal == SIGQUIT ? "QUIT"
+                                     : signal == SIGPIPE ? "PIPE"
+                                                         : "TERM";
+            EXPECT_EQ(Count(output, "Received SIG" + name + " during the stop; the stop goes on.\n"),
+                      kinds.count(signal))
+                << output;
+        }
         EXPECT_TRUE(job.Gone()) << job.Left();
     }
 }
@@ -1160,7 +1260,8 @@ TEST(MainJobSandbox, KillingTheScriptEndsEveryProgramBeforeTheLockIsFree)
     MainJob job(run.Path());
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
     // Every program of the job keeps the lock open, but snmpd, which closes
-    // every descriptor it inherits.
+    // every descriptor it inherits (and the keeper of the job's PID
+    // namespace, which holds nothing of the supervisor's).
     std::string const lockFile = std::filesystem::canonical(run / "job.lock");
     std::vector<pid_t> programs;
     for (pid_t const pid : Processes())
@@ -1169,7 +1270,7 @@ TEST(MainJobSandbox, KillingTheScriptEndsEveryProgramBeforeTheLockIsFree)
             continue;
         programs.push_back(pid);
         std::string const command = ReadProc("/proc/" + std::to_string(pid) + "/cmdline");
-        if (command.rfind("/usr/sbin/snmpd", 0) != 0)
+        if (command.rfind("/usr/sbin/snmpd", 0) != 0 && command.find("/main-job-supervisor") == std::string::npos)
         {
             EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/fd/9"), lockFile) << command;
         }
@@ -1228,20 +1329,11 @@ TEST(MainJobSandbox, AStopDuringTheBuildEndsTheBuild)
                              Case{"Ctrl-C: SIGINT to the group", SIGINT, true, "Received SIGINT."}})
     {
         SCOPED_TRACE(stop.what);
-        // A build that runs a compiler until it is stopped; the compiler
-        // takes a moment to end and says when it has.
         TemporaryFolder folder;
         std::string const run = folder / "run";
         std::filesystem::create_directories(run);
         std::string const compiler = folder / "compiler.log";
-        JobSettings settings;
-        settings.build = true;
-        settings.searchPath = RecordingBuildTools(
-            folder / "tools", folder / "build-tools.log",
-            "case \"$*\" in *--build*)\n"
-            "  bash -c 'trap \"sleep 1; echo ended >> " + compiler + "; exit 1\" TERM\n"
-            "    echo running > " + compiler + "\n    while :; do sleep 0.1; done' &\n  wait ;;\nesac\n");
-        MainJob job(run, settings);
+        MainJob job(run, BuildingUntilStopped(folder, compiler));
         ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(compiler) == "running\n"; }, 60s, 50ms))
             << job.Describe();
         auto const status = job.Stop(stop.signal, stop.wholeGroup);
@@ -1297,8 +1389,7 @@ TEST(MainJobSandbox, AStopDuringTheInstallWaitsForItAndNeverSignalsApt)
         settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log");
         WriteScript(folder / "tools/apt-get", "#!/bin/bash\n" + Pause(apt, go));
         MainJob job(run, settings);
-        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms))
-            << job.Describe();
+        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms)) << job.Describe();
         job.Signal(stop.signal, stop.wholeGroup);
         ASSERT_TRUE(Says(job, std::string(stop.reason) + " The install goes on to its end; then the job stops.\n"))
             << job.Describe();
@@ -1339,8 +1430,7 @@ TEST(MainJobSandbox, TheInstallWaitsForAnotherAptsLocks)
         "install-deps.sh: another apt or dpkg holds apt's locks; waiting for it (at most 600 s)...\n";
     ASSERT_TRUE(Says(job, waiting)) << job.Describe();
     // It tries again, and says so only once.
-    ASSERT_TRUE(QorTest::WaitUntil(
-        [&] { return Lines(ReadWholeFile(calls)).size() >= 3; }, 60s, 50ms))
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return Lines(ReadWholeFile(calls)).size() >= 3; }, 60s, 50ms))
         << ReadWholeFile(calls);
     std::filesystem::remove(busy);
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
@@ -1360,15 +1450,9 @@ TEST(MainJobSandbox, APortHeldFromOutsideTheJobIsNamedWithItsHolder)
     // job's PID namespace, before the backend goes on.
     TemporaryFolder folder;
     std::string const taken = folder / "taken";
-    std::string const build = BuildWithBackend(folder, "#!/bin/bash\nuntil [ -e '" + taken +
-                                                           "' ]; do sleep 0.1; done\nexec " QOR_TEST_BINARY_DIR
-                                                           "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n");
+    std::string const build = BuildWithBackend(folder, BackendAfter(taken));
     MainJob job(folder / "run", FromBuild(build));
-    ASSERT_TRUE(QorTest::WaitUntil(
-        [&] { return NamespaceOf(job.Pid(), "net") != 0 && NamespaceOf(job.Pid(), "net") != NamespaceOf(::getpid(), "net"); },
-        60s, 20ms))
-        << job.Describe();
-    ASSERT_TRUE(JoinNetwork(job.Pid()));
+    ASSERT_TRUE(JoinTheJobsNetwork(job)) << job.Describe();
     int const listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -1405,14 +1489,16 @@ TEST(MainJobSandbox, ASignalOnTheWayIntoTheSandboxIsNotLost)
     JobSettings settings;
     settings.searchPath = folder / "bin";
     MainJob job(folder / "run", settings);
-    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms))
-        << job.Describe();
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms)) << job.Describe();
     job.Signal(SIGTERM);
     std::ofstream(go).flush();
     auto const status = job.Stop(0, false, 120s);
     ASSERT_TRUE(status.has_value()) << job.Describe();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << job.Describe();
     EXPECT_NE(job.Output().find("\nReceived SIGTERM.\n"), std::string::npos) << job.Output();
+    // It is read before anything starts.
+    EXPECT_EQ(job.Output().find("Stopping"), std::string::npos) << job.Output();
+    EXPECT_NE(::access((folder / "run/backend.out").c_str(), F_OK), 0);
     EXPECT_EQ(job.Output().find("Serving on"), std::string::npos) << job.Output();
 }
 
@@ -1430,11 +1516,10 @@ TEST(MainJobSandbox, AScriptKilledAsItStartsTheBuildLeavesNothingRunning)
     JobSettings settings;
     settings.build = true;
     settings.searchPath = RecordingBuildTools(folder / "tools", calls);
-    WriteScript(folder / "tools/setpriv", "#!/bin/bash\necho $$ > '" + state + ".pid'\n" + Pause(state, go) +
-                                              "exec /usr/bin/setpriv \"$@\"\n");
+    WriteScript(folder / "tools/setpriv",
+                "#!/bin/bash\necho $$ > '" + state + ".pid'\n" + Pause(state, go) + "exec /usr/bin/setpriv \"$@\"\n");
     MainJob job(run, settings);
-    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms))
-        << job.Describe();
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(state) == "started\n"; }, 60s, 50ms)) << job.Describe();
     int const setpriv =
         static_cast<int>(::syscall(SYS_pidfd_open, std::atoi(ReadWholeFile(state + ".pid").c_str()), 0));
     ASSERT_GE(setpriv, 0);
@@ -1461,8 +1546,9 @@ TEST(MainJobSandbox, OutputWithoutLineBreaksStaysWithinItsBound)
     // A backend that first writes 3 MB without a line break.
     constexpr long long Size = 16384;
     TemporaryFolder folder;
-    std::string const build = BuildWithBackend(folder, "#!/bin/bash\nhead -c 3000000 /dev/zero | tr '\\0' x\necho\nexec " QOR_TEST_BINARY_DIR
-                                                       "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n");
+    std::string const build =
+        BuildWithBackend(folder, "#!/bin/bash\nhead -c 3000000 /dev/zero | tr '\\0' x\necho\nexec " QOR_TEST_BINARY_DIR
+                                 "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n");
     JobSettings settings = FromBuild(build);
     settings.environment = {{"QOR_MAIN_OUTPUT_SIZE", std::to_string(Size)}};
     MainJob job(folder / "run", settings);
@@ -1473,5 +1559,483 @@ TEST(MainJobSandbox, OutputWithoutLineBreaksStaysWithinItsBound)
     // begins a new file.
     for (char const* file : {"backend.out", "backend.out.bak"})
         EXPECT_TRUE(Within(folder / (std::string("run/") + file), Size + 8192));
+    ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+}
+
+namespace
+{
+
+// The job's PID namespace's first process: the supervisor's child that runs
+// its program too (-1: none).
+pid_t KeeperOf(pid_t job)
+{
+    return FindProcess([&](pid_t pid, std::string const& command)
+                       { return ParentOf(pid) == job && command.find("/main-job-supervisor") != std::string::npos; });
+}
+
+// A program that listens on a TCP port of 127.0.0.1, in the network of the
+// thread that makes it, its command line as given (a line break in it too);
+// it ends with the object.
+class PortListener
+{
+public:
+    PortListener(std::string const& folder, int port, std::string const& command)
+    {
+        std::string const bound = folder + "/listener-" + std::to_string(port) + ".log";
+        std::string const script =
+            "$0 = $ARGV[0]; my $s = IO::Socket::INET->new(LocalAddr => \"127.0.0.1:" + std::to_string(port) +
+            "\", Listen => 5, ReuseAddr => 1) or die \"$!\\n\"; print \"bound\\n\";"
+            " close STDOUT; sleep 600;";
+        pid_t const child = ::fork();
+        if (child == 0)
+        {
+            int const out = ::open(bound.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(out, STDERR_FILENO);
+            ::execlp("perl", "perl", "-MIO::Socket::INET", "-e", script.c_str(), command.c_str(),
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        m_pid = child;
+        m_pidfd = child > 0 ? static_cast<int>(::syscall(SYS_pidfd_open, child, 0)) : -1;
+        m_bound = QorTest::WaitUntil([&] { return ReadWholeFile(bound) == "bound\n"; }, 30s, 20ms);
+    }
+    ~PortListener()
+    {
+        if (m_pidfd >= 0)
+        {
+            ::syscall(SYS_pidfd_send_signal, m_pidfd, SIGKILL, nullptr, 0);
+            ::close(m_pidfd);
+        }
+        if (m_pid > 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    bool Bound() const { return m_bound; }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    int m_pidfd = -1;
+    bool m_bound = false;
+};
+
+} // namespace
+
+TEST(MainJobSandbox, AStalledOutputHoldsNoStop)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    struct Case
+    {
+        char const* what;
+        bool terminal; // else a pipe that nobody reads
+        bool building;
+    };
+    for (Case const& stall : {Case{"Ctrl-S on the terminal while serving", true, false},
+                              Case{"a full pipe that nobody reads while serving", false, false},
+                              Case{"Ctrl-S on the terminal during the build's progress line", true, true}})
+    {
+        SCOPED_TRACE(stall.what);
+        TemporaryFolder folder;
+        std::string const run = folder / "run", compiler = folder / "compiler.log";
+        std::filesystem::create_directories(run);
+        JobSettings settings = stall.building ? BuildingUntilStopped(folder, compiler) : JobSettings{};
+        settings.terminal = stall.terminal;
+        settings.pipedOutput = !stall.terminal;
+        MainJob job(run, settings);
+        if (stall.building)
+        {
+            ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(compiler) == "running\n"; }, 60s, 50ms))
+                << job.Describe();
+            // The progress line has been written at least once.
+            ASSERT_TRUE(
+                QorTest::WaitUntil([&] { return job.PipedOutput().find("\n  ") != std::string::npos; }, 30s, 50ms))
+                << job.Describe();
+        }
+        else
+        {
+            ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+        }
+        if (stall.terminal)
+        {
+            job.Type("\x13");
+        }
+        else
+        {
+            // The pipe is filled to the brim, and nobody reads it from now on.
+            int const writer =
+                ::open(("/proc/" + std::to_string(job.Pid()) + "/fd/1").c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            ASSERT_GE(writer, 0) << std::strerror(errno);
+            std::string const filler(4096, '.');
+            while (::write(writer, filler.data(), filler.size()) > 0)
+            {
+            }
+            ::close(writer);
+        }
+        job.Signal(SIGTERM);
+        auto const status = job.Stop(0, false, 60s);
+        ASSERT_TRUE(status.has_value()) << "the job did not stop while its output was stalled";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGTERM) << *status;
+        if (stall.building)
+            EXPECT_EQ(ReadWholeFile(compiler), "running\nended\n");
+        else
+            EXPECT_NE(ReadWholeFile(run + "/manager.out").find("--- The End With Exit Code: (0) ---"),
+                      std::string::npos);
+        EXPECT_TRUE(job.Gone()) << job.Left();
+        // Output flows again: what the job could still write is there.
+        job.Type("\x11");
+        EXPECT_EQ(job.Output().find("main-job-supervisor:"), std::string::npos) << job.Output();
+    }
+}
+
+TEST(MainJobSandbox, TheEndOfAProgramsOutputIsBoundedInBytes)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // A backend that writes 3 MB without a line break and ends before it is
+    // ready.
+    TemporaryFolder folder;
+    std::string const build = BuildWithBackend(folder, "#!/bin/bash\nhead -c 3000000 /dev/zero | tr '\\0' x\nexit 3\n");
+    MainJob job(folder / "run", FromBuild(build));
+    auto const status = job.Stop(0, false, 120s);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << *status;
+    std::string const output = job.Output();
+    EXPECT_NE(output.find("backend ended before it was ready with exit code 3:\n...xxx"), std::string::npos)
+        << output.substr(0, 1000);
+    EXPECT_NE(output.find("(all of it in " + folder / "run/backend.out" + ")"), std::string::npos)
+        << output.substr(0, 1000);
+    // Its lines, cut, within 4 KiB, and the job's own few lines.
+    EXPECT_LT(output.size(), 6000u) << output.substr(0, 1000);
+    EXPECT_TRUE(job.Gone()) << job.Left();
+}
+
+TEST(MainJobSandbox, AKilledKeeperIsToldAndNoProgramIsBlamed)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    for (bool const serving : {true, false})
+    {
+        SCOPED_TRACE(serving ? "while serving" : "while the manager starts");
+        // While starting: this test holds 127.0.0.1:9091 in the job's
+        // network, so that the manager's start lasts.
+        TemporaryFolder folder;
+        std::string const taken = folder / "taken";
+        std::string const build = BuildWithBackend(folder, BackendAfter(serving ? "" : taken));
+        MainJob job(folder / "run", FromBuild(build));
+        std::optional<PortListener> holder;
+        if (serving)
+        {
+            ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+        }
+        else
+        {
+            ASSERT_TRUE(JoinTheJobsNetwork(job)) << job.Describe();
+            holder.emplace(folder.Path(), 9091, "holder");
+            ASSERT_TRUE(holder->Bound());
+            std::ofstream(taken).flush();
+            ASSERT_TRUE(
+                QorTest::WaitUntil([&] { return JobProgram(job.Pid(), "/Qor.ZarnUboSwitchManager") > 0; }, 60s, 20ms))
+                << job.Describe();
+        }
+        pid_t const keeper = KeeperOf(job.Pid());
+        ASSERT_GT(keeper, 0);
+        job.Observe();
+        ASSERT_EQ(::kill(keeper, SIGKILL), 0);
+        auto const status = job.Stop(0, false, 60s);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+        std::string const output = job.Output();
+        EXPECT_NE(output.find("\nThe job's process namespace ended (its first process was killed by signal 9), "
+                              "and every program of the job with it.\n"),
+                  std::string::npos)
+            << output;
+        for (char const* blame : {"backend ended", "manager ended", "snmpd ended", "monitoring ended", "Stopping ",
+                                  "Cannot allocate memory", "main-job-supervisor:"})
+            EXPECT_EQ(output.find(blame), std::string::npos) << blame << "\n" << output;
+        EXPECT_TRUE(job.Gone()) << job.Left();
+    }
+}
+
+TEST(MainJobSandbox, NoProcessOfTheJobButTheSupervisorHoldsItsDescriptors)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    TemporaryFolder run;
+    MainJob job(run.Path());
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    // Every process of the job's PID namespace and the supervisor: each
+    // descriptor, by what it is.
+    ino_t const own = NamespaceOf(::getpid());
+    std::string const self = std::to_string(::getpid());
+    std::map<std::string, std::set<pid_t>> holders; // "signalfd", "pidfd", "the host's /proc"
+    std::size_t processes = 0;
+    for (pid_t const pid : Processes())
+    {
+        ino_t const space = NamespaceOf(pid);
+        if (pid != job.Pid() && (space == 0 || space == own || !DescendsFrom(pid, job.Pid())))
+            continue;
+        ++processes;
+        std::string const folder = "/proc/" + std::to_string(pid) + "/fd";
+        DIR* descriptors = ::opendir(folder.c_str());
+        ASSERT_NE(descriptors, nullptr) << folder;
+        while (dirent const* entry = ::readdir(descriptors))
+        {
+            std::string const name = entry->d_name;
+            if (name == "." || name == "..")
+                continue;
+            std::string const path = folder + "/" + name;
+            std::error_code error;
+            std::string const target = std::filesystem::read_symlink(path, error).string();
+            if (target == "anon_inode:[signalfd]")
+                holders["signalfd"].insert(pid);
+            if (target == "anon_inode:[pidfd]")
+                holders["pidfd"].insert(pid);
+            // A /proc that shows this test's process is the host's: the job's
+            // own cannot.
+            struct stat status
+            {
+            };
+            if (::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode) &&
+                ::access((path + "/" + self + "/stat").c_str(), F_OK) == 0)
+                holders["the host's /proc"].insert(pid);
+        }
+        ::closedir(descriptors);
+    }
+    // The supervisor, its keeper and the programs.
+    EXPECT_GE(processes, Monitored() ? 6u : 4u);
+    for (char const* kind : {"signalfd", "pidfd", "the host's /proc"})
+        EXPECT_EQ(holders[kind], std::set<pid_t>{job.Pid()}) << kind;
+    ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+}
+
+TEST(MainJobSandbox, SeveralSignalsAtOnceEndTheJobWithTheLowestNumbersCode)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // The supervisor is stopped while the signals come, so that all four are
+    // pending when it reads them.
+    TemporaryFolder run;
+    MainJob job(run.Path());
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    ASSERT_EQ(::kill(job.Pid(), SIGSTOP), 0);
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&]
+        {
+            std::string const stat = ReadProc("/proc/" + std::to_string(job.Pid()) + "/stat");
+            return stat.size() > stat.rfind(')') + 2 && stat[stat.rfind(')') + 2] == 'T';
+        },
+        30s, 10ms));
+    for (int const signal : {SIGTERM, SIGQUIT, SIGINT, SIGHUP})
+        ASSERT_EQ(::kill(job.Pid(), signal), 0);
+    ASSERT_EQ(::kill(job.Pid(), SIGCONT), 0);
+    auto const status = job.Stop(0, false, 60s);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGHUP) << job.Describe();
+    std::string const output = job.Output();
+    EXPECT_NE(output.find("\nReceived SIGHUP.\nStopping "), std::string::npos) << output;
+    for (char const* kind : {"INT", "QUIT", "TERM"})
+        EXPECT_EQ(Count(output, std::string("Received SIG") + kind + " during the stop; the stop goes on."), 1u)
+            << output;
+    EXPECT_TRUE(job.Gone()) << job.Left();
+}
+
+TEST(MainJobSandbox, SettingsOutOfTheirRangeAreRefusedBeforeAnythingRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the main job needs root";
+
+    struct Case
+    {
+        char const* name;
+        char const* value;
+        char const* range;
+    };
+    for (Case const& setting :
+         {Case{"QOR_MAIN_STOP_TIME", "4294967297", "1 to 3600"}, Case{"QOR_MAIN_STOP_TIME", "0", "1 to 3600"},
+          Case{"QOR_MAIN_STOP_TIME", "3601", "1 to 3600"}, Case{"QOR_MAIN_STOP_TIME", "10s", "1 to 3600"},
+          Case{"QOR_MAIN_STOP_TIME", "-5", "1 to 3600"}, Case{"QOR_MAIN_OUTPUT_SIZE", "100", "4096 to 1073741824"},
+          Case{"QOR_MAIN_OUTPUT_SIZE", "99999999999", "4096 to 1073741824"},
+          Case{"QOR_MAIN_SPLIT_PERIOD", "0", "1 to 3600"}, Case{"QOR_MAIN_BACKEND_CONTROL_PORT", "70000", "1 to 65535"},
+          Case{"QOR_MAIN_BACKEND_CONTROL_PORT", "0", "1 to 65535"}, Case{"QOR_MAIN_SKIP_BUILD", "yes", "0 to 1"},
+          Case{"QOR_MAIN_OWN_NETWORK", "2", "0 to 1"}})
+    {
+        SCOPED_TRACE(std::string(setting.name) + "=" + setting.value);
+        TemporaryFolder folder;
+        std::string const calls = folder / "build-tools.log";
+        JobSettings settings;
+        settings.build = true;
+        settings.searchPath = RecordingBuildTools(folder / "tools", calls);
+        settings.environment = {{setting.name, setting.value}};
+        settings.outputFile = folder / "job.log";
+        MainJob job(folder / "run", settings);
+        auto const status = job.Stop(0);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+        EXPECT_EQ(job.Output(), std::string("run-main.sh: ") + setting.name + " is \"" + setting.value +
+                                    "\"; it must be a whole number from " + setting.range + ".\n");
+        // Nothing ran: no install, no build, no run folder.
+        EXPECT_EQ(ReadWholeFile(calls), "");
+        EXPECT_NE(::access((folder / "run").c_str(), F_OK), 0);
+    }
+    // The supervisor refuses the same, with the same line.
+    TemporaryFolder folder;
+    std::string const command = "QOR_MAIN_STOP_TIME=4294967297 " QOR_TEST_BINARY_DIR
+                                "/StandIns/MainJob/main-job-supervisor " +
+                                folder.Path() + " " + folder.Path() + " 2>&1; echo \"exit $?\"";
+    EXPECT_EQ(QorTest::CommandOutput(command),
+              "main-job-supervisor: QOR_MAIN_STOP_TIME is \"4294967297\"; it must be a whole number from 1 to "
+              "3600.\nexit 1\n");
+}
+
+TEST(MainJobSandbox, ARefusalNamesTheLocksHolderNeverItself)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // What a job killed a moment ago leaves: its pid, gone, in the lock's
+    // file, and a program still holding the lock (on a descriptor of its
+    // own choosing).
+    TemporaryFolder folder;
+    std::string const run = folder / "run";
+    std::filesystem::create_directories(run);
+    std::string const lock = run + "/job.lock";
+    pid_t const gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_GT(gone, 0);
+    ::waitpid(gone, nullptr, 0);
+    std::ofstream(lock) << gone << "\n";
+    std::string const held = folder / "held";
+    pid_t const holder = ::fork();
+    if (holder == 0)
+    {
+        int const fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+            ::_exit(1);
+        std::ofstream(held).flush();
+        ::pause();
+        ::_exit(0);
+    }
+    ASSERT_GT(holder, 0);
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ::access(held.c_str(), F_OK) == 0; }, 30s, 10ms));
+
+    MainJob refused(run);
+    auto const status = refused.Stop(0);
+    ::kill(holder, SIGKILL);
+    ::waitpid(holder, nullptr, 0);
+    ASSERT_TRUE(status.has_value()) << refused.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << refused.Describe();
+    std::string const output = refused.Output();
+    EXPECT_NE(
+        output.find("run-main.sh: a main job is already running in " + run + " (pid " + std::to_string(holder) + ", "),
+        std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("(pid " + std::to_string(refused.Pid())), std::string::npos) << output;
+}
+
+TEST(MainJobSandbox, AHeldPortIsNamedWithItsHolderOnOneLine)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // A holder whose command line holds a line break takes the port in the
+    // job's network before the backend goes on.
+    struct Case
+    {
+        int port;
+        char const* line; // the job's, up to the holder
+    };
+    for (Case const& held : {Case{1976, "backend ended before it was ready with exit code 1: port 1976"},
+                             Case{9090, "manager was not ready after 30 s: port 9090"}})
+    {
+        SCOPED_TRACE(held.port);
+        TemporaryFolder folder;
+        std::string const taken = folder / "taken";
+        std::string const build = BuildWithBackend(folder, BackendAfter(taken));
+        MainJob job(folder / "run", FromBuild(build));
+        ASSERT_TRUE(JoinTheJobsNetwork(job)) << job.Describe();
+        PortListener holder(folder.Path(), held.port, "port holder\nsecond line");
+        ASSERT_TRUE(holder.Bound());
+        std::ofstream(taken).flush();
+        auto const status = job.Stop(0, false, 120s);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+        EXPECT_NE(job.Output().find(std::string(held.line) + " is held by another program: pid " +
+                                    std::to_string(holder.Pid()) + " (port holder\\nsecond line)\n"),
+                  std::string::npos)
+            << job.Output();
+        EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms));
+    }
+}
+
+TEST(MainJobSandbox, ACtrlCDuringTheInstallIsToldAndItsOutputKept)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // An apt-get that says what it does, then works until Ctrl-C ends it, as
+    // it ends apt.
+    TemporaryFolder folder;
+    std::string const run = folder / "run", temporary = folder / "tmp";
+    std::filesystem::create_directories(run);
+    std::filesystem::create_directories(temporary);
+    JobSettings settings;
+    settings.build = true;
+    settings.environment = {{"CI", "true"}, {"TMPDIR", temporary}};
+    settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log");
+    WriteScript(folder / "tools/apt-get",
+                "#!/bin/bash\necho 'Reading package lists...'\nwhile :; do sleep 0.1; done\n");
+    MainJob job(run, settings);
+    // What apt writes reaches the build's log as it writes it.
+    auto const log = [&] { return ReadWholeFile(run + "/build.log"); };
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return log() == "Reading package lists...\n"; }, 60s, 50ms))
+        << job.Describe() << "\nbuild.log: " << log();
+    auto const status = job.Stop(SIGINT, true);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 128 + SIGINT) << job.Describe();
+    std::string const output = job.Output();
+    EXPECT_NE(output.find("Received SIGINT."), std::string::npos) << output;
+    EXPECT_NE(output.find("The install was interrupted (exit code 130; its output so far: " + run +
+                          "/build.log); the job stops.\n"),
+              std::string::npos)
+        << output;
+    EXPECT_EQ(output.find("the install failed"), std::string::npos) << output;
+    EXPECT_EQ(log().rfind("Reading package lists...\n", 0), 0u) << log();
+    EXPECT_TRUE(std::filesystem::is_empty(temporary));
+    EXPECT_EQ(ReadWholeFile(folder / "build-tools.log").find("cmake"), std::string::npos);
+}
+
+TEST(MainJobSandbox, NoCollectionIsToldAsTheWalkShowsIt)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+    if (!Monitored())
+        GTEST_SKIP() << "the job runs the monitoring daemon only with snmpd, snmpwalk and the daemon built";
+
+    // A monitoring daemon that polls a port where nothing answers: it serves
+    // the MIB, and never collects.
+    TemporaryFolder folder;
+    std::string const build = BuildWithBackend(folder, BackendAfter());
+    WriteScript(build + "/" + MonitoringProgram, std::string("#!/bin/bash\nexec " QOR_TEST_BINARY_DIR "/") +
+                                                     MonitoringProgram +
+                                                     " \"${@/remote_port_number:9092/remote_port_number:9}\"\n");
+    MainJob job(folder / "run", FromBuild(build));
+    ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
+    std::string const output = job.Output();
+    std::string const told = "Monitoring daemon: no collection within 30 s (see " + folder / "run/monitoring.out" +
+                             "); the walk below shows the MIB's initial values.\n";
+    ASSERT_NE(output.find(told), std::string::npos) << output;
+    // The walk shows the Ethernet count at its initial value.
+    EXPECT_NE(output.find("the start of a walk of 1.3.6.1.4.1.8642.3.5.1:\n"
+                          "  .1.3.6.1.4.1.8642.3.5.1.1.1.0 = Counter32: 0\n",
+                          output.find(told)),
+              std::string::npos)
+        << output;
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
 }

@@ -1,10 +1,12 @@
 // Asks a running manager (or backend) for its current configuration and its
 // Ethernet ports, and prints both answers, one line per structure, with
-// byte fields as numbers.
+// byte fields as numbers, each followed by a short line of its own ("Config:",
+// "Ethernet:") that fits in 100 columns.
 //
 //   manager-probe [--host 127.0.0.1] [--port 9090]
 //   manager-probe --help
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -76,6 +78,50 @@ std::string Text(Struct const& value)
     return line;
 }
 
+// A short line: cut to fit in 100 columns.
+std::string Short(std::string line)
+{
+    constexpr std::size_t Columns = 100;
+    if (line.size() > Columns)
+        line = line.substr(0, Columns - 3) + "...";
+    return line;
+}
+
+std::string Summary(QorSwitchApi::ConfigFile_t const& current)
+{
+    std::string line = "Config: \"" + current.Name + "\"";
+    if (current.__isset.Comment)
+        line += " (" + current.Comment + ")";
+    if (current.__isset.Type)
+        line += ", type " + QorSwitchApi::to_string(current.Type);
+    if (current.__isset.State)
+        line += ", state " + QorSwitchApi::to_string(current.State);
+    return Short(line);
+}
+
+// The ports' count, first and last names, and how many are in each state.
+std::string Summary(std::vector<QorSwitchApi::EthInfo_t> const& ports)
+{
+    std::string line = "Ethernet: " + std::to_string(ports.size()) + " ports";
+    if (ports.empty())
+        return line;
+    line += ", " + ports.front().EthName + " to " + ports.back().EthName + ";";
+    std::vector<std::pair<QorSwitchApi::EthState_t::type, int>> states;
+    for (auto const& port : ports)
+    {
+        auto found =
+            std::find_if(states.begin(), states.end(), [&](auto const& state) { return state.first == port.State; });
+        if (found == states.end())
+            states.emplace_back(port.State, 1);
+        else
+            ++found->second;
+    }
+    for (std::size_t index = 0; index < states.size(); ++index)
+        line += (index ? ", " : " ") + std::to_string(states[index].second) + " " +
+                QorSwitchApi::to_string(states[index].first);
+    return Short(line);
+}
+
 constexpr char const* UsageText = "usage: manager-probe [--host ADDRESS] [--port N]";
 
 int Usage()
@@ -127,7 +173,8 @@ int main(int argc, char** argv)
                                         {
                                             QorSwitchApi::ConfigFile_t current;
                                             client.GetCurrentConfig(current, header);
-                                            std::cout << "Config.GetCurrentConfig -> " << Text(current) << std::endl;
+                                            std::cout << "Config.GetCurrentConfig -> " << Text(current) << "\n"
+                                                      << Summary(current) << std::endl;
                                         });
         Ask<QorSwitchApi::EthernetClient>(host, port, "Ethernet",
                                           [&](QorSwitchApi::EthernetClient& client)
@@ -138,6 +185,7 @@ int main(int argc, char** argv)
                                                         << std::endl;
                                               for (auto const& info : ports)
                                                   std::cout << "  " << Text(info) << std::endl;
+                                              std::cout << Summary(ports) << std::endl;
                                           });
     }
     catch (apache::thrift::TException const& error)

@@ -1,6 +1,7 @@
-// The main job's decisions, case by case: a signal in each phase, a program
-// that ends in each phase or never gets ready, one deaf to SIGTERM, a second
-// signal during the stop.
+// The main job's decisions, case by case, against a clock of the test's: a
+// signal in each phase, a program that ends in each phase or never gets ready,
+// one deaf to SIGTERM, signals during the stop, the end of the job's process
+// namespace.
 
 #include <csignal>
 #include <sstream>
@@ -13,6 +14,8 @@
 
 using Qor::StandIns::MainJob::Action;
 using Qor::StandIns::MainJob::Actions;
+using Qor::StandIns::MainJob::Bounds;
+using Qor::StandIns::MainJob::Check;
 using Qor::StandIns::MainJob::Supervision;
 
 namespace
@@ -27,24 +30,61 @@ struct Event
 {
     enum Kind
     {
-        Ready,
-        NotReady,
+        Look,
         Ended,
         Signal,
-        StopTime,
+        After,
+        NamespaceEnd,
         Failed
     } kind;
     std::size_t program = 0;
-    int value = 0;         // the wait status or the signal
+    int value = 0;         // the wait status, the signal or the seconds that pass
     std::string text = {}; // the reason
+    Check check = {};
 };
 
-Event ReadyOf(std::size_t program) { return {Event::Ready, program}; }
-Event NotReadyOf(std::size_t program, std::string reason) { return {Event::NotReady, program, 0, std::move(reason)}; }
-Event EndOf(std::size_t program, int status) { return {Event::Ended, program, status}; }
-Event SignalOf(int signal) { return {Event::Signal, 0, signal}; }
-Event StopTimeOf(std::size_t program) { return {Event::StopTime, program}; }
-Event Failure(std::string reason) { return {Event::Failed, 0, 0, std::move(reason)}; }
+Check Ready()
+{
+    return {true, false, false, {}};
+}
+Check NotYet(std::string reason = {}, bool trying = false)
+{
+    return {false, trying, false, std::move(reason)};
+}
+Check Advanced()
+{
+    return {false, false, true, {}};
+}
+
+Event LookAt(std::size_t program, Check check)
+{
+    return {Event::Look, program, 0, {}, std::move(check)};
+}
+Event ReadyOf(std::size_t program)
+{
+    return LookAt(program, Ready());
+}
+Event EndOf(std::size_t program, int status, std::string reason = {})
+{
+    return {Event::Ended, program, status, std::move(reason)};
+}
+Event SignalOf(int signal)
+{
+    return {Event::Signal, 0, signal};
+}
+// Seconds pass; then the supervision hears of the time.
+Event After(int seconds)
+{
+    return {Event::After, 0, seconds};
+}
+Event NamespaceEndOf(int status)
+{
+    return {Event::NamespaceEnd, 0, status};
+}
+Event Failure(std::string reason)
+{
+    return {Event::Failed, 0, 0, std::move(reason)};
+}
 
 std::vector<std::string> const Names = {"backend", "manager", "snmpd", "monitoring"};
 
@@ -57,14 +97,30 @@ std::vector<std::string> Transcript(Actions const& actions)
         std::string const& name = Names[action.program];
         switch (action.kind)
         {
-        case Action::Kind::Start: lines.push_back("start " + name); break;
-        case Action::Kind::Say: lines.push_back("say " + action.text); break;
-        case Action::Kind::ShowOutput: lines.push_back("show " + name); break;
-        case Action::Kind::Serve: lines.push_back("serve"); break;
-        case Action::Kind::Terminate: lines.push_back("term " + name); break;
-        case Action::Kind::Kill: lines.push_back("kill " + name); break;
-        case Action::Kind::Stopped: lines.push_back("stopped " + name); break;
-        case Action::Kind::Exit: lines.push_back("exit " + std::to_string(action.code)); break;
+        case Action::Kind::Start:
+            lines.push_back("start " + name);
+            break;
+        case Action::Kind::Say:
+            lines.push_back("say " + action.text);
+            break;
+        case Action::Kind::ShowOutput:
+            lines.push_back("show " + name);
+            break;
+        case Action::Kind::Serve:
+            lines.push_back("serve");
+            break;
+        case Action::Kind::Terminate:
+            lines.push_back("term " + name);
+            break;
+        case Action::Kind::Kill:
+            lines.push_back("kill " + name);
+            break;
+        case Action::Kind::Stopped:
+            lines.push_back("stopped " + name);
+            break;
+        case Action::Kind::Exit:
+            lines.push_back("exit " + std::to_string(action.code));
+            break;
         }
     }
     return lines;
@@ -76,6 +132,7 @@ struct Case
     std::size_t programs; // the first ones of Names
     std::vector<Event> events;
     std::vector<std::string> expected; // after Begin's "start backend"
+    int signalBefore = 0;              // a signal read before Begin
 };
 
 std::vector<Event> const AllReady = {ReadyOf(0), ReadyOf(1)};
@@ -132,36 +189,87 @@ std::vector<Case> const Cases = {
      Then(AllReady, {SignalOf(SIGTERM), EndOf(0, Killed9), EndOf(1, Exited0)}),
      {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
       "stopped manager", "exit 143"}},
-    {"a program deaf to SIGTERM gets SIGKILL once the stop time has passed",
+    {"a program deaf to SIGTERM: after 5 s the wait is named, after the stop time it gets SIGKILL",
      2,
-     Then(AllReady, {SignalOf(SIGTERM), EndOf(1, Exited0), StopTimeOf(0), EndOf(0, Killed9)}),
+     Then(AllReady, {SignalOf(SIGTERM), EndOf(1, Exited0), After(4), After(1), After(3), After(67), EndOf(0, Killed9)}),
      {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
-      "stopped manager", "term backend", "kill backend", "say backend did not stop within 75 s; killed",
-      "stopped backend", "exit 143"}},
-    {"a second signal during the stop is noted and changes nothing",
+      "stopped manager", "term backend", "say waiting for backend to stop, up to 75 s...", "kill backend",
+      "say backend did not stop within 75 s; killed", "stopped backend", "exit 143"}},
+    {"each program of the stop gets its own bound and its own line",
      2,
-     Then(AllReady, {SignalOf(SIGTERM), SignalOf(SIGINT), StopTimeOf(0), EndOf(1, Exited0), SignalOf(SIGPIPE),
-                     StopTimeOf(0), EndOf(0, Killed9), SignalOf(SIGTERM)}),
+     Then(AllReady, {SignalOf(SIGINT), After(6), EndOf(1, Exited0), After(6), EndOf(0, Exited0)}),
+     {"start manager", "serve", "say ", "say Received SIGINT.", "say Stopping manager backend...", "term manager",
+      "say waiting for manager to stop, up to 75 s...", "stopped manager", "term backend",
+      "say waiting for backend to stop, up to 75 s...", "stopped backend", "exit 130"}},
+    {"a program that SIGKILL does not end is given up, and the stop goes on",
+     2,
+     Then(AllReady, {SignalOf(SIGTERM), After(75), After(4), After(1), EndOf(0, Exited0)}),
      {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
-      "say Received SIGINT during the stop; the stop goes on.", "stopped manager", "term backend",
+      "kill manager", "say manager did not stop within 75 s; killed",
+      "say manager had not ended 5 s after its SIGKILL; the stop goes on without it", "term backend", "stopped backend",
+      "exit 143"}},
+    {"signals during the stop: each kind is noted once, none changes anything",
+     2,
+     Then(AllReady,
+          {SignalOf(SIGTERM), SignalOf(SIGINT), SignalOf(SIGINT), SignalOf(SIGTERM), EndOf(1, Exited0),
+           SignalOf(SIGPIPE), SignalOf(SIGINT), SignalOf(SIGTERM), After(75), EndOf(0, Killed9), SignalOf(SIGHUP)}),
+     {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
+      "say Received SIGINT during the stop; the stop goes on.",
+      "say Received SIGTERM during the stop; the stop goes on.", "stopped manager", "term backend",
       "say Received SIGPIPE during the stop; the stop goes on.", "kill backend",
       "say backend did not stop within 75 s; killed", "stopped backend", "exit 143"}},
+    {"a signal that came before the start: nothing starts",
+     2,
+     {ReadyOf(0), EndOf(0, Exited0)},
+     {"say ", "say Received SIGTERM.", "exit 143"},
+     SIGTERM},
     {"not ready, with the reason",
      2,
-     {ReadyOf(0), NotReadyOf(1, "port 9091 is held by another program: pid 7 (holder)"), EndOf(1, Exited0),
-      EndOf(0, Exited0)},
+     {ReadyOf(0), After(30), LookAt(1, NotYet("port 9091 is held by another program: pid 7 (holder)")),
+      EndOf(1, Exited0), EndOf(0, Exited0)},
      {"start manager", "say manager was not ready after 30 s: port 9091 is held by another program: pid 7 (holder)",
-      "say ", "say Stopping manager backend...", "term manager", "stopped manager", "term backend",
-      "stopped backend", "exit 1"}},
+      "say ", "say Stopping manager backend...", "term manager", "stopped manager", "term backend", "stopped backend",
+      "exit 1"}},
     {"not ready, the output telling why",
      2,
-     {NotReadyOf(0, ""), EndOf(0, Exited0)},
+     {After(29), LookAt(0, NotYet()), After(1), LookAt(0, NotYet()), EndOf(0, Exited0)},
      {"say backend was not ready after 30 s:", "show backend", "say ", "say Stopping backend...", "term backend",
       "stopped backend", "exit 1"}},
+    {"a try under way at the bound counts when it ends in once more the bound",
+     2,
+     {After(30), LookAt(0, NotYet("busy", true)), After(29), LookAt(0, NotYet("busy", true)), ReadyOf(0), After(59),
+      LookAt(1, NotYet("still busy", true)), After(1), LookAt(1, NotYet("still busy", true)), EndOf(1, Exited0),
+      EndOf(0, Exited0)},
+     {"start manager", "say manager was not ready after 30 s: still busy", "say ", "say Stopping manager backend...",
+      "term manager", "stopped manager", "term backend", "stopped backend", "exit 1"}},
+    {"each step of a check gets the bound anew",
+     2,
+     {After(25), LookAt(0, Advanced()), After(25), LookAt(0, NotYet()), ReadyOf(0), ReadyOf(1)},
+     {"start manager", "serve"}},
+    {"ended before it was ready, the job telling why",
+     2,
+     {EndOf(0, Exited1, "port 1976 is held by another program: pid 7 (holder)")},
+     {"say backend ended before it was ready with exit code 1: port 1976 is held by another program: pid 7 (holder)",
+      "say ", "exit 1"}},
+    {"the job's process namespace ends while serving: no program is blamed",
+     2,
+     Then(AllReady, {NamespaceEndOf(Killed9), EndOf(0, Killed9), EndOf(1, Killed9), SignalOf(SIGTERM)}),
+     {"start manager", "serve", "say ",
+      "say The job's process namespace ended (its first process was killed by signal 9), and every program of the "
+      "job with it.",
+      "exit 1"}},
+    {"the job's process namespace ends during the stop",
+     2,
+     Then(AllReady, {SignalOf(SIGTERM), NamespaceEndOf(Exited1)}),
+     {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
+      "say ",
+      "say The job's process namespace ended (its first process ended with exit code 1), and every program of the "
+      "job with it.",
+      "exit 1"}},
     {"news of a program that is not the one it concerns changes nothing",
      2,
-     {ReadyOf(1), NotReadyOf(1, "late"), StopTimeOf(0), EndOf(1, Exited0), ReadyOf(0), SignalOf(SIGQUIT),
-      ReadyOf(1), EndOf(1, Exited0), EndOf(0, Exited0)},
+     {ReadyOf(1), After(30), LookAt(1, NotYet("late")), EndOf(1, Exited0), ReadyOf(0), SignalOf(SIGQUIT), ReadyOf(1),
+      EndOf(1, Exited0), EndOf(0, Exited0)},
      {"start manager", "say ", "say Received SIGQUIT.", "say Stopping manager backend...", "term manager",
       "stopped manager", "term backend", "stopped backend", "exit 131"}},
     {"the supervisor cannot go on",
@@ -180,25 +288,71 @@ TEST(MainJobSupervision, DecidesEachCase)
     for (Case const& test : Cases)
     {
         SCOPED_TRACE(test.what);
-        Supervision supervision(std::vector<std::string>(Names.begin(), Names.begin() + test.programs), 30, 75);
-        ASSERT_EQ(Transcript(supervision.Begin()), std::vector<std::string>{"start backend"});
+        Supervision::Time now{};
+        Supervision supervision(std::vector<std::string>(Names.begin(), Names.begin() + test.programs), Bounds{},
+                                [&now] { return now; });
         std::vector<std::string> seen;
+        // A signal pending at the start is read before anything starts.
+        if (test.signalBefore != 0)
+            seen = Transcript(supervision.Received(test.signalBefore));
+        auto const begun = Transcript(supervision.Begin());
+        EXPECT_EQ(begun,
+                  test.signalBefore == 0 ? std::vector<std::string>{"start backend"} : std::vector<std::string>{});
         for (Event const& event : test.events)
         {
             Actions actions;
             switch (event.kind)
             {
-            case Event::Ready: actions = supervision.Ready(event.program); break;
-            case Event::NotReady: actions = supervision.NotReady(event.program, event.text); break;
-            case Event::Ended: actions = supervision.Ended(event.program, event.value); break;
-            case Event::Signal: actions = supervision.Received(event.value); break;
-            case Event::StopTime: actions = supervision.StopTimePassed(event.program); break;
-            case Event::Failed: actions = supervision.Failed(event.text); break;
+            case Event::Look:
+                actions = supervision.Checked(event.program, event.check);
+                break;
+            case Event::Ended:
+                actions = supervision.Ended(event.program, event.value, event.text);
+                break;
+            case Event::Signal:
+                actions = supervision.Received(event.value);
+                break;
+            case Event::After:
+                now += std::chrono::seconds(event.value);
+                actions = supervision.TimePassed();
+                break;
+            case Event::NamespaceEnd:
+                actions = supervision.NamespaceEnded(event.value);
+                break;
+            case Event::Failed:
+                actions = supervision.Failed(event.text);
+                break;
             }
             for (auto const& line : Transcript(actions))
                 seen.push_back(line);
         }
         EXPECT_EQ(seen, test.expected);
-        EXPECT_TRUE(supervision.Done());
+        EXPECT_EQ(supervision.Done(), test.expected.back().rfind("exit ", 0) == 0);
     }
+}
+
+// The loop sleeps until the next bound: the check's while starting, each of
+// the stop's in turn, none while serving.
+TEST(MainJobSupervision, NamesTheNextBound)
+{
+    using std::chrono::seconds;
+    Supervision::Time now{};
+    Supervision supervision({"backend", "manager"}, Bounds{}, [&now] { return now; });
+    supervision.Begin();
+    EXPECT_EQ(supervision.Deadline(), now + seconds(30));
+    now += seconds(31);
+    EXPECT_EQ(supervision.Deadline(), Supervision::Time{} + seconds(60));
+    supervision.Checked(0, Ready());
+    EXPECT_EQ(supervision.Deadline(), now + seconds(30));
+    supervision.Checked(1, Ready());
+    EXPECT_EQ(supervision.Deadline(), std::nullopt);
+    Supervision::Time const stopped = now;
+    supervision.Received(SIGTERM);
+    EXPECT_EQ(supervision.Deadline(), stopped + seconds(5));
+    now += seconds(5);
+    supervision.TimePassed();
+    EXPECT_EQ(supervision.Deadline(), stopped + seconds(75));
+    now += seconds(70);
+    supervision.TimePassed();
+    EXPECT_EQ(supervision.Deadline(), stopped + seconds(80));
 }

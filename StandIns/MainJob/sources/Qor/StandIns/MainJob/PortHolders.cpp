@@ -1,5 +1,7 @@
 #include "Qor/StandIns/MainJob/PortHolders.h"
 
+#include "Qor/StandIns/MainJob/FileText.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -98,7 +100,8 @@ std::string PortHolders(int proc, int port, pid_t owner)
             command.pop_back();
         for (char& c : command)
             c = c == '\0' ? ' ' : c;
-        holders += (holders.empty() ? "" : ", ") + std::string("pid ") + process->d_name + " (" + command + ")";
+        holders +=
+            (holders.empty() ? "" : ", ") + std::string("pid ") + process->d_name + " (" + Escaped(command) + ")";
     }
     ::closedir(processes);
     return holders;

@@ -1,6 +1,8 @@
 #include "Qor/StandIns/MainJob/Process.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -47,6 +49,19 @@ std::vector<std::string> Environment(std::vector<std::string> const& overrides)
 
 } // namespace
 
+bool WaitFor(pollfd& wait, std::chrono::milliseconds bound)
+{
+    auto const until = std::chrono::steady_clock::now() + bound;
+    for (;;)
+    {
+        auto const left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        int const ready = ::poll(&wait, 1, static_cast<int>(std::max<long long>(0, left.count())));
+        if (ready >= 0 || errno != EINTR)
+            return ready > 0;
+    }
+}
+
 std::runtime_error SystemError(std::string const& what)
 {
     return std::runtime_error(what + ": " + std::strerror(errno));
@@ -82,11 +97,12 @@ Process::Process(Launch const& launch)
         throw SystemError("fork");
     }
     m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+    // The report pipe closes at the exec, or brings why it failed.
     int error = 0;
-    ssize_t got;
-    while ((got = ::read(report[0], &error, sizeof error)) < 0 && errno == EINTR)
-    {
-    }
+    ssize_t got = -1;
+    pollfd reported{report[0], POLLIN, 0};
+    if (WaitFor(reported, StartBound))
+        got = ::read(report[0], &error, sizeof error);
     ::close(report[0]);
     if (got == sizeof error && launch.standardError >= 0)
     {
@@ -187,10 +203,9 @@ void Process::End()
         return;
     Signal(SIGKILL);
     KillGroup();
+    // A process stuck in the kernel may not end even so: it is left then.
     pollfd ended{m_pidfd, POLLIN, 0};
-    while (::poll(&ended, 1, -1) < 0 && errno == EINTR)
-    {
-    }
+    WaitFor(ended, EndBound);
     Reap();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <poll.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,11 +17,13 @@ namespace MainJob
 
 // A failed system call, with errno's text.
 std::runtime_error SystemError(std::string const& what);
+// Polls the one descriptor for at most the bound; true once it is ready.
+bool WaitFor(pollfd& wait, std::chrono::milliseconds bound);
 
 // How a program of the job is started.
 struct Launch
 {
-    std::vector<std::string> arguments; // the first is the program's path
+    std::vector<std::string> arguments;   // the first is the program's path
     std::vector<std::string> environment; // NAME=VALUE over the supervisor's own
     int standardInput = -1;
     int standardOutput = -1;
@@ -34,6 +38,10 @@ struct Launch
 class Process
 {
 public:
+    // How long a start may take to reach its exec, and an end to follow its SIGKILL.
+    static constexpr std::chrono::seconds StartBound{10};
+    static constexpr std::chrono::seconds EndBound{5};
+
     Process() = default;
     // Starts the program; a program that cannot be run ends at once with
     // exit code 127, and why is written to its standard error.
@@ -56,7 +64,7 @@ public:
     void Signal(int signal) const;
     // SIGKILL to the program's whole process group (it leads one).
     void KillGroup() const;
-    // Kills and collects a program that still runs.
+    // Kills and collects a program that still runs (waiting at most EndBound).
     void End();
 
 private:

@@ -1,0 +1,155 @@
+#include "Qor/StandIns/MainJob/Keeper.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "Qor/StandIns/MainJob/OutputQueue.h"
+
+namespace Qor
+{
+namespace StandIns
+{
+namespace MainJob
+{
+
+namespace
+{
+
+constexpr int StartSeconds = 10;
+// The keeper's own descriptors, once it has closed the rest.
+constexpr int LinkDescriptor = 3;
+constexpr int MessageDescriptor = 4;
+
+bool HungUp(int link)
+{
+    pollfd end{link, POLLIN, 0};
+    return ::poll(&end, 1, 0) > 0 && (end.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+[[noreturn]] void Keep(int link, pid_t supervisor)
+{
+    ::prctl(PR_SET_PDEATHSIG, SIGUSR1);
+    if (HungUp(link))
+        ::_exit(1);
+    // Its one line goes to a copy of standard error that never waits.
+    int message = NonBlockingCopy(STDERR_FILENO);
+    int const nothing = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+    if (nothing < 0 || ::dup2(nothing, STDIN_FILENO) < 0 || ::dup2(nothing, STDOUT_FILENO) < 0 ||
+        ::dup2(nothing, STDERR_FILENO) < 0)
+        ::_exit(1);
+    // Above every descriptor it keeps, then down to its own numbers.
+    link = ::fcntl(link, F_DUPFD, 64);
+    message = message >= 0 ? ::fcntl(message, F_DUPFD, 64) : -1;
+    if (link < 0 || ::dup2(link, LinkDescriptor) < 0 || (message >= 0 && ::dup2(message, MessageDescriptor) < 0))
+        ::_exit(1);
+    ::close_range(message >= 0 ? MessageDescriptor + 1 : LinkDescriptor + 1, ~0U, 0);
+
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGCHLD);
+    sigaddset(&set, SIGUSR1);
+    ::sigprocmask(SIG_BLOCK, &set, nullptr);
+    int result = ::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) == 0 ? 0 : errno;
+    if (::send(LinkDescriptor, &result, sizeof result, MSG_NOSIGNAL) != sizeof result || result != 0)
+        ::_exit(1);
+    for (;;)
+    {
+        siginfo_t info{};
+        if (::sigwaitinfo(&set, &info) == SIGUSR1 && HungUp(LinkDescriptor))
+        {
+            ::kill(-1, SIGKILL);
+            std::string const line = "The job's supervisor (pid " + std::to_string(supervisor) +
+                                     ") ended without a stop; every program of the job ends with it.\n";
+            WriteNow(MessageDescriptor, line.data(), line.size());
+            ::_exit(1);
+        }
+        while (::waitpid(-1, nullptr, WNOHANG) > 0)
+        {
+        }
+    }
+}
+
+} // namespace
+
+Keeper Keeper::Start()
+{
+    int link[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
+        throw SystemError("socketpair");
+    if (::unshare(CLONE_NEWPID) != 0)
+    {
+        int const saved = errno;
+        ::close(link[0]);
+        ::close(link[1]);
+        errno = saved;
+        throw SystemError("a PID namespace for the job");
+    }
+    pid_t const supervisor = ::getpid();
+    pid_t const keeper = ::fork();
+    if (keeper == 0)
+        Keep(link[1], supervisor);
+    ::close(link[1]);
+    Keeper started;
+    started.m_link = link[0];
+    if (keeper < 0)
+        throw SystemError("fork");
+    started.m_process = MainJob::Process::Adopt(keeper);
+    int error = ESRCH;
+    pollfd answer{started.m_link, POLLIN, 0};
+    ssize_t got = -1;
+    if (::poll(&answer, 1, StartSeconds * 1000) > 0)
+        got = ::recv(started.m_link, &error, sizeof error, MSG_WAITALL);
+    if (got != sizeof error || error != 0)
+    {
+        started.m_process.End();
+        errno = got == sizeof error ? error : ESRCH;
+        throw SystemError("the job's /proc");
+    }
+    return started;
+}
+
+Keeper::~Keeper()
+{
+    m_process.End();
+    if (m_link >= 0)
+        ::close(m_link);
+}
+
+Keeper::Keeper(Keeper&& other) noexcept
+    : m_process(std::move(other.m_process)),
+      m_link(other.m_link)
+{
+    other.m_link = -1;
+}
+
+Keeper& Keeper::operator=(Keeper&& other) noexcept
+{
+    if (this != &other)
+    {
+        m_process = std::move(other.m_process);
+        if (m_link >= 0)
+            ::close(m_link);
+        m_link = other.m_link;
+        other.m_link = -1;
+    }
+    return *this;
+}
+
+bool Keeper::Ending() const
+{
+    return m_link >= 0 && HungUp(m_link);
+}
+
+} // namespace MainJob
+} // namespace StandIns
+} // namespace Qor

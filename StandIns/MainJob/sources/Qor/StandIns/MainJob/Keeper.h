@@ -1,0 +1,43 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include "Qor/StandIns/MainJob/Process.h"
+
+namespace Qor
+{
+namespace StandIns
+{
+namespace MainJob
+{
+
+// The first process of the job's PID namespace, a fork of the supervisor that
+// holds nothing of it: it collects what is left to it, mounts the namespace's
+// own /proc (which the daemons read as theirs) and ends, and with it every
+// process of the namespace, when the supervisor does, however it ends. Its
+// end, and so the namespace's, shows on Link() as a hang-up before the kernel
+// ends the programs.
+class Keeper
+{
+public:
+    Keeper() = default;
+    // Moves the caller's later children into a new PID namespace, whose first
+    // process this starts.
+    static Keeper Start();
+    ~Keeper();
+    Keeper(Keeper&& other) noexcept;
+    Keeper& operator=(Keeper&& other) noexcept;
+
+    Process& Child() { return m_process; }
+    int Link() const { return m_link; }
+    // True once the keeper has begun to end.
+    bool Ending() const;
+
+private:
+    MainJob::Process m_process;
+    int m_link = -1;
+};
+
+} // namespace MainJob
+} // namespace StandIns
+} // namespace Qor

@@ -1,0 +1,104 @@
+#include "Qor/StandIns/MainJob/OutputQueue.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace Qor
+{
+namespace StandIns
+{
+namespace MainJob
+{
+
+int NonBlockingCopy(int fd)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0)
+        return -1;
+    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
+    {
+        // A pipe without a reader refuses (ENXIO): the copy then gets what
+        // a write to it gets, EPIPE.
+        std::string const path = "/proc/self/fd/" + std::to_string(fd);
+        int const copy = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (copy >= 0)
+            return copy;
+    }
+    return ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
+}
+
+long WriteNow(int fd, char const* data, std::size_t size)
+{
+    for (;;)
+    {
+        ssize_t written = ::send(fd, data, size, MSG_DONTWAIT);
+        if (written < 0 && errno == ENOTSOCK)
+            written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        return static_cast<long>(written);
+    }
+}
+
+OutputQueue::OutputQueue(int fd)
+    : m_fd(NonBlockingCopy(fd))
+{
+    m_closed = m_fd < 0;
+}
+
+OutputQueue::~OutputQueue()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void OutputQueue::Push(std::string const& line)
+{
+    if (m_closed)
+        return;
+    if (m_lines.size() >= MaxLines)
+    {
+        ++m_dropped;
+        return;
+    }
+    m_lines.push_back(line + "\n");
+    Flush();
+}
+
+void OutputQueue::Flush()
+{
+    while (!m_closed && !m_lines.empty())
+    {
+        std::string const& line = m_lines.front();
+        long const written = WriteNow(m_fd, line.data() + m_written, line.size() - m_written);
+        if (written <= 0)
+        {
+            // EAGAIN: later, on POLLOUT; EPIPE: the reader has gone, which
+            // the job hears of as SIGPIPE.
+            if (written < 0 && errno != EAGAIN)
+                m_closed = true;
+            return;
+        }
+        m_written += static_cast<std::size_t>(written);
+        if (m_written < line.size())
+            continue;
+        m_lines.pop_front();
+        m_written = 0;
+        if (m_dropped > 0)
+        {
+            m_lines.push_back("(" + std::to_string(m_dropped) + (m_dropped == 1 ? " line" : " lines") +
+                              " of the job's output dropped while the output took none)\n");
+            m_dropped = 0;
+        }
+    }
+}
+
+} // namespace MainJob
+} // namespace StandIns
+} // namespace Qor

@@ -1,0 +1,160 @@
+// What the job writes of its own: lines queued while the output takes none
+// (a full pipe, a terminal stopped with Ctrl-S), those past the bound dropped
+// and counted; and the end of a program's output as the job shows it.
+
+#include <fcntl.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Qor/StandIns/MainJob/FileText.h"
+#include "Qor/StandIns/MainJob/OutputQueue.h"
+
+using Qor::StandIns::MainJob::OutputQueue;
+using Qor::StandIns::MainJob::Tail;
+
+namespace
+{
+
+// What the descriptor holds now.
+std::string Drain(int fd)
+{
+    std::string text;
+    char chunk[4096];
+    for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
+        text.append(chunk, static_cast<std::size_t>(got));
+    return text;
+}
+
+std::string Numbered(std::size_t first, std::size_t count)
+{
+    std::string lines;
+    for (std::size_t line = first; line < first + count; ++line)
+        lines += "line " + std::to_string(line) + "\n";
+    return lines;
+}
+
+} // namespace
+
+TEST(MainJobOutput, AFullPipeHoldsTheLinesAndTheBoundDropsTheRest)
+{
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    // Full to the brim, through the test's own end.
+    std::string const filler(4096, '.');
+    std::size_t filled = 0;
+    for (ssize_t written; (written = ::write(ends[1], filler.data(), filler.size())) > 0;)
+        filled += static_cast<std::size_t>(written);
+    // The queue's copy of the writing end blocks nothing, though the test's
+    // end is made blocking again.
+    ::fcntl(ends[1], F_SETFL, 0);
+    {
+        OutputQueue queue(ends[1]);
+        std::size_t const pushed = OutputQueue::MaxLines + 44;
+        for (std::size_t line = 0; line < pushed; ++line)
+            queue.Push("line " + std::to_string(line));
+        EXPECT_FALSE(queue.Empty());
+        EXPECT_EQ(Drain(ends[0]).size(), filled);
+        // Output flows again: the lines held, then one line for the rest.
+        std::string shown;
+        for (int round = 0; round < 1000 && !queue.Empty(); ++round)
+        {
+            queue.Flush();
+            shown += Drain(ends[0]);
+        }
+        EXPECT_TRUE(queue.Empty());
+        EXPECT_EQ(shown, Numbered(0, OutputQueue::MaxLines) +
+                             "(44 lines of the job's output dropped while the output took none)\n");
+        // Later lines go out at once.
+        queue.Push("after");
+        EXPECT_EQ(Drain(ends[0]), "after\n");
+    }
+    ::close(ends[0]);
+    ::close(ends[1]);
+}
+
+TEST(MainJobOutput, ATerminalStoppedWithCtrlSHoldsTheLinesUntilCtrlQ)
+{
+    int master = -1, terminal = -1;
+    ASSERT_EQ(::openpty(&master, &terminal, nullptr, nullptr, nullptr), 0);
+    termios settings{};
+    ASSERT_EQ(::tcgetattr(terminal, &settings), 0);
+    settings.c_iflag |= IXON;
+    settings.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+    ASSERT_EQ(::tcsetattr(terminal, TCSANOW, &settings), 0);
+    ::fcntl(master, F_SETFL, O_NONBLOCK);
+    {
+        OutputQueue queue(terminal);
+        queue.Push("before");
+        EXPECT_EQ(Drain(master), "before\n");
+        ASSERT_EQ(::write(master, "\x13", 1), 1); // Ctrl-S, as typed
+        for (std::size_t line = 0; line < 3; ++line)
+            queue.Push("line " + std::to_string(line));
+        EXPECT_FALSE(queue.Empty());
+        EXPECT_EQ(Drain(master), "");
+        ASSERT_EQ(::write(master, "\x11", 1), 1); // Ctrl-Q
+        std::string shown;
+        for (int round = 0; round < 1000 && !queue.Empty(); ++round)
+        {
+            queue.Flush();
+            shown += Drain(master);
+        }
+        EXPECT_EQ(shown, Numbered(0, 3));
+    }
+    ::close(master);
+    ::close(terminal);
+}
+
+TEST(MainJobOutput, TheEndOfAFileIsShownWithinItsBounds)
+{
+    struct Case
+    {
+        char const* what;
+        std::string text;
+        std::vector<std::string> shown;
+        bool cut;
+    };
+    std::string const wide(2000, 'w');
+    std::string many;
+    for (int line = 0; line < 20; ++line)
+        many += "output " + std::to_string(line) + "\n";
+    std::vector<Case> const cases = {
+        {"a few short lines", "one\ntwo\n", {"one", "two"}, false},
+        {"more lines than shown: the last ones",
+         many,
+         {"output 8", "output 9", "output 10", "output 11", "output 12", "output 13", "output 14", "output 15",
+          "output 16", "output 17", "output 18", "output 19"},
+         true},
+        {"a long line is cut", "short\n" + wide + "\n", {"short", std::string(509, 'w') + "..."}, true},
+        {"control characters are escaped", "a\rb\x1b[2Jc\td\n", {"a\\rb\\x1b[2Jc\td"}, false},
+        {"many long lines: within the bytes",
+         std::string() + wide + "\n" + wide + "\n" + wide + "\n" + wide + "\n" + wide + "\n" + wide + "\n" + wide +
+             "\n" + wide + "\n" + wide + "\n",
+         std::vector<std::string>(7, std::string(509, 'w') + "..."), true},
+    };
+    std::string const file = ::testing::TempDir() + "/tail-" + std::to_string(::getpid());
+    for (Case const& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        std::ofstream(file, std::ios::trunc) << test.text;
+        bool cut = false;
+        EXPECT_EQ(Tail(file, 12, 4096, cut), test.shown);
+        EXPECT_EQ(cut, test.cut);
+    }
+    // The end of a line longer than what is read.
+    std::ofstream(file, std::ios::trunc) << std::string(3000000, 'x');
+    bool cut = false;
+    auto const shown = Tail(file, 12, 4096, cut);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], "..." + std::string(509, 'x'));
+    EXPECT_TRUE(cut);
+    std::filesystem::remove(file);
+}
