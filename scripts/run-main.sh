@@ -103,15 +103,14 @@ if ! flock -n 9; then
   # takes to end them: name one of them (never this script, which holds the
   # lock's file open too).
   if ! kill -0 "$holder" 2>/dev/null; then
-    target="$(realpath "$lock")"
-    for descriptor in /proc/[0-9]*/fd/*; do
+    while IFS= read -r descriptor; do
       pid="${descriptor#/proc/}"
       pid="${pid%%/*}"
-      if [ "$pid" != $$ ] && [ "$(readlink "$descriptor" 2>/dev/null)" = "$target" ]; then
+      if [ "$pid" != $$ ]; then
         holder="$pid, $(ps -o args= -p "$pid" 2>/dev/null || true)"
         break
       fi
-    done
+    done < <(find -L /proc/[0-9]*/fd -maxdepth 1 -samefile "$lock" 2>/dev/null 9>&- || true)
   fi
   fail "a main job is already running in ${run#"$PWD/"} (pid $holder); stop it first."
 fi

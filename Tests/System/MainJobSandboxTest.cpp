@@ -604,15 +604,16 @@ struct StopSignal
     char const* reason; // the line the job prints first
 };
 
-// A build tool set whose build runs a compiler until it is stopped; the
-// compiler takes a moment to end and says when it has ("running", "ended"
-// in the file).
+// A build tool set whose build, once it has said "[3/12]" as Ninja does, runs
+// a compiler until it is stopped; the compiler takes a moment to end and says
+// when it has ("running", "ended" in the file).
 JobSettings BuildingUntilStopped(TemporaryFolder const& folder, std::string const& compiler)
 {
     JobSettings settings;
     settings.build = true;
     settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log",
                                               "case \"$*\" in *--build*)\n"
+                                              "  echo '[3/12] Building CXX object x.o'\n"
                                               "  bash -c 'trap \"sleep 1; echo ended >> " +
                                                   compiler +
                                                   "; exit 1\" TERM\n"
@@ -649,6 +650,16 @@ TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
         MainJob job(run.Path());
         ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
         EXPECT_NE(job.Output().find("host name zarnubo-sandbox"), std::string::npos) << job.Output();
+        // The manager's answers as short labelled lines; the whole of them in the run folder.
+        for (char const* label : {"\n  Config: \"factory-default\"", "\n  Ethernet: 48 ports, eth1/1 to "})
+        {
+            std::string const output = job.Output();
+            auto const at = output.find(label);
+            ASSERT_NE(at, std::string::npos) << label << "\n" << output;
+            EXPECT_LE(output.find('\n', at + 1) - at - 1, 100u) << output;
+        }
+        EXPECT_NE(ReadWholeFile(run / "probe-9090.out").find("EthInfo_t { 01: EthName (string) = \"eth1/1\""),
+                  std::string::npos);
         ASSERT_TRUE(JoinNetwork(job.Pid()));
 
         Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
@@ -1648,9 +1659,9 @@ TEST(MainJobSandbox, AStalledOutputHoldsNoStop)
         {
             ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(compiler) == "running\n"; }, 60s, 50ms))
                 << job.Describe();
-            // The progress line has been written at least once.
-            ASSERT_TRUE(
-                QorTest::WaitUntil([&] { return job.PipedOutput().find("\n  ") != std::string::npos; }, 30s, 50ms))
+            // The progress line, a share of the whole build, has been shown.
+            ASSERT_TRUE(QorTest::WaitUntil(
+                [&] { return job.PipedOutput().find("  [3/12] 25% ") != std::string::npos; }, 30s, 50ms))
                 << job.Describe();
         }
         else
