@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,9 @@
 
 #include "Qor/StandIns/MainJob/FileText.h"
 #include "Qor/StandIns/MainJob/OutputQueue.h"
+#include "Support/WaitUntil.h"
 
+using Qor::StandIns::MainJob::LastLineIn;
 using Qor::StandIns::MainJob::OutputQueue;
 using Qor::StandIns::MainJob::Tail;
 
@@ -95,19 +98,33 @@ TEST(MainJobOutput, ATerminalStoppedWithCtrlSHoldsTheLinesUntilCtrlQ)
         OutputQueue queue(terminal);
         queue.Push("before");
         EXPECT_EQ(Drain(master), "before\n");
-        ASSERT_EQ(::write(master, "\x13", 1), 1); // Ctrl-S, as typed
-        for (std::size_t line = 0; line < 3; ++line)
-            queue.Push("line " + std::to_string(line));
-        EXPECT_FALSE(queue.Empty());
-        EXPECT_EQ(Drain(master), "");
-        ASSERT_EQ(::write(master, "\x11", 1), 1); // Ctrl-Q
+        // Ctrl-S, as typed; the terminal takes it a moment later, and from
+        // then on the lines wait.
+        ASSERT_EQ(::write(master, "\x13", 1), 1);
+        std::size_t pushed = 0;
         std::string shown;
-        for (int round = 0; round < 1000 && !queue.Empty(); ++round)
-        {
-            queue.Flush();
-            shown += Drain(master);
-        }
-        EXPECT_EQ(shown, Numbered(0, 3));
+        ASSERT_TRUE(QorTest::WaitUntil(
+            [&]
+            {
+                queue.Push("line " + std::to_string(pushed++));
+                shown += Drain(master);
+                return !queue.Empty();
+            },
+            std::chrono::seconds(10)));
+        for (std::size_t more = 0; more < 3; ++more)
+            queue.Push("line " + std::to_string(pushed++));
+        EXPECT_FALSE(queue.Empty());
+        // Ctrl-Q: the lines follow, in order.
+        ASSERT_EQ(::write(master, "\x11", 1), 1);
+        EXPECT_TRUE(QorTest::WaitUntil(
+            [&]
+            {
+                queue.Flush();
+                shown += Drain(master);
+                return queue.Empty() && shown == Numbered(0, pushed);
+            },
+            std::chrono::seconds(10)))
+            << shown;
     }
     ::close(master);
     ::close(terminal);
@@ -157,4 +174,35 @@ TEST(MainJobOutput, TheEndOfAFileIsShownWithinItsBounds)
     EXPECT_EQ(shown[0], "..." + std::string(509, 'x'));
     EXPECT_TRUE(cut);
     std::filesystem::remove(file);
+}
+
+// The manager's closing line, also when the manager moved its output file
+// aside once more after writing it.
+TEST(MainJobOutput, TheLastLineIsFoundInTheFileOrTheOneMovedAside)
+{
+    struct Case
+    {
+        char const* what;
+        char const* file;
+        char const* aside; // nullptr: none
+        char const* found;
+    };
+    std::string const file = ::testing::TempDir() + "/closing-" + std::to_string(::getpid()) + ".out";
+    for (Case const& test : {Case{"in the file", "start\n--- The End With Exit Code: (0) ---\n", nullptr,
+                                  "--- The End With Exit Code: (0) ---"},
+                             Case{"only in the file moved aside", "", "calls\n--- The End With Exit Code: (0) ---\n",
+                                  "--- The End With Exit Code: (0) ---"},
+                             Case{"the file's own first", "--- The End With Exit Code: (1) ---\n",
+                                  "--- The End With Exit Code: (0) ---\n", "--- The End With Exit Code: (1) ---"},
+                             Case{"in neither", "calls\n", "start\n", ""}})
+    {
+        SCOPED_TRACE(test.what);
+        std::ofstream(file, std::ios::trunc) << test.file;
+        std::filesystem::remove(file + ".bak");
+        if (test.aside)
+            std::ofstream(file + ".bak") << test.aside;
+        EXPECT_EQ(LastLineIn({file, file + ".bak"}, "--- The End With Exit Code"), test.found);
+    }
+    std::filesystem::remove(file);
+    std::filesystem::remove(file + ".bak");
 }

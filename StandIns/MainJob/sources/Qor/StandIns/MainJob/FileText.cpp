@@ -63,6 +63,16 @@ std::string LineOf(std::string const& path, std::string const& prefix, bool last
     return found;
 }
 
+std::string LastLineIn(std::vector<std::string> const& paths, std::string const& prefix)
+{
+    for (std::string const& path : paths)
+    {
+        if (std::string const line = LineOf(path, prefix, true); !line.empty())
+            return line;
+    }
+    return {};
+}
+
 std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::size_t bytes, bool& cut)
 {
     constexpr std::size_t LineBytes = 512;

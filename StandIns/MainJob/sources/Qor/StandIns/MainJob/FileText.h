@@ -20,6 +20,9 @@ std::vector<std::string> Lines(std::string const& text);
 // The first (or the last) line of a file that begins with the prefix; empty
 // when none does.
 std::string LineOf(std::string const& path, std::string const& prefix, bool last = false);
+// The last line that begins with the prefix in the first of the files that
+// has one; empty when none has.
+std::string LastLineIn(std::vector<std::string> const& paths, std::string const& prefix);
 // The end of a file as lines to show: at most `lines` of them and `bytes` in
 // all, each cut to fit; `cut` tells whether anything was left out.
 std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::size_t bytes, bool& cut);

@@ -251,12 +251,8 @@ void Job::Execute(Actions const& actions)
             m_programs[action.program].process.KillGroup();
             break;
         case Action::Kind::Stopped:
-            if (m_programs[action.program].name == "manager")
-            {
-                std::string const closing = LineOf(RunFile("manager.out"), "--- The End With Exit Code", true);
-                if (!closing.empty())
-                    Say(closing);
-            }
+            if (std::string const closing = m_programs[action.program].ready->Closing(*this); !closing.empty())
+                Say(closing);
             break;
         case Action::Kind::Exit:
             EndCheck();

@@ -107,6 +107,13 @@ public:
             job.Say("  " + Escaped(LineOf(answers, label)));
     }
 
+    // The daemon may move its output file aside once more after the line.
+    std::string Closing(CheckRunner& job) override
+    {
+        std::string const output = job.RunFile("manager.out");
+        return LastLineIn({output, output + ".bak"}, "--- The End With Exit Code");
+    }
+
 private:
     std::string m_probe;
     std::size_t m_port = 0;

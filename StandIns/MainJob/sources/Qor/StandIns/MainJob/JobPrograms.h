@@ -40,6 +40,9 @@ public:
     // A look, at each tick of the start and when the check's command ends.
     virtual Check Poll(CheckRunner& job) = 0;
     virtual void Announce(CheckRunner& job) = 0;
+    // The line the program ends with, to show once it has stopped; empty:
+    // none.
+    virtual std::string Closing(CheckRunner&) { return {}; }
 };
 
 struct Program
