@@ -1,9 +1,11 @@
 // The README's recipe that makes the stand-in backend refuse a reboot, run as
-// written: its thrift command makes the Python bindings of the control
-// service, and its Python lines drive a real stand-in.
+// written: its shell lines make the Python bindings in a temporary folder, and
+// its Python lines, fed to /usr/bin/python3, drive a real stand-in.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -22,36 +24,54 @@ using Qor::SystemTools::ProcessRunner;
 namespace
 {
 
-// The indented code blocks of a Markdown text, without their indentation.
+// The indented code blocks of a Markdown text (at the top level or in a list
+// item), each without the indentation its lines share.
 std::vector<std::string> CodeBlocks(std::string const& markdown)
 {
     std::vector<std::string> blocks;
-    std::string block;
-    std::string blankLines;
+    std::vector<std::string> block;
+    auto const flush = [&]
+    {
+        std::size_t shared = std::string::npos;
+        for (std::string const& line : block)
+        {
+            if (!line.empty())
+                shared = std::min(shared, line.find_first_not_of(' '));
+        }
+        std::string text;
+        for (std::string const& line : block)
+            text += (line.empty() ? line : line.substr(shared)) + "\n";
+        while (text.size() > 1 && text.compare(text.size() - 2, 2, "\n\n") == 0)
+            text.pop_back();
+        if (!block.empty())
+            blocks.push_back(text);
+        block.clear();
+    };
     bool afterBlank = true;
+    // The indentation of the text the block is in (a list item's).
+    std::size_t around = 0;
     for (std::string const& line : Lines(markdown))
     {
         bool const blank = line.find_first_not_of(' ') == std::string::npos;
-        if (!blank && line.rfind("    ", 0) == 0 && (afterBlank || !block.empty()))
+        std::size_t const indentation = blank ? 0 : line.find_first_not_of(' ');
+        if (!blank && indentation >= around + 4 && (afterBlank || !block.empty()))
+            block.push_back(line);
+        else if (blank && !block.empty())
+            block.emplace_back();
+        else if (!blank)
         {
-            block += blankLines + line.substr(4) + "\n";
-            blankLines.clear();
-        }
-        else if (blank)
-        {
-            if (!block.empty())
-                blankLines += "\n";
-        }
-        else if (!block.empty())
-        {
-            blocks.push_back(block);
-            block.clear();
-            blankLines.clear();
+            flush();
+            // A list item's text begins after its marker.
+            std::size_t const marker = line.find_first_of(' ', indentation);
+            bool const item =
+                marker != std::string::npos &&
+                (line.compare(indentation, 2, "- ") == 0 ||
+                 (std::isdigit(static_cast<unsigned char>(line[indentation])) && line[marker - 1] == '.'));
+            around = item ? marker + 1 : indentation;
         }
         afterBlank = blank;
     }
-    if (!block.empty())
-        blocks.push_back(block);
+    flush();
     return blocks;
 }
 
@@ -77,47 +97,48 @@ ProcessOptions InFolder(std::string const& folder)
     return options;
 }
 
-// Debian's python3, which python3-thrift serves, else the one on PATH, when
-// it imports the thrift module; empty otherwise.
-std::string PythonWithThrift()
+// The recipes run Debian's python3, which python3-thrift serves.
+bool PythonWithThrift()
 {
-    for (char const* candidate : {"/usr/bin/python3", "python3"})
-    {
-        if (ProcessRunner::Run({candidate, "-c", "import thrift"}, InFolder("/")).Succeeded())
-            return candidate;
-    }
-    return {};
+    return ProcessRunner::Run({"/usr/bin/python3", "-c", "import thrift"}, InFolder("/")).Succeeded();
 }
 
 } // namespace
 
 TEST(BackendControlRecipe, ReadmeLinesMakeTheStandInRefuseTheNextReboot)
 {
-    std::string const python = PythonWithThrift();
-    if (python.empty())
-        GTEST_SKIP() << "no python3 that imports the thrift module (Debian: python3-thrift)";
+    if (!PythonWithThrift())
+        GTEST_SKIP() << "/usr/bin/python3 does not import the thrift module (Debian: python3-thrift)";
     auto const blocks = CodeBlocks(ReadWholeFile(QOR_TEST_SOURCE_DIR "/README.md"));
     std::string const generate = BlockWith(blocks, {"thrift -r --gen py", "SwitchBackendControl.thrift"});
     std::string const recipe = BlockWith(blocks, {"from SwitchBackendControl import", "\"Reboot\""});
     ASSERT_FALSE(generate.empty()) << "README.md shows no thrift command for the control service";
     ASSERT_FALSE(recipe.empty()) << "README.md shows no Python lines that refuse GeneralPurpose.Reboot";
 
-    // A top of the tree of its own, which sees the tree's StandIns, so that
-    // the bindings land there and not in the source tree.
+    // A top of the tree of its own, which sees the tree's IDL files, and the
+    // build's thrift compiler first on PATH. The bindings go into a folder
+    // the lines make and name in GEN.
     TemporaryFolder top;
-    std::filesystem::create_directory_symlink(QOR_TEST_SOURCE_DIR "/StandIns", top / "StandIns");
-    // The build's thrift compiler first on PATH.
+    for (char const* folder : {"Idl", "StandIns"})
+        std::filesystem::create_directory_symlink(std::string(QOR_TEST_SOURCE_DIR "/") + folder, top / folder);
     char const* const inherited = std::getenv("PATH");
     std::string const path =
         std::string("PATH=") + QOR_THRIFT_COMPILER_DIR + ":" + (inherited != nullptr ? inherited : "/usr/bin:/bin");
-    auto const generated = ProcessRunner::Run({"/usr/bin/env", path, "/bin/sh", "-ec", generate}, InFolder(top.Path()));
+    auto const generated = ProcessRunner::Run(
+        {"/usr/bin/env", path, "/bin/bash", "-ec", generate + "printf 'GEN=%s\\n' \"$GEN\"\n"}, InFolder(top.Path()));
     ASSERT_TRUE(generated.Succeeded()) << generate << generated.output;
+    std::string const gen = generated.output.substr(generated.output.rfind("GEN=") + 4);
+    std::string const folder = gen.substr(0, gen.find('\n'));
+    ASSERT_TRUE(std::filesystem::is_directory(folder + "/SwitchBackendControl")) << generated.output;
+    // Nothing lands in the tree.
+    EXPECT_FALSE(std::filesystem::exists(top / "gen-py"));
 
     Qor::StandIns::SwitchBackend::SwitchBackendStandIn standIn;
-    std::ofstream(top / "recipe.py") << recipe;
-    auto const ran = ProcessRunner::Run(
-        {"/usr/bin/env", "QOR_MAIN_BACKEND_CONTROL_PORT=" + std::to_string(standIn.ControlPort()), python, "recipe.py"},
-        InFolder(top.Path()));
+    auto const ran = ProcessRunner::Run({"/usr/bin/env", "GEN=" + folder,
+                                         "QOR_MAIN_BACKEND_CONTROL_PORT=" + std::to_string(standIn.ControlPort()),
+                                         "/bin/bash", "-ec", recipe},
+                                        InFolder(top.Path()));
+    std::filesystem::remove_all(folder);
     ASSERT_TRUE(ran.Succeeded()) << recipe << ran.output;
 
     // The next reboot is refused with the declared fault, the one after it answered.
