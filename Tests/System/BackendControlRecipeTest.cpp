@@ -32,6 +32,8 @@ std::vector<std::string> CodeBlocks(std::string const& markdown)
     std::vector<std::string> block;
     auto const flush = [&]
     {
+        if (block.empty())
+            return;
         std::size_t shared = std::string::npos;
         for (std::string const& line : block)
         {
@@ -43,8 +45,7 @@ std::vector<std::string> CodeBlocks(std::string const& markdown)
             text += (line.empty() ? line : line.substr(shared)) + "\n";
         while (text.size() > 1 && text.compare(text.size() - 2, 2, "\n\n") == 0)
             text.pop_back();
-        if (!block.empty())
-            blocks.push_back(text);
+        blocks.push_back(text);
         block.clear();
     };
     bool afterBlank = true;
