@@ -20,23 +20,29 @@ set -euo pipefail
 if [ "${1:-}" != --blocked ]; then exec env --block-signal=HUP,INT,QUIT,PIPE,TERM bash "$0" --blocked; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
 
-# The script's own lines go out on descriptors 7 (errors) and 8: for a
-# terminal or a pipe, a copy opened anew and made non-blocking, so that a
-# stopped terminal (Ctrl-S) or a pipe nobody reads never holds the script; a
-# line the output cannot take at once is dropped. (Opened for reading too, so
-# that a pipe's opening never waits; its own flags stay as they are.)
-own_output() {
-  if { [ -p "/dev/fd/$1" ] || [ -c "/dev/fd/$1" ]; } && eval "exec $2<>/proc/self/fd/$1" 2>/dev/null &&
-    perl -MFcntl -e 'open(my $f, ">&=", $ARGV[0]) or exit 1;
-      fcntl($f, F_SETFL, fcntl($f, F_GETFL, 0) | O_NONBLOCK) or exit 1' "$2"; then
-    return
-  fi
-  eval "exec $2>&$1"
+# The script's own lines: put <descriptor> <text> writes the text to its
+# standard output (1) or error (2) without ever waiting: a terminal or a pipe
+# through a copy opened anew and non-blocking (the descriptor's own flags stay
+# as they are, and no reader is added), a socket without waiting; what the
+# output cannot take at once is dropped. Every line is also appended to the
+# run folder's job.log once the job has its lock.
+job_log=""
+put() {
+  # (Its own standard error is the one it may write to: nothing redirects it.)
+  perl -MFcntl -MSocket -e '$SIG{PIPE} = "IGNORE"; $SIG{__WARN__} = sub {};
+    my ($fd, $text) = @ARGV;
+    if (-S "/dev/fd/$fd") { open(my $out, ">&=", $fd) or exit 0; send($out, $text, MSG_DONTWAIT); exit 0; }
+    my $out;
+    if (-p "/dev/fd/$fd" || -c "/dev/fd/$fd") {
+      sysopen($out, "/proc/self/fd/$fd", O_WRONLY | O_NONBLOCK | O_NOCTTY) or exit 0;
+    } else {
+      open($out, ">&=", $fd) or exit 0;
+    }
+    syswrite($out, $text);' "$1" "$2" || true
 }
-own_output 1 8
-own_output 2 7
-say() { printf '%s\n' "$*" >&8 2>/dev/null || true; }
-fail() { printf 'run-main.sh: %s\n' "$*" >&7 2>/dev/null || true; exit 1; }
+logged() { if [ -n "$job_log" ]; then printf '%s\n' "$1" >> "$job_log" 2>/dev/null || true; fi; }
+say() { logged "$*"; put 1 "$*"$'\n'; }
+fail() { logged "run-main.sh: $*"; put 2 "run-main.sh: $*"$'\n'; exit 1; }
 
 # Every setting that is a number is checked once, here, and handed on as
 # checked: a value out of its range refuses the start before anything runs.
@@ -49,18 +55,16 @@ setting() {
   fi
   export "$1=$((10#$value))"
 }
-setting QOR_MAIN_STOP_TIME 75 1 3600
-setting QOR_MAIN_OUTPUT_SIZE 1048576 4096 1073741824
-setting QOR_MAIN_SPLIT_PERIOD 10 1 3600
-setting QOR_MAIN_BACKEND_CONTROL_PORT "" 1 65535
-setting QOR_MAIN_SKIP_BUILD 0 0 1
-setting QOR_MAIN_OWN_NETWORK 0 0 1
+while read -r name fallback low high; do
+  case "$name" in '#'* | '') continue ;; esac
+  if [ "$fallback" = - ]; then fallback=""; fi
+  setting "$name" "$fallback" "$low" "$high"
+done < "$root/StandIns/MainJob/settings.txt"
 build="${QOR_MAIN_BUILD_DIR:-$root/build}"
 run="${QOR_MAIN_RUN_DIR:-$build/run-main}"
 stop_time="$QOR_MAIN_STOP_TIME"
 namespaces=(--mount --uts)
 [ "$QOR_MAIN_OWN_NETWORK" != 1 ] || namespaces+=(--net)
-supervisor="$build/StandIns/MainJob/main-job-supervisor"
 # news: sets news to a job signal that has come since the last call (empty:
 # none); a signal stays pending, so each is told of once.
 declare -A numbers=([HUP]=1 [INT]=2 [QUIT]=3 [PIPE]=13 [TERM]=15)
@@ -92,29 +96,65 @@ unblocked() {
 }
 
 if [ "$(id -u)" != 0 ]; then fail "run as root (the appliance sandbox needs mount and UTS namespaces)."; fi
+# The folders as the paths they stand for, links resolved: the sandbox binds
+# them by those paths.
+mkdir -p "$run"
+run="$(cd "$run" && pwd -P)"
+build="$(realpath -m "$build")"
+supervisor="$build/StandIns/MainJob/main-job-supervisor"
 # The run folder's lock, on descriptor 9: every program of the job keeps it,
 # so the kernel drops it once the last of them has ended.
-mkdir -p "$run"
 lock="$run/job.lock"
-exec 9<> "$lock"
-if ! flock -n 9; then
-  holder="$(cat "$lock")"
-  # A job killed on its own leaves its programs for the moment the kernel
-  # takes to end them: name one of them (never this script, which holds the
-  # lock's file open too).
-  if ! kill -0 "$holder" 2>/dev/null; then
-    while IFS= read -r descriptor; do
-      pid="${descriptor#/proc/}"
-      pid="${pid%%/*}"
-      if [ "$pid" != $$ ]; then
-        holder="$pid, $(ps -o args= -p "$pid" 2>/dev/null || true)"
-        break
-      fi
-    done < <(find -L /proc/[0-9]*/fd -maxdepth 1 -samefile "$lock" 2>/dev/null 9>&- || true)
+# lock_holder: "pid N" of the job that holds the lock when its pid is in the
+# lock's file, else "pid N, its command" of the lowest-numbered process that
+# holds the lock's file open (a killed job's program, for the moment the
+# kernel takes to end it); empty when none does. Called with descriptor 9
+# closed, so that no process of this script holds the file.
+lock_holder() {
+  local written entry pid lowest=""
+  written="$(head -c 32 "$lock" 2>/dev/null || true)"
+  while IFS= read -r entry; do
+    pid="${entry#/proc/}"
+    pid="${pid%%/*}"
+    [[ $pid =~ ^[0-9]{1,10}$ ]] || continue
+    pid=$((10#$pid))
+    if [[ $written =~ ^[0-9]+$ ]] && ((pid == 10#$written)); then
+      printf 'pid %s' "$pid"
+      return
+    fi
+    if [ -z "$lowest" ] || ((pid < lowest)); then lowest=$pid; fi
+  done < <(find -L /proc/[0-9]*/fd -maxdepth 1 -samefile "$lock" 2>/dev/null || true)
+  if [ -n "$lowest" ]; then
+    printf 'pid %s, %s' "$lowest" "$(ps -o args= -p "$lowest" 2>/dev/null | head -c 4096 | cut -c1-256 | tr -d '\000-\037\177' || true)"
   fi
-  fail "a main job is already running in ${run#"$PWD/"} (pid $holder); stop it first."
-fi
+}
+locked=""
+for attempt in 1 2 3; do
+  exec 9<> "$lock"
+  if flock -n 9; then
+    locked=yes
+    break
+  fi
+  exec 9<&-
+  holder="$(lock_holder)"
+  if [ -n "$holder" ]; then fail "a main job is already running in ${run#"$PWD/"} ($holder); stop it first."; fi
+  # Its last holder ended meanwhile: the lock is free now.
+done
+if [ -z "$locked" ]; then fail "the lock of ${run#"$PWD/"} stays taken, and no process holds it open; try again."; fi
 echo "$$" > "$lock"
+job_log="$run/job.log"
+: > "$job_log"
+# A reader of standard output that ends is news as SIGPIPE during the install
+# and the build as well: a watcher, which ends with this script, tells it.
+watcher=""
+if [ -p /dev/stdout ] || [ -S /dev/stdout ]; then
+  setpriv --pdeathsig KILL perl -MIO::Poll=POLLERR,POLLHUP -e 'open(my $out, ">&=", 1) or exit 1;
+    my $poll = IO::Poll->new; $poll->mask($out => POLLERR | POLLHUP);
+    while ($poll->poll() < 0) {}
+    kill "PIPE", $ARGV[0];' "$$" < /dev/null 2>/dev/null 9<&- &
+  watcher=$!
+fi
+end_watcher() { if [ -n "$watcher" ]; then kill -KILL "$watcher" 2>/dev/null || true; wait "$watcher" 2>/dev/null || true; fi; }
 if ! unshare --pid --fork "${namespaces[@]}" true 2>/dev/null; then
   fail "this kernel refuses mount and UTS namespaces (unshare --pid --fork ${namespaces[*]});" \
        "the manager would act on this machine's own files, so the main job stops."
@@ -126,7 +166,7 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
   # The install runs first, as any apt command runs: a terminal's Ctrl-C
   # reaches apt as it always does, and nothing of the job signals apt or dpkg;
   # a stop asked for meanwhile waits for its end, up to the stop time.
-  unblocked "$root/scripts/install-deps.sh" >> "$build_log" < /dev/null 7>&- 8>&- &
+  unblocked "$root/scripts/install-deps.sh" >> "$build_log" < /dev/null &
   installer=$!
   stop=""
   while kill -0 "$installer" 2>/dev/null; do
@@ -157,7 +197,8 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
     exit $((128 + numbers[$stop]))
   fi
   if ((installed != 0)); then
-    printf 'run-main.sh: the install failed (exit code %s); see %s.\n' "$installed" "$build_log" >&7 2>/dev/null || true
+    logged "run-main.sh: the install failed (exit code $installed); see $build_log."
+    put 2 "run-main.sh: the install failed (exit code $installed); see $build_log."$'\n'
     exit "$installed"
   fi
 
@@ -177,7 +218,7 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
     exit "$status"'
   unblocked setpriv --pdeathsig KILL bash -c '[ "$PPID" = "$1" ] || exit 1; shift
     exec setsid unshare --pid --fork --kill-child bash -c "$@"' build "$$" "$steps" build "$root" "$build" \
-    "$generator" >> "$build_log" 2>&1 < /dev/null 7>&- 8>&- &
+    "$generator" >> "$build_log" 2>&1 < /dev/null &
   builder=$!
   # On a terminal, one line of progress: Ninja's "[N/M]" as a share of the
   # whole build, or Make's "[ N%]" of the target being built.
@@ -187,15 +228,15 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
     if [[ $last =~ ^\[([0-9]+)/([1-9][0-9]*)\]$ ]]; then
       last="$last $((100 * BASH_REMATCH[1] / BASH_REMATCH[2]))%"
     fi
-    printf '\r  %s ' "$last" >&8 2>/dev/null || true
+    put 1 $'\r'"  $last "
   }
   news=""
   while [ -z "$news" ] && kill -0 "$builder" 2>/dev/null; do
-    if [ -t 8 ]; then progress; fi
+    if [ -t 1 ]; then progress; fi
     tick
     news
   done
-  if [ -t 8 ]; then printf '\r\033[K' >&8 2>/dev/null || true; fi
+  if [ -t 1 ]; then put 1 $'\r\033[K'; fi
   if [ -n "$news" ]; then
     stop=$news
     say "$(received "$stop") Stopping the build..."
@@ -221,13 +262,17 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
   built=0
   wait "$builder" || built=$?
   if ((built != 0)); then
-    { printf 'run-main.sh: the build failed (exit code %s); the end of %s:\n' "$built" "$build_log"
-      tail -n 20 "$build_log"; } >&7 2>/dev/null || true
+    # Its last lines, each cut and without control characters.
+    failed="run-main.sh: the build failed (exit code $built); the end of $build_log:"$'\n'
+    failed+="$(tail -n 20 "$build_log" | cut -c1-512 | tr -d '\000-\010\013-\037\177')"
+    logged "$failed"
+    put 2 "$failed"$'\n'
     exit "$built"
   fi
 fi
 if [ ! -x "$supervisor" ]; then fail "$supervisor is missing; build it (leave out QOR_MAIN_SKIP_BUILD)."; fi
 rm -f "$run"/*.out "$run"/*.out.bak "$run"/*.err "$run"/*.err.bak
-"$root/scripts/appliance-sandbox/prepare.sh" "$run/appliance" 7>&- 8>&-
+"$root/scripts/appliance-sandbox/prepare.sh" "$run/appliance"
+end_watcher
 exec unshare "${namespaces[@]}" --propagation private \
-  "$root/scripts/appliance-sandbox/enter.sh" "$run/appliance" "$run" "$supervisor" "$build" "$run" 7>&- 8>&-
+  "$root/scripts/appliance-sandbox/enter.sh" "$run/appliance" "$run" "$supervisor" "$build" "$run"

@@ -15,7 +15,12 @@ appliance="$1"
 run="$2"
 shift 2
 
-fail() { echo "appliance sandbox: $*" >&2; exit 1; }
+# (Kept in the run folder's job.log too.)
+fail() {
+  echo "appliance sandbox: $*" >> "$run/job.log" 2>/dev/null || true
+  echo "appliance sandbox: $*" >&2
+  exit 1
+}
 
 # Never on this machine's own namespaces.
 for kind in mnt uts; do

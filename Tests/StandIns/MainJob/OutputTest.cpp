@@ -3,6 +3,8 @@
 // and counted; and the end of a program's output as the job shows it.
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <pty.h>
 #include <termios.h>
 #include <unistd.h>
@@ -17,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "Qor/StandIns/MainJob/FileText.h"
+#include "Qor/StandIns/MainJob/JobPrograms.h"
 #include "Qor/StandIns/MainJob/OutputQueue.h"
 #include "Support/WaitUntil.h"
 
@@ -205,4 +208,76 @@ TEST(MainJobOutput, TheLastLineIsFoundInTheFileOrTheOneMovedAside)
     }
     std::filesystem::remove(file);
     std::filesystem::remove(file + ".bak");
+}
+
+TEST(MainJobOutput, AnOutputThatCannotBeOpenedAnewGetsNoCopyThatCouldWait)
+{
+    // A named pipe whose reader has gone cannot be opened anew for writing
+    // (ENXIO); a copy of the descriptor itself would block.
+    std::string const fifo = std::filesystem::temp_directory_path() / ("fifo-" + std::to_string(::getpid()));
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    int const reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    int const writer = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(writer, 0);
+    ::close(reader);
+    EXPECT_EQ(Qor::StandIns::MainJob::NonBlockingCopy(writer), -1);
+    OutputQueue queue(writer);
+    queue.Push("nobody reads this");
+    EXPECT_TRUE(queue.Empty());
+    ::close(writer);
+    ::unlink(fifo.c_str());
+}
+
+TEST(MainJobOutput, TheJobsLogKeepsEveryLineWithinItsBound)
+{
+    std::string const folder = std::filesystem::temp_directory_path() / ("job-log-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC | O_NONBLOCK), 0);
+    {
+        // The output closed by its reader: the log takes every line all the
+        // same.
+        OutputQueue queue(ends[1], folder + "/job.log", 4096);
+        queue.Close();
+        for (int line = 0; line < 500; ++line)
+            queue.Push("line " + std::to_string(line));
+    }
+    EXPECT_EQ(Drain(ends[0]), "");
+    ::close(ends[0]);
+    ::close(ends[1]);
+    std::string const log = Qor::StandIns::MainJob::ReadFile(folder + "/job.log");
+    std::string const moved = Qor::StandIns::MainJob::ReadFile(folder + "/job.log.bak");
+    EXPECT_LE(log.size(), 4096u + 16);
+    EXPECT_LE(moved.size(), 4096u + 16);
+    EXPECT_EQ(log.substr(log.size() - 9), "line 499\n");
+    // The moved file ends with the line before the log's first.
+    auto const last = Qor::StandIns::MainJob::Lines(moved).back();
+    auto const first = Qor::StandIns::MainJob::Lines(log).front();
+    EXPECT_EQ(std::stoi(first.substr(5)), std::stoi(last.substr(5)) + 1) << last << " / " << first;
+    std::filesystem::remove_all(folder);
+}
+
+TEST(MainJobOutput, ACheckAskingAnotherCommandEndsTheOneUnderWay)
+{
+    using Qor::StandIns::MainJob::CheckCommand;
+    std::string const folder = std::filesystem::temp_directory_path() / ("check-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    CheckCommand command;
+    EXPECT_FALSE(command.Run({"/bin/sh", "-c", "sleep 600"}, folder + "/slow.out").has_value());
+    EXPECT_TRUE(command.Running());
+    // The status that comes is the walk's own, never the slow one's.
+    std::optional<int> status;
+    std::vector<std::string> const walk = {"/bin/sh", "-c", "echo walked; exit 3"};
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&]
+        {
+            status = command.Run(walk, folder + "/walk.out");
+            return status.has_value();
+        },
+        std::chrono::seconds(30), std::chrono::milliseconds(10)));
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 3);
+    EXPECT_EQ(Qor::StandIns::MainJob::ReadFile(folder + "/walk.out"), "walked\n");
+    EXPECT_FALSE(command.Running());
+    std::filesystem::remove_all(folder);
 }

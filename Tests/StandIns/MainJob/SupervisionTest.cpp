@@ -45,15 +45,15 @@ struct Event
 
 Check Ready()
 {
-    return {true, false, false, {}};
+    return {true, false, false, {}, {}};
 }
 Check NotYet(std::string reason = {}, bool trying = false)
 {
-    return {false, trying, false, std::move(reason)};
+    return {false, trying, false, std::move(reason), {}};
 }
 Check Advanced()
 {
-    return {false, false, true, {}};
+    return {false, false, true, {}, {}};
 }
 
 Event LookAt(std::size_t program, Check check)
@@ -115,7 +115,7 @@ std::vector<std::string> Transcript(Actions const& actions)
         case Action::Kind::Kill:
             lines.push_back("kill " + name);
             break;
-        case Action::Kind::Stopped:
+        case Action::Kind::ShowClosingLine:
             lines.push_back("stopped " + name);
             break;
         case Action::Kind::Exit:
@@ -258,12 +258,20 @@ std::vector<Case> const Cases = {
       "say The job's process namespace ended (its first process was killed by signal 9), and every program of the "
       "job with it.",
       "exit 1"}},
-    {"the job's process namespace ends during the stop",
+    {"the job's process namespace ends during a stop a signal began: the signal's code",
      2,
      Then(AllReady, {SignalOf(SIGTERM), NamespaceEndOf(Exited1)}),
      {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
       "say ",
       "say The job's process namespace ended (its first process ended with exit code 1), and every program of the "
+      "job with it.",
+      "exit 143"}},
+    {"the job's process namespace ends during a stop a program's end began",
+     2,
+     Then(AllReady, {EndOf(1, 255 << 8), NamespaceEndOf(Killed9)}),
+     {"start manager", "serve", "say ", "say manager ended with exit code 255", "say Stopping backend...",
+      "term backend", "say ",
+      "say The job's process namespace ended (its first process was killed by signal 9), and every program of the "
       "job with it.",
       "exit 1"}},
     {"news of a program that is not the one it concerns changes nothing",

@@ -32,13 +32,9 @@ namespace
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-constexpr int LockDescriptor = 9;
 constexpr std::array<int, 5> JobSignals = {SIGHUP, SIGINT, SIGQUIT, SIGPIPE, SIGTERM};
 // How often a starting program's check is looked at.
 constexpr milliseconds CheckTick{200};
-// What the job shows of a program's output.
-constexpr std::size_t ShownLines = 12;
-constexpr std::size_t ShownBytes = 4096;
 
 void UpLoopback()
 {
@@ -63,7 +59,7 @@ int Milliseconds(Clock::duration duration)
 
 Job::Job(Settings settings)
     : m_settings(std::move(settings)),
-      m_output(STDOUT_FILENO)
+      m_output(STDOUT_FILENO, m_settings.run + "/job.log", m_settings.outputSize)
 {
     sigset_t set;
     sigemptyset(&set);
@@ -79,169 +75,81 @@ Job::Job(Settings settings)
     m_watchOutput = ::fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode));
     // The host's processes, for naming a port's holder; the job's own /proc
     // covers it once the keeper runs.
-    m_proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_proc < 0)
+    m_hostProc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_hostProc < 0)
         throw SystemError("/proc");
 }
 
 Job::~Job()
 {
-    for (int const fd : {m_signals, m_proc})
+    for (int const fd : {m_signals, m_hostProc})
     {
         if (fd >= 0)
             ::close(fd);
     }
 }
 
-std::string Job::HeldPort(std::vector<int> const& ports, std::string const& program)
+void Job::Say(std::vector<std::string> const& lines)
 {
-    pid_t owner = -1;
-    for (auto const& candidate : m_programs)
-    {
-        if (candidate.name == program)
-            owner = candidate.process.Pid();
-    }
-    for (int const port : ports)
-    {
-        std::string const holders = PortHolders(m_proc, port, owner);
-        if (!holders.empty())
-            return "port " + std::to_string(port) + " is held by another program: " + holders;
-    }
-    return {};
+    for (std::string const& line : lines)
+        Say(line);
 }
 
-bool Job::Command(std::vector<std::string> const& arguments, std::string const& output, int& status)
+CheckContext Job::Context(std::size_t program) const
 {
-    if (m_check && m_checkEnded)
-    {
-        status = m_check->Status();
-        m_check.reset();
-        m_checkEnded = false;
-        return true;
-    }
-    if (m_check)
-        return false;
-    int const file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    Launch launch;
-    launch.arguments = arguments;
-    launch.standardInput = nothing;
-    launch.standardOutput = file;
-    launch.standardError = file;
-    try
-    {
-        m_check.emplace(launch);
-    }
-    catch (...)
-    {
-        ::close(file);
-        ::close(nothing);
-        throw;
-    }
-    ::close(file);
-    ::close(nothing);
-    return false;
+    return {m_settings.run, [this, program] { return m_programs[program].HeldPort(m_hostProc); }};
 }
 
 void Job::EndCheck()
 {
+    if (m_starting)
+        m_programs[*m_starting].ready->End();
     m_starting.reset();
-    m_check.reset();
-    m_checkEnded = false;
 }
 
-bool Job::NamespaceEnding()
+void Job::NoteNamespaceEnd()
 {
     if (!m_namespaceEnding && m_keeper.Ending())
     {
         m_namespaceEnding = true;
         EndCheck();
     }
-    return m_namespaceEnding;
 }
 
-void Job::Start(std::size_t index)
+void Job::Execute(Actions actions)
 {
-    Program& program = m_programs[index];
-    std::string const own = RunFile(program.name + (program.writesOwnOutput ? ".err" : ".out"));
-    program.output = std::make_unique<OutputFile>(own, m_settings.outputSize);
-    Launch launch = program.launch;
-    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-    // A daemon writes and splits its output file itself; it is appended to,
-    // so that it also gets what comes before the daemon takes it over.
-    int const out = program.writesOwnOutput ? ::open(RunFile(program.name + ".out").c_str(),
-                                                     O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
-                                            : program.output->ProgramEnd();
-    launch.standardInput = nothing;
-    launch.standardOutput = out;
-    launch.standardError = program.output->ProgramEnd();
-    launch.keptDescriptor = ::fcntl(LockDescriptor, F_GETFD) >= 0 ? LockDescriptor : -1;
-    std::exception_ptr failure;
-    try
+    // What carrying out an action brings (a start that fails) comes after
+    // the rest.
+    for (std::size_t next = 0; next < actions.size(); ++next)
     {
-        program.process = Process(launch);
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    ::close(nothing);
-    if (program.writesOwnOutput && out >= 0)
-        ::close(out);
-    program.output->CloseProgramEnd();
-    if (failure)
-        std::rethrow_exception(failure);
-    m_starting = index;
-}
-
-void Job::Serve()
-{
-    char host[256] = {};
-    ::gethostname(host, sizeof host - 1);
-    Say("");
-    Say("Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the appliance sandbox");
-    Say(std::string("(host name ") + host + "; appliance files in " + RunFile("appliance") + ").");
-    Say("Output in " + m_settings.run + " (manager.out, log/). Press Ctrl-C to stop.");
-}
-
-void Job::ShowOutput(std::size_t index)
-{
-    std::string const file = RunFile(m_programs[index].name + ".out");
-    bool cut = false;
-    for (std::string const& line : Tail(file, ShownLines, ShownBytes, cut))
-        Say(line);
-    if (cut)
-        Say("(all of it in " + file + ")");
-}
-
-void Job::Execute(Actions const& actions)
-{
-    for (Action const& action : actions)
-    {
+        Action const action = actions[next];
+        Actions more;
         switch (action.kind)
         {
         case Action::Kind::Start:
             try
             {
-                Start(action.program);
+                m_programs[action.program].Start(m_settings);
+                m_starting = action.program;
             }
             catch (std::exception const& error)
             {
                 // With the namespace gone, no fork into it succeeds; that
                 // end is told of once the keeper has ended.
-                if (!NamespaceEnding())
-                    Execute(m_supervision->Failed("main-job-supervisor: cannot start " +
-                                                  m_programs[action.program].name + ": " + error.what()));
+                NoteNamespaceEnd();
+                if (!m_namespaceEnding)
+                    more = m_supervision->Failed("main-job-supervisor: cannot start " +
+                                                 m_programs[action.program].name + ": " + error.what());
             }
             break;
         case Action::Kind::Say:
             Say(action.text);
             break;
         case Action::Kind::ShowOutput:
-            ShowOutput(action.program);
+            Say(m_programs[action.program].OutputEnd(m_settings.run));
             break;
         case Action::Kind::Serve:
-            Serve();
+            Say(ServingLines(m_settings.run));
             break;
         case Action::Kind::Terminate:
             EndCheck();
@@ -250,15 +158,19 @@ void Job::Execute(Actions const& actions)
         case Action::Kind::Kill:
             m_programs[action.program].process.KillGroup();
             break;
-        case Action::Kind::Stopped:
-            if (std::string const closing = m_programs[action.program].ready->Closing(*this); !closing.empty())
+        case Action::Kind::ShowClosingLine:
+        {
+            Program const& program = m_programs[action.program];
+            if (std::string const closing = program.ready->Closing(Context(action.program)); !closing.empty())
                 Say(closing);
             break;
+        }
         case Action::Kind::Exit:
             EndCheck();
             m_exitCode = action.code;
             break;
         }
+        actions.insert(actions.end(), more.begin(), more.end());
     }
 }
 
@@ -279,6 +191,7 @@ void Job::ReadSignals()
 
 void Job::Reap()
 {
+    NoteNamespaceEnd();
     for (std::size_t index = 0; index < m_programs.size(); ++index)
     {
         Program& program = m_programs[index];
@@ -289,29 +202,29 @@ void Job::Reap()
             program.output->Drain();
         // A program ended by the end of the namespace is not to blame; the
         // keeper's end comes once every program is collected.
-        if (NamespaceEnding())
+        if (m_namespaceEnding)
             continue;
-        std::string const reason = m_starting == index ? HeldPort(program.ports, program.name) : std::string();
+        std::string const reason = m_starting == index ? program.HeldPort(m_hostProc) : std::string();
         Execute(m_supervision->Ended(index, program.process.Status(), reason));
     }
-    if (m_check && !m_checkEnded)
-        m_checkEnded = m_check->Reap();
     if (m_keeper.Child().Running() && m_keeper.Child().Reap())
         Execute(m_supervision->NamespaceEnded(m_keeper.Child().Status()));
 }
 
 void Job::LookAtCheck()
 {
-    if (!m_starting || NamespaceEnding())
+    NoteNamespaceEnd();
+    if (!m_starting || m_namespaceEnding)
         return;
     std::size_t const index = *m_starting;
     ReadyCheck& ready = *m_programs[index].ready;
-    Check check = ready.Poll(*this);
-    check.trying = check.trying || (m_check && !m_checkEnded);
+    Check check = ready.Poll(Context(index));
+    check.trying = check.trying || ready.Descriptor() >= 0;
+    Say(check.notes);
     if (check.ready)
     {
-        m_starting.reset();
-        ready.Announce(*this);
+        EndCheck();
+        Say(ready.Announce(Context(index)));
     }
     Execute(m_supervision->Checked(index, check));
 }
@@ -319,14 +232,15 @@ void Job::LookAtCheck()
 void Job::Watch()
 {
     // What the loop waits for: the signals, the output's reader going away,
-    // the output taking lines, the keeper's end, each program's end and
-    // output, the check's end.
+    // the output taking lines, the keeper's end, the check's command's end,
+    // each program's end and output.
+    int const check = m_starting ? m_programs[*m_starting].ready->Descriptor() : -1;
     std::vector<pollfd> waits = {{m_signals, POLLIN, 0},
                                  {m_watchOutput ? STDOUT_FILENO : -1, 0, 0},
                                  {m_output.Descriptor(), POLLOUT, 0},
                                  {m_namespaceEnding ? -1 : m_keeper.Link(), POLLIN, 0},
                                  {m_keeper.Child().Running() ? m_keeper.Child().Descriptor() : -1, POLLIN, 0},
-                                 {m_check && !m_checkEnded ? m_check->Descriptor() : -1, POLLIN, 0}};
+                                 {check, POLLIN, 0}};
     for (auto const& program : m_programs)
     {
         waits.push_back({program.process.Running() ? program.process.Descriptor() : -1, POLLIN, 0});
@@ -354,7 +268,6 @@ void Job::Watch()
         Execute(m_supervision->Received(SIGPIPE));
     }
     m_output.Flush();
-    NamespaceEnding();
     Reap();
     LookAtCheck();
     Execute(m_supervision->TimePassed());
@@ -386,7 +299,7 @@ int Job::Run()
         {
             if (m_settings.ownNetwork)
                 UpLoopback();
-            m_keeper = Keeper::Start();
+            m_keeper = Keeper::Start(Keeper::StartBound, m_output.Log().Descriptor());
         }
         catch (std::exception const& error)
         {
@@ -407,7 +320,8 @@ int Job::Run()
             // A check's command cannot start once the namespace is gone,
             // which the keeper's end tells of.
             EndCheck();
-            if (!NamespaceEnding())
+            NoteNamespaceEnd();
+            if (!m_namespaceEnding)
                 Execute(m_supervision->Failed(std::string("main-job-supervisor: ") + error.what()));
         }
     }
@@ -420,14 +334,15 @@ void Job::Finish()
     EndCheck();
     for (auto& program : m_programs)
     {
-        program.process.End();
+        program.process.End(Process::EndBound);
         if (program.output)
             program.output->Drain();
     }
     // The keeper's end ends whatever is left in the job's PID namespace.
-    m_keeper.Child().End();
+    m_keeper.Child().End(Process::EndBound);
     std::error_code ignored;
-    std::filesystem::remove(RunFile("snmp/ax.sock"), ignored);
+    std::filesystem::remove(m_settings.run + "/snmp/ax.sock", ignored);
+    m_output.Log().Append("(the job ended with exit code " + std::to_string(m_exitCode) + ")");
     // The last lines, for as long as the bound while the output takes none.
     for (auto const until = Clock::now() + FinalOutputBound; !m_output.Empty() && Clock::now() < until;)
     {

@@ -1,11 +1,13 @@
 #include "Qor/StandIns/MainJob/JobPrograms.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cctype>
 #include <chrono>
+#include <exception>
 #include <filesystem>
 
 #include "Qor/StandIns/MainJob/FileText.h"
@@ -30,6 +32,10 @@ constexpr std::array<int, 3> ManagerPorts = {9090, 9091, 9092};
 // How long the monitoring daemon's first collection may take once its
 // objects show (a collection every 5 s).
 constexpr std::chrono::seconds CollectionBound{30};
+constexpr int LockDescriptor = 9;
+// What the job shows of the end of a program's file.
+constexpr std::size_t ShownLines = 12;
+constexpr std::size_t ShownBytes = 4096;
 
 bool Executable(std::string const& path)
 {
@@ -37,26 +43,31 @@ bool Executable(std::string const& path)
 }
 
 // The first lines of a file, each indented.
-void SayHead(CheckRunner& job, std::string const& path, std::size_t count)
+std::vector<std::string> Head(std::string const& path, std::size_t count)
 {
-    auto const lines = Lines(ReadFile(path));
-    for (std::size_t index = 0; index < lines.size() && index < count; ++index)
-        job.Say("  " + Escaped(lines[index]));
+    std::vector<std::string> head;
+    for (auto const& line : Lines(ReadFile(path)))
+    {
+        if (head.size() == count)
+            break;
+        head.push_back("  " + Shown(line));
+    }
+    return head;
 }
 
 // The backend is ready once it has printed its ready line.
 class BackendReady : public ReadyCheck
 {
 public:
-    Check Poll(CheckRunner& job) override
+    Check Poll(CheckContext const& job) override
     {
         Check check;
         check.ready = !LineOf(job.RunFile("backend.out"), "ready ").empty();
         return check;
     }
-    void Announce(CheckRunner& job) override
+    std::vector<std::string> Announce(CheckContext const& job) override
     {
-        job.Say("Stand-in backend: " + LineOf(job.RunFile("backend.out"), "ready "));
+        return {"Stand-in backend: " + Shown(LineOf(job.RunFile("backend.out"), "ready "))};
     }
 };
 
@@ -69,27 +80,28 @@ public:
         : m_probe(std::move(probe))
     {
     }
-    Check Poll(CheckRunner& job) override
+    Check Poll(CheckContext const& job) override
     {
         Check check;
         while (m_port < ManagerPorts.size())
         {
             std::string const port = std::to_string(ManagerPorts[m_port]);
-            if (!m_probing)
+            if (!m_command.Running())
             {
-                check.reason = job.HeldPort({ManagerPorts[m_port]}, "manager");
+                check.reason = job.heldPort();
                 if (!check.reason.empty())
                     return check;
             }
-            int status = 0;
             std::string const answer = job.RunFile("probe-" + port + ".out");
-            m_probing = !job.Command({m_probe, "--port", port}, answer, status);
-            if (m_probing)
+            std::optional<int> const status = m_command.Run({m_probe, "--port", port}, answer);
+            check.trying = m_command.Running();
+            if (!status)
                 return check;
-            if (status != 0)
+            if (*status != 0)
             {
                 auto const lines = Lines(ReadFile(answer));
-                check.reason = "port " + port + ": " + (lines.empty() ? Supervision::Ending(status) : lines.back());
+                check.reason =
+                    "port " + port + ": " + (lines.empty() ? Supervision::HowItEnded(*status) : Shown(lines.back()));
                 return check;
             }
             ++m_port;
@@ -98,33 +110,33 @@ public:
         return check;
     }
     // The probe's short lines; the whole answers stay in its file.
-    void Announce(CheckRunner& job) override
+    std::vector<std::string> Announce(CheckContext const& job) override
     {
         std::string const answers = job.RunFile("probe-9090.out");
-        job.Say("Manager: " + LineOf(job.RunFile("manager.out"), "project name:"));
-        job.Say("Through the manager on port 9090 (the whole answers: probe-9090.out):");
+        std::vector<std::string> lines = {"Manager: " + Shown(LineOf(job.RunFile("manager.out"), "project name:")),
+                                          "Through the manager on port 9090 (the whole answers: probe-9090.out):"};
         for (char const* label : {"Config:", "Ethernet:"})
-            job.Say("  " + Escaped(LineOf(answers, label)));
+            lines.push_back("  " + Shown(LineOf(answers, label)));
+        return lines;
     }
 
     // The daemon may move its output file aside once more after the line.
-    std::string Closing(CheckRunner& job) override
+    std::string Closing(CheckContext const& job) override
     {
         std::string const output = job.RunFile("manager.out");
-        return LastLineIn({output, output + ".bak"}, "--- The End With Exit Code");
+        return Shown(LastLineIn({output, output + ".bak"}, "--- The End With Exit Code"));
     }
 
 private:
     std::string m_probe;
     std::size_t m_port = 0;
-    bool m_probing = false;
 };
 
 // snmpd is ready once its AgentX socket is there.
 class SnmpdReady : public ReadyCheck
 {
 public:
-    Check Poll(CheckRunner& job) override
+    Check Poll(CheckContext const& job) override
     {
         struct stat status
         {
@@ -133,7 +145,7 @@ public:
         check.ready = ::stat(job.RunFile("snmp/ax.sock").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
         return check;
     }
-    void Announce(CheckRunner&) override {}
+    std::vector<std::string> Announce(CheckContext const&) override { return {}; }
 };
 
 // The monitoring daemon is ready once a walk of the MIB shows its objects;
@@ -148,56 +160,63 @@ public:
           m_snmpget(std::move(snmpget))
     {
     }
-    Check Poll(CheckRunner& job) override
+    Check Poll(CheckContext const& job) override
     {
         std::string const walk = job.RunFile("walk.out");
         std::vector<std::string> const walking = {m_snmpwalk, "-v2c", "-c", "public", "-On", SnmpAddress, Mib};
+        std::vector<std::string> const counting = {m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress,
+                                                   std::string(Mib) + ".1.1.0"};
         Check check;
-        int status = 0;
-        for (;;)
+        if (m_stage == Stage::Walk)
         {
-            if (m_stage == Stage::Walk)
+            std::optional<int> const status = m_command.Run(walking, walk);
+            if (!status || *status != 0 || !ShowsObjects(ReadFile(walk)))
+                return check;
+            m_stage = Stage::Collected;
+            m_collectedBy = Clock::now() + CollectionBound;
+            check.advanced = true;
+        }
+        if (m_stage == Stage::Collected)
+        {
+            if (Clock::now() >= m_collectedBy)
             {
-                if (!job.Command(walking, walk, status) || status != 0 || !ShowsObjects(ReadFile(walk)))
-                    return check;
-                m_stage = Stage::Collected;
-                m_collectedBy = Clock::now() + CollectionBound;
+                // A read of the count under way ends here; the last walk
+                // is one of its own.
+                m_command.Cancel();
+                check.notes.push_back("Monitoring daemon: no collection within " +
+                                      std::to_string(CollectionBound.count()) + " s (see " +
+                                      job.RunFile("monitoring.out") + "); the walk below shows the MIB's initial values.");
+                m_stage = Stage::Shown;
                 check.advanced = true;
             }
-            if (m_stage == Stage::Collected)
+            else
             {
-                if (Clock::now() >= m_collectedBy)
-                {
-                    job.Say("Monitoring daemon: no collection within " + std::to_string(CollectionBound.count()) +
-                            " s (see " + job.RunFile("monitoring.out") +
-                            "); the walk below shows the MIB's initial values.");
-                    m_stage = Stage::Shown;
-                    check.advanced = true;
-                    check.trying = false;
-                    continue;
-                }
                 // The wait is bounded here; to the job it is a try under way.
                 check.trying = true;
                 std::string const count = job.RunFile("collected.out");
-                if (!job.Command({m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress, std::string(Mib) + ".1.1.0"},
-                                 count, status))
+                std::optional<int> const status = m_command.Run(counting, count);
+                if (!status)
                     return check;
                 std::string const value = ReadFile(count);
-                if (status != 0 || value.empty() || value[0] < '1' || value[0] > '9')
+                if (*status != 0 || value.empty() || value[0] < '1' || value[0] > '9')
                     return check;
                 m_stage = Stage::Shown;
                 check.advanced = true;
                 check.trying = false;
             }
-            check.ready = job.Command(walking, walk, status);
-            return check;
         }
+        std::optional<int> const status = m_command.Run(walking, walk);
+        check.trying = check.trying || m_command.Running();
+        check.ready = status.has_value();
+        return check;
     }
-    void Announce(CheckRunner& job) override
+    std::vector<std::string> Announce(CheckContext const& job) override
     {
-        job.Say(std::string("Monitoring daemon: SNMP sub-agent of snmpd on ") + SnmpAddress +
-                "; the start of a walk of " + Mib + ":");
-        SayHead(job, job.RunFile("walk.out"), 6);
+        std::vector<std::string> lines = {std::string("Monitoring daemon: SNMP sub-agent of snmpd on ") + SnmpAddress +
+                                          "; the start of a walk of " + Mib + ":"};
+        for (auto& line : Head(job.RunFile("walk.out"), 6))
+            lines.push_back(std::move(line));
+        return lines;
     }
 
 private:
@@ -227,6 +246,137 @@ private:
 
 } // namespace
 
+std::optional<int> CheckCommand::Run(std::vector<std::string> const& arguments, std::string const& output)
+{
+    if (m_running && arguments != m_arguments)
+        Cancel();
+    if (m_running)
+    {
+        if (!m_process.Reap())
+            return std::nullopt;
+        m_running = false;
+        return m_process.Status();
+    }
+    int const file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    Launch launch;
+    launch.arguments = arguments;
+    launch.standardInput = nothing;
+    launch.standardOutput = file;
+    launch.standardError = file;
+    std::exception_ptr failure;
+    try
+    {
+        m_process = Process::Start(launch, Process::StartBound);
+        m_arguments = arguments;
+        m_running = true;
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    for (int const fd : {file, nothing})
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+    return std::nullopt;
+}
+
+void CheckCommand::Cancel()
+{
+    if (m_running)
+        m_process.End(Process::EndBound);
+    m_running = false;
+}
+
+void Program::Start(Settings const& settings)
+{
+    std::string const own = settings.run + "/" + name + (writesOwnOutput ? ".err" : ".out");
+    output = std::make_unique<OutputFile>(own, settings.outputSize);
+    Launch started = launch;
+    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    // A daemon writes and splits its output file itself; it is appended to,
+    // so that it also gets what comes before the daemon takes it over.
+    int const out = writesOwnOutput ? ::open((settings.run + "/" + name + ".out").c_str(),
+                                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
+                                    : output->ProgramEnd();
+    started.standardInput = nothing;
+    started.standardOutput = out;
+    started.standardError = output->ProgramEnd();
+    started.keptDescriptor = ::fcntl(LockDescriptor, F_GETFD) >= 0 ? LockDescriptor : -1;
+    std::exception_ptr failure;
+    try
+    {
+        process = Process::Start(started, Process::StartBound);
+    }
+    catch (...)
+    {
+        failure = std::current_exception();
+    }
+    ::close(nothing);
+    if (writesOwnOutput && out >= 0)
+        ::close(out);
+    output->CloseProgramEnd();
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+std::vector<std::string> Program::OutputEnd(std::string const& run) const
+{
+    std::vector<std::string> shown;
+    std::vector<std::string> files = {run + "/" + name + ".out"};
+    if (writesOwnOutput)
+        files.push_back(run + "/" + name + ".err");
+    for (std::string const& file : files)
+    {
+        bool cut = false;
+        auto const lines = Tail(file, ShownLines, ShownBytes, cut);
+        // With two files, each is named; with one, where it was cut.
+        if (files.size() > 1)
+            shown.push_back(lines.empty() ? file + ": empty" : file + ":");
+        shown.insert(shown.end(), lines.begin(), lines.end());
+        if (cut)
+            shown.push_back("(all of it in " + file + ")");
+    }
+    return shown;
+}
+
+std::string Program::HeldPort(int hostProc) const
+{
+    for (PortWanted const& port : ports)
+    {
+        std::string const holders = PortHolders(hostProc, port, process.Pid());
+        if (!holders.empty())
+            return "port " + std::to_string(port.port) + " is held by another program: " + holders;
+    }
+    return {};
+}
+
+std::vector<std::string> ServingLines(std::string const& run)
+{
+    char host[256] = {};
+    ::gethostname(host, sizeof host - 1);
+    return {"",
+            "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the appliance sandbox",
+            std::string("(host name ") + Shown(host) + "; appliance files in " + run + "/appliance).",
+            "Output in " + run + " (manager.out, log/). Press Ctrl-C to stop."};
+}
+
+std::string Shown(std::string const& line)
+{
+    std::string shown = Escaped(line);
+    if (shown.size() <= MaxShown)
+        return shown;
+    // Cut at the start of a character.
+    std::size_t length = MaxShown - 3;
+    while (length > 0 && (static_cast<unsigned char>(shown[length]) & 0xC0) == 0x80)
+        --length;
+    return shown.substr(0, length) + "...";
+}
+
 std::vector<Program> JobPrograms(Settings const& settings)
 {
     namespace fs = std::filesystem;
@@ -242,24 +392,27 @@ std::vector<Program> JobPrograms(Settings const& settings)
     std::string const period = std::to_string(settings.splitPeriod);
     std::vector<Program> programs;
 
-    Program backend{"backend", {}, false, {BackendPort}, std::make_unique<BackendReady>(), nullptr, {}};
+    Program backend{"backend", {}, false, {{IPPROTO_TCP, "127.0.0.1", BackendPort}},
+                    std::make_unique<BackendReady>(), nullptr, {}};
     backend.launch.arguments = {build + "/StandIns/SwitchBackend/switch-backend-standin", "--address", "127.0.0.1",
                                 "--port", std::to_string(BackendPort)};
     if (settings.controlPort != 0)
     {
         backend.launch.arguments.push_back("--control-port");
         backend.launch.arguments.push_back(std::to_string(settings.controlPort));
-        backend.ports.push_back(settings.controlPort);
+        backend.ports.push_back({IPPROTO_TCP, "127.0.0.1", settings.controlPort});
     }
     programs.push_back(std::move(backend));
 
     Program manager{"manager",
                     {},
                     true,
-                    {ManagerPorts.begin(), ManagerPorts.end()},
+                    {},
                     std::make_unique<ManagerReady>(build + "/Apps/ZarnUboSwitchManager/manager-probe"),
                     nullptr,
                     {}};
+    for (int const port : ManagerPorts)
+        manager.ports.push_back({IPPROTO_TCP, "0.0.0.0", port});
     manager.launch.arguments = {build + "/Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
                                 "redirect_output:" + run + "/manager.out",
                                 "redirect_output_file_size:" + size,

@@ -25,10 +25,10 @@ namespace MainJob
 namespace
 {
 
-constexpr int StartSeconds = 10;
 // The keeper's own descriptors, once it has closed the rest.
 constexpr int LinkDescriptor = 3;
 constexpr int MessageDescriptor = 4;
+constexpr int LogDescriptor = 5;
 
 bool HungUp(int link)
 {
@@ -36,8 +36,11 @@ bool HungUp(int link)
     return ::poll(&end, 1, 0) > 0 && (end.revents & (POLLHUP | POLLERR)) != 0;
 }
 
-[[noreturn]] void Keep(int link, pid_t supervisor)
+[[noreturn]] void Keep(int link, int supervisorsEnd, int log, pid_t supervisor)
 {
+    // With the supervisor's end closed here, a hang-up is the supervisor's
+    // end: one that came before the parent-death signal was set, too.
+    ::close(supervisorsEnd);
     ::prctl(PR_SET_PDEATHSIG, SIGUSR1);
     if (HungUp(link))
         ::_exit(1);
@@ -47,12 +50,15 @@ bool HungUp(int link)
     if (nothing < 0 || ::dup2(nothing, STDIN_FILENO) < 0 || ::dup2(nothing, STDOUT_FILENO) < 0 ||
         ::dup2(nothing, STDERR_FILENO) < 0)
         ::_exit(1);
-    // Above every descriptor it keeps, then down to its own numbers.
+    // Above every descriptor it keeps, then down to its own numbers; one
+    // it has not is /dev/null there.
     link = ::fcntl(link, F_DUPFD, 64);
-    message = message >= 0 ? ::fcntl(message, F_DUPFD, 64) : -1;
-    if (link < 0 || ::dup2(link, LinkDescriptor) < 0 || (message >= 0 && ::dup2(message, MessageDescriptor) < 0))
+    message = ::fcntl(message >= 0 ? message : nothing, F_DUPFD, 64);
+    log = ::fcntl(log >= 0 ? log : nothing, F_DUPFD, 64);
+    if (link < 0 || message < 0 || log < 0 || ::dup2(link, LinkDescriptor) < 0 ||
+        ::dup2(message, MessageDescriptor) < 0 || ::dup2(log, LogDescriptor) < 0)
         ::_exit(1);
-    ::close_range(message >= 0 ? MessageDescriptor + 1 : LinkDescriptor + 1, ~0U, 0);
+    ::close_range(LogDescriptor + 1, ~0U, 0);
 
     sigset_t set;
     sigemptyset(&set);
@@ -70,6 +76,8 @@ bool HungUp(int link)
             ::kill(-1, SIGKILL);
             std::string const line = "The job's supervisor (pid " + std::to_string(supervisor) +
                                      ") ended without a stop; every program of the job ends with it.\n";
+            ssize_t const logged = ::write(LogDescriptor, line.data(), line.size());
+            (void)logged;
             WriteNow(MessageDescriptor, line.data(), line.size());
             ::_exit(1);
         }
@@ -81,7 +89,7 @@ bool HungUp(int link)
 
 } // namespace
 
-Keeper Keeper::Start()
+Keeper Keeper::Start(std::chrono::milliseconds bound, int log)
 {
     int link[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, link) != 0)
@@ -97,7 +105,7 @@ Keeper Keeper::Start()
     pid_t const supervisor = ::getpid();
     pid_t const keeper = ::fork();
     if (keeper == 0)
-        Keep(link[1], supervisor);
+        Keep(link[1], link[0], log, supervisor);
     ::close(link[1]);
     Keeper started;
     started.m_link = link[0];
@@ -107,11 +115,11 @@ Keeper Keeper::Start()
     int error = ESRCH;
     pollfd answer{started.m_link, POLLIN, 0};
     ssize_t got = -1;
-    if (::poll(&answer, 1, StartSeconds * 1000) > 0)
+    if (WaitFor(answer, bound))
         got = ::recv(started.m_link, &error, sizeof error, MSG_WAITALL);
     if (got != sizeof error || error != 0)
     {
-        started.m_process.End();
+        started.m_process.End(Process::EndBound);
         errno = got == sizeof error ? error : ESRCH;
         throw SystemError("the job's /proc");
     }
@@ -120,7 +128,6 @@ Keeper Keeper::Start()
 
 Keeper::~Keeper()
 {
-    m_process.End();
     if (m_link >= 0)
         ::close(m_link);
 }

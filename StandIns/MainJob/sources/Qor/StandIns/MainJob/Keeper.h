@@ -20,10 +20,15 @@ namespace MainJob
 class Keeper
 {
 public:
+    // How long its start may take.
+    static constexpr std::chrono::seconds StartBound{10};
+
     Keeper() = default;
     // Moves the caller's later children into a new PID namespace, whose first
-    // process this starts.
-    static Keeper Start();
+    // process this starts, waiting up to the bound for its /proc. Its one
+    // line, should the supervisor end without a stop, goes to the copy of
+    // standard error and is appended to the log (-1: none).
+    static Keeper Start(std::chrono::milliseconds bound, int log);
     ~Keeper();
     Keeper(Keeper&& other) noexcept;
     Keeper& operator=(Keeper&& other) noexcept;

@@ -21,15 +21,11 @@ int NonBlockingCopy(int fd)
     };
     if (::fstat(fd, &status) != 0)
         return -1;
+    // None for a terminal or a pipe that cannot be opened so (a named pipe
+    // whose reader has gone refuses, ENXIO): a copy of the descriptor itself
+    // could wait.
     if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
-    {
-        // A pipe without a reader refuses (ENXIO): the copy then gets what
-        // a write to it gets, EPIPE.
-        std::string const path = "/proc/self/fd/" + std::to_string(fd);
-        int const copy = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (copy >= 0)
-            return copy;
-    }
+        return ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
 }
 
@@ -46,8 +42,44 @@ long WriteNow(int fd, char const* data, std::size_t size)
     }
 }
 
-OutputQueue::OutputQueue(int fd)
-    : m_fd(NonBlockingCopy(fd))
+JobLog::JobLog(std::string path, long size)
+    : m_path(std::move(path)),
+      m_size(size)
+{
+    Open();
+}
+
+JobLog::~JobLog()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void JobLog::Open()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = m_path.empty() ? -1 : ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+}
+
+void JobLog::Append(std::string const& line)
+{
+    struct stat status
+    {
+    };
+    if (m_fd >= 0 && ::fstat(m_fd, &status) == 0 && status.st_size > m_size &&
+        ::rename(m_path.c_str(), (m_path + ".bak").c_str()) == 0)
+        Open();
+    std::string const text = line + "\n";
+    if (m_fd >= 0 && ::write(m_fd, text.data(), text.size()) < 0)
+    {
+        // A full disk loses the line, not the job.
+    }
+}
+
+OutputQueue::OutputQueue(int fd, std::string const& log, long logSize)
+    : m_fd(NonBlockingCopy(fd)),
+      m_log(log, logSize)
 {
     m_closed = m_fd < 0;
 }
@@ -60,6 +92,7 @@ OutputQueue::~OutputQueue()
 
 void OutputQueue::Push(std::string const& line)
 {
+    m_log.Append(line);
     if (m_closed)
         return;
     if (m_lines.size() >= MaxLines)

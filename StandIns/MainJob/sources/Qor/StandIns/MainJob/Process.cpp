@@ -67,8 +67,9 @@ std::runtime_error SystemError(std::string const& what)
     return std::runtime_error(what + ": " + std::strerror(errno));
 }
 
-Process::Process(Launch const& launch)
+Process Process::Start(Launch const& launch, std::chrono::milliseconds bound)
 {
+    Process process;
     using SystemTools::Detail::ChildPlan;
     ChildPlan plan(launch.arguments.at(0), launch.arguments);
     std::vector<std::string> variables = Environment(launch.environment);
@@ -87,21 +88,22 @@ Process::Process(Launch const& launch)
     if (::pipe2(report, O_CLOEXEC) != 0)
         throw SystemError("pipe");
     plan.reportDescriptor = report[1];
-    m_pid = ::fork();
-    if (m_pid == 0)
+    pid_t const pid = ::fork();
+    if (pid == 0)
         SystemTools::Detail::ExecChild(plan);
     ::close(report[1]);
-    if (m_pid < 0)
+    if (pid < 0)
     {
         ::close(report[0]);
         throw SystemError("fork");
     }
-    m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, m_pid, 0));
+    process.m_pid = pid;
+    process.m_pidfd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
     // The report pipe closes at the exec, or brings why it failed.
     int error = 0;
     ssize_t got = -1;
     pollfd reported{report[0], POLLIN, 0};
-    if (WaitFor(reported, StartBound))
+    if (WaitFor(reported, bound))
         got = ::read(report[0], &error, sizeof error);
     ::close(report[0]);
     if (got == sizeof error && launch.standardError >= 0)
@@ -110,15 +112,16 @@ Process::Process(Launch const& launch)
         ssize_t const written = ::write(launch.standardError, line.data(), line.size());
         (void)written;
     }
-    if (m_pidfd < 0)
+    if (process.m_pidfd < 0)
     {
         int const saved = errno;
-        ::kill(m_pid, SIGKILL);
+        ::kill(pid, SIGKILL);
         int status = 0;
-        ::waitpid(m_pid, &status, 0);
+        ::waitpid(pid, &status, 0);
         errno = saved;
         throw SystemError("pidfd_open");
     }
+    return process;
 }
 
 Process Process::Adopt(pid_t child)
@@ -133,7 +136,7 @@ Process Process::Adopt(pid_t child)
 
 Process::~Process()
 {
-    End();
+    Signal(SIGKILL);
     if (m_pidfd >= 0)
         ::close(m_pidfd);
 }
@@ -151,7 +154,7 @@ Process& Process::operator=(Process&& other) noexcept
 {
     if (this != &other)
     {
-        End();
+        Signal(SIGKILL);
         if (m_pidfd >= 0)
             ::close(m_pidfd);
         m_pid = other.m_pid;
@@ -197,7 +200,7 @@ void Process::KillGroup() const
         ::kill(-m_pid, SIGKILL);
 }
 
-void Process::End()
+void Process::End(std::chrono::milliseconds bound)
 {
     if (!Running())
         return;
@@ -205,7 +208,7 @@ void Process::End()
     KillGroup();
     // A process stuck in the kernel may not end even so: it is left then.
     pollfd ended{m_pidfd, POLLIN, 0};
-    WaitFor(ended, EndBound);
+    WaitFor(ended, bound);
     Reap();
 }
 

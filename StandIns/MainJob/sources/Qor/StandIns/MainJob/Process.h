@@ -43,11 +43,13 @@ public:
     static constexpr std::chrono::seconds EndBound{5};
 
     Process() = default;
-    // Starts the program; a program that cannot be run ends at once with
-    // exit code 127, and why is written to its standard error.
-    explicit Process(Launch const& launch);
+    // Starts the program, waiting up to the bound for it to reach its exec;
+    // a program that cannot be run ends at once with exit code 127, and why
+    // is written to its standard error.
+    static Process Start(Launch const& launch, std::chrono::milliseconds bound);
     // A child forked by the caller.
     static Process Adopt(pid_t child);
+    // SIGKILL to one that still runs, without waiting (End waits).
     ~Process();
     Process(Process&& other) noexcept;
     Process& operator=(Process&& other) noexcept;
@@ -64,8 +66,8 @@ public:
     void Signal(int signal) const;
     // SIGKILL to the program's whole process group (it leads one).
     void KillGroup() const;
-    // Kills and collects a program that still runs (waiting at most EndBound).
-    void End();
+    // Kills and collects a program that still runs, waiting up to the bound.
+    void End(std::chrono::milliseconds bound);
 
 private:
     pid_t m_pid = -1;

@@ -60,7 +60,7 @@ std::string Supervision::ReceivedLine(int signal)
     return std::string("Received SIG") + SignalName(signal) + ".";
 }
 
-std::string Supervision::Ending(int waitStatus)
+std::string Supervision::HowItEnded(int waitStatus)
 {
     if (WIFSIGNALED(waitStatus))
         return ": killed by signal " + std::to_string(WTERMSIG(waitStatus));
@@ -128,10 +128,10 @@ Actions Supervision::Ended(std::size_t program, int waitStatus, std::string cons
     {
         if (program != m_stopping)
             return {};
-        return StopNext({On(Action::Kind::Stopped, program)});
+        return StopNext({On(Action::Kind::ShowClosingLine, program)});
     }
     std::string const ending =
-        m_names[program] + " ended" + (wasStarting ? " before it was ready" : "") + Ending(waitStatus);
+        m_names[program] + " ended" + (wasStarting ? " before it was ready" : "") + HowItEnded(waitStatus);
     if (wasStarting && !reason.empty())
         return Stop({Say(ending + ": " + reason)}, {}, 1);
     if (wasStarting)
@@ -186,6 +186,7 @@ Actions Supervision::NamespaceEnded(int waitStatus)
 {
     if (m_phase == Phase::Done)
         return {};
+    int const code = m_phase == Phase::Stopping ? m_exitCode : 1;
     for (State& state : m_states)
         state = State::Ended;
     m_phase = Phase::Done;
@@ -194,7 +195,7 @@ Actions Supervision::NamespaceEnded(int waitStatus)
     return {
         Say({}),
         Say("The job's process namespace ended (its first process " + how + "), and every program of the job with it."),
-        {Action::Kind::Exit, 0, {}, 1}};
+        {Action::Kind::Exit, 0, {}, code}};
 }
 
 Actions Supervision::Failed(std::string const& reason)

@@ -26,7 +26,7 @@ struct Action
         Serve,      // every program is ready: print the serving lines
         Terminate,  // SIGTERM to the program
         Kill,       // SIGKILL to the program and its process group
-        Stopped,    // the program has ended during the stop
+        ShowClosingLine, // the program has ended during the stop: print its closing line
         Exit        // the job ends with the code
     };
     Kind kind;
@@ -57,6 +57,7 @@ struct Check
     bool trying = false;   // a try of its command is under way
     bool advanced = false; // it has gone on to its next step, whose bound starts now
     std::string reason;    // why it is not ready yet, when it can tell
+    std::vector<std::string> notes; // lines to show now
 };
 
 // The main job's decisions, apart from processes and files: the programs start
@@ -83,7 +84,7 @@ public:
     // Whatever bound of the stop has passed by now.
     Actions TimePassed();
     // The first process of the job's PID namespace ended, and with it every
-    // program: nothing is left to stop.
+    // program: nothing is left to stop. A stop a signal began keeps its code.
     Actions NamespaceEnded(int waitStatus);
     // The supervisor itself cannot go on (a program that cannot be started,
     // say): the reason, then the stop.
@@ -98,7 +99,7 @@ public:
     // "Received SIGTERM."; SIGPIPE tells that the output was closed.
     static std::string ReceivedLine(int signal);
     // " with exit code 1", ": killed by signal 9".
-    static std::string Ending(int waitStatus);
+    static std::string HowItEnded(int waitStatus);
 
 private:
     enum class State

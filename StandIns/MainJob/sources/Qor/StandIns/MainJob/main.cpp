@@ -8,8 +8,7 @@
 // program's end or a check's, and stops the programs in reverse order.
 //
 // Settings (environment), each refused outside its range as run-main.sh
-// refuses it: QOR_MAIN_STOP_TIME, QOR_MAIN_OUTPUT_SIZE, QOR_MAIN_SPLIT_PERIOD,
-// QOR_MAIN_BACKEND_CONTROL_PORT, QOR_MAIN_OWN_NETWORK.
+// refuses it, from the same table (StandIns/MainJob/settings.txt).
 
 #include <cstdlib>
 #include <iostream>
@@ -17,38 +16,53 @@
 #include <string>
 
 #include "Qor/StandIns/MainJob/Job.h"
+#include "Qor/StandIns/MainJob/SettingTable.h"
 
 namespace
 {
 
 using Qor::StandIns::MainJob::Settings;
+using Qor::StandIns::MainJob::SettingRow;
+using Qor::StandIns::MainJob::SettingRows;
 
-// A whole number setting; empty or unset: the default (0 for an optional
-// one). The same ranges and line as run-main.sh's.
-long Number(char const* name, long fallback, long low, long high)
+// A whole number setting of the table run-main.sh checks too; empty or
+// unset: its default (0 for one that has none). The same line as the
+// script's when it is out of its range.
+long Number(std::string const& name)
 {
-    char const* set = std::getenv(name);
+    SettingRow const* row = nullptr;
+    for (SettingRow const& candidate : SettingRows)
+    {
+        if (name == candidate.name)
+            row = &candidate;
+    }
+    if (!row)
+        throw std::logic_error("no setting " + name);
+    char const* set = std::getenv(row->name);
     std::string const text = set ? set : "";
     if (text.empty())
-        return fallback;
+        return row->fallback;
     bool const digits = text.size() <= 10 && text.find_first_not_of("0123456789") == std::string::npos;
     long const value = digits ? std::stol(text) : -1;
-    if (!digits || value < low || value > high)
-        throw std::runtime_error(std::string(name) + " is \"" + text + "\"; it must be a whole number from " +
-                                 std::to_string(low) + " to " + std::to_string(high) + ".");
+    if (!digits || value < row->low || value > row->high)
+        throw std::runtime_error(name + " is \"" + text + "\"; it must be a whole number from " +
+                                 std::to_string(row->low) + " to " + std::to_string(row->high) + ".");
     return value;
 }
 
 Settings Read(char const* build, char const* run)
 {
+    // Each is checked, those read by the script alone too.
+    for (SettingRow const& row : SettingRows)
+        Number(row.name);
     Settings settings;
     settings.build = build;
     settings.run = run;
-    settings.stopSeconds = static_cast<int>(Number("QOR_MAIN_STOP_TIME", 75, 1, 3600));
-    settings.outputSize = Number("QOR_MAIN_OUTPUT_SIZE", 1048576, 4096, 1073741824);
-    settings.splitPeriod = Number("QOR_MAIN_SPLIT_PERIOD", 10, 1, 3600);
-    settings.controlPort = static_cast<int>(Number("QOR_MAIN_BACKEND_CONTROL_PORT", 0, 1, 65535));
-    settings.ownNetwork = Number("QOR_MAIN_OWN_NETWORK", 0, 0, 1) == 1;
+    settings.stopSeconds = static_cast<int>(Number("QOR_MAIN_STOP_TIME"));
+    settings.outputSize = Number("QOR_MAIN_OUTPUT_SIZE");
+    settings.splitPeriod = Number("QOR_MAIN_SPLIT_PERIOD");
+    settings.controlPort = static_cast<int>(Number("QOR_MAIN_BACKEND_CONTROL_PORT"));
+    settings.ownNetwork = Number("QOR_MAIN_OWN_NETWORK") == 1;
     return settings;
 }
 
