@@ -42,7 +42,9 @@ put() {
 }
 logged() { if [ -n "$job_log" ]; then printf '%s\n' "$1" >> "$job_log" 2>/dev/null || true; fi; }
 say() { logged "$*"; put 1 "$*"$'\n'; }
-fail() { logged "run-main.sh: $*"; put 2 "run-main.sh: $*"$'\n'; exit 1; }
+# refuse <exit code> <text>: the script's last line, on its standard error.
+refuse() { logged "run-main.sh: $2"; put 2 "run-main.sh: $2"$'\n'; exit "$1"; }
+fail() { refuse 1 "$*"; }
 
 # Every setting that is a number is checked once, here, and handed on as
 # checked: a value out of its range refuses the start before anything runs.
@@ -128,19 +130,14 @@ lock_holder() {
     printf 'pid %s, %s' "$lowest" "$(ps -o args= -p "$lowest" 2>/dev/null | head -c 4096 | cut -c1-256 | tr -d '\000-\037\177' || true)"
   fi
 }
-locked=""
-for attempt in 1 2 3; do
-  exec 9<> "$lock"
-  if flock -n 9; then
-    locked=yes
-    break
-  fi
+tries=0
+until exec 9<> "$lock" && flock -n 9; do
   exec 9<&-
   holder="$(lock_holder)"
   if [ -n "$holder" ]; then fail "a main job is already running in ${run#"$PWD/"} ($holder); stop it first."; fi
-  # Its last holder ended meanwhile: the lock is free now.
+  # Its last holder ended meanwhile: the lock is free now, or soon.
+  if ((++tries == 3)); then fail "the lock of ${run#"$PWD/"} stays taken, and no process holds it open; try again."; fi
 done
-if [ -z "$locked" ]; then fail "the lock of ${run#"$PWD/"} stays taken, and no process holds it open; try again."; fi
 echo "$$" > "$lock"
 job_log="$run/job.log"
 : > "$job_log"
@@ -197,9 +194,7 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
     exit $((128 + numbers[$stop]))
   fi
   if ((installed != 0)); then
-    logged "run-main.sh: the install failed (exit code $installed); see $build_log."
-    put 2 "run-main.sh: the install failed (exit code $installed); see $build_log."$'\n'
-    exit "$installed"
+    refuse "$installed" "the install failed (exit code $installed); see $build_log."
   fi
 
   # The build, in a session and PID namespace of its own, whose first process
@@ -263,11 +258,8 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
   wait "$builder" || built=$?
   if ((built != 0)); then
     # Its last lines, each cut and without control characters.
-    failed="run-main.sh: the build failed (exit code $built); the end of $build_log:"$'\n'
-    failed+="$(tail -n 20 "$build_log" | cut -c1-512 | tr -d '\000-\010\013-\037\177')"
-    logged "$failed"
-    put 2 "$failed"$'\n'
-    exit "$built"
+    refuse "$built" "the build failed (exit code $built); the end of $build_log:"$'\n'"$(tail -n 20 "$build_log" |
+      cut -c1-512 | tr -d '\000-\010\013-\037\177')"
   fi
 fi
 if [ ! -x "$supervisor" ]; then fail "$supervisor is missing; build it (leave out QOR_MAIN_SKIP_BUILD)."; fi

@@ -13,52 +13,6 @@ using namespace std::chrono_literals;
 namespace
 {
 
-// A child of the test that holds the run folder's lock, as a program of a
-// job killed a moment ago does, until it is ended; the lock's file holds
-// the pid of a process that is gone.
-class LockHolder
-{
-public:
-    explicit LockHolder(std::string const& run)
-    {
-        std::filesystem::create_directories(run);
-        std::string const lock = run + "/job.lock";
-        pid_t const gone = ::fork();
-        if (gone == 0)
-            ::_exit(0);
-        if (gone > 0)
-            ::waitpid(gone, nullptr, 0);
-        std::ofstream(lock) << gone << "\n";
-        std::string const held = run + "/../held";
-        m_pid = ::fork();
-        if (m_pid == 0)
-        {
-            int const fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
-            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-                ::_exit(1);
-            std::ofstream(held).flush();
-            ::pause();
-            ::_exit(0);
-        }
-        m_held = m_pid > 0 && QorTest::WaitUntil([&] { return ::access(held.c_str(), F_OK) == 0; }, 30s, 5ms);
-    }
-    ~LockHolder() { End(); }
-    void End()
-    {
-        if (m_pid <= 0)
-            return;
-        ::kill(m_pid, SIGKILL);
-        ::waitpid(m_pid, nullptr, 0);
-        m_pid = -1;
-    }
-    bool Held() const { return m_held; }
-    pid_t Pid() const { return m_pid; }
-
-private:
-    pid_t m_pid = -1;
-    bool m_held = false;
-};
-
 // The job's lines as the job's log keeps them.
 std::string JobLog(std::string const& run)
 {
@@ -76,35 +30,36 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
     {
         char const* what;
         int code;
+        bool lockHeld; // a program of another job holds the run folder's lock
         // Sets the case up in the folder; gives the refusal's line (the part
         // after "run-main.sh: ").
         std::function<std::string(TemporaryFolder const&, JobSettings&)> setUp;
     };
     Case const cases[] = {
-        {"a setting out of its range", 1,
+        {"a setting out of its range", 1, false,
          [](TemporaryFolder const&, JobSettings& settings)
          {
              settings.environment = {{"QOR_MAIN_STOP_TIME", "abc"}};
              return std::string("QOR_MAIN_STOP_TIME is \"abc\"; it must be a whole number from 1 to 3600.");
          }},
-        {"not root", 1,
+        {"not root", 1, false,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              WriteScript(folder / "bin/id", "#!/bin/sh\necho 1000\n");
              settings.searchPath = folder / "bin";
              return std::string("run as root (the appliance sandbox needs mount and UTS namespaces).");
          }},
-        {"a job already running", 1,
+        {"a job already running", 1, true,
          [](TemporaryFolder const& folder, JobSettings&)
          { return "a main job is already running in " + folder / "run" + " (pid "; }},
-        {"the namespaces refused", 1,
+        {"the namespaces refused", 1, false,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              WriteScript(folder / "bin/unshare", "#!/bin/sh\nexit 1\n");
              settings.searchPath = folder / "bin";
              return std::string("this kernel refuses mount and UTS namespaces");
          }},
-        {"the install failed", 100,
+        {"the install failed", 100, false,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              settings.build = true;
@@ -113,7 +68,7 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
              WriteScript(folder / "bin/apt-get", "#!/bin/sh\necho 'E: no network'\nexit 100\n");
              return "the install failed (exit code 100); see " + folder / "run/build.log" + ".";
          }},
-        {"the build failed", 2,
+        {"the build failed", 2, false,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              settings.build = true;
@@ -133,7 +88,7 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
             JobSettings settings;
             std::string const line = "run-main.sh: " + refusal.setUp(folder, settings);
             std::optional<LockHolder> holder;
-            if (std::string(refusal.what) == "a job already running")
+            if (refusal.lockHeld)
             {
                 holder.emplace(folder / "run");
                 ASSERT_TRUE(holder->Held());
@@ -167,7 +122,8 @@ TEST(MainJobMessages, AProgramsOwnReasonIsShownWithBothItsFiles)
         std::function<std::string(std::string const& run, std::string const& build)> shown;
     };
     Case const cases[] = {
-        {"a manager that tells why on its standard error", "#!/bin/sh\necho starting\necho 'no options file' >&2\nexit 1\n",
+        {"a manager that tells why on its standard error",
+         "#!/bin/sh\necho starting\necho 'no options file' >&2\nexit 1\n",
          [](std::string const& run, std::string const&)
          {
              return "manager ended before it was ready with exit code 1:\n" + run + "/manager.out:\nstarting\n" + run +
@@ -274,8 +230,7 @@ TEST(MainJobMessages, AReaderThatEndsIsNoticedDuringTheInstallAndTheBuild)
         settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log");
         WriteScript(folder / "tools/apt-get", "#!/bin/bash\n" + Pause(apt, go));
         MainJob job(run, settings);
-        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms))
-            << job.Describe();
+        ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms)) << job.Describe();
         job.CloseOutput();
         EXPECT_TRUE(QorTest::WaitUntil(
             [&]
@@ -357,8 +312,7 @@ TEST(MainJobMessages, AHoldersLongCommandLineIsCut)
     MainJob& job = waiting.Job();
     ASSERT_TRUE(waiting.Joined()) << job.Describe();
     // Its command line: 500 KB of arguments.
-    PortListener holder(folder.Path(), 1976, {}, "127.0.0.1",
-                        std::vector<std::string>(5000, std::string(100, 'x')));
+    PortListener holder(folder.Path(), 1976, {}, "127.0.0.1", std::vector<std::string>(5000, std::string(100, 'x')));
     ASSERT_TRUE(holder.Bound()) << holder.Log();
     waiting.Go();
     auto const status = job.Stop(0, false, 120s);

@@ -1199,32 +1199,13 @@ TEST(MainJobSandbox, ARefusalNamesTheLocksHolderNeverItself)
     // own choosing).
     TemporaryFolder folder;
     std::string const run = folder / "run";
-    std::filesystem::create_directories(run);
-    std::string const lock = run + "/job.lock";
-    pid_t const gone = ::fork();
-    if (gone == 0)
-        ::_exit(0);
-    ASSERT_GT(gone, 0);
-    ::waitpid(gone, nullptr, 0);
-    std::ofstream(lock) << gone << "\n";
-    std::string const held = folder / "held";
-    pid_t const holder = ::fork();
-    if (holder == 0)
-    {
-        int const fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
-        if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
-            ::_exit(1);
-        std::ofstream(held).flush();
-        ::pause();
-        ::_exit(0);
-    }
-    ASSERT_GT(holder, 0);
-    ASSERT_TRUE(QorTest::WaitUntil([&] { return ::access(held.c_str(), F_OK) == 0; }, 30s, 10ms));
+    LockHolder lockHolder(run);
+    ASSERT_TRUE(lockHolder.Held());
+    pid_t const holder = lockHolder.Pid();
 
     MainJob refused(run);
     auto const status = refused.Stop(0);
-    ::kill(holder, SIGKILL);
-    ::waitpid(holder, nullptr, 0);
+    lockHolder.End();
     ASSERT_TRUE(status.has_value()) << refused.Describe();
     EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << refused.Describe();
     std::string const output = refused.Output();

@@ -48,13 +48,11 @@
 #include <net/if.h>
 #include <sys/ioctl.h>
 
-
 namespace MainJobTest
 {
 
 using namespace QorSystemTest;
 using namespace std::chrono_literals;
-
 
 inline constexpr int ManagerPort = 9090;
 inline constexpr int BackendControlPort = 1977;
@@ -490,7 +488,7 @@ inline char const* const MonitoringProgram = "Apps/ZarnUboSwitchMonitoring/Qor.Z
 // monitoring daemon when asked), and the given shell script as the stand-in
 // backend.
 inline std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& backendScript,
-                             bool withMonitoring = false)
+                                    bool withMonitoring = false)
 {
     namespace fs = std::filesystem;
     std::string const build = folder / "build";
@@ -518,7 +516,7 @@ inline bool Monitored()
 
 // Build tools that only record their calls ("name arguments") in the file.
 inline std::string RecordingBuildTools(std::string const& folder, std::string const& calls,
-                                std::string const& cmakeOutput = {})
+                                       std::string const& cmakeOutput = {})
 {
     for (char const* tool : {"cmake", "apt-get"})
         WriteScript(folder + "/" + tool, "#!/bin/sh\necho \"${0##*/} $*\" >> '" + calls + "'\n" +
@@ -579,6 +577,52 @@ inline std::string BackendAfter(std::string const& go = {})
     return "#!/bin/bash\n" + (go.empty() ? std::string() : "until [ -e '" + go + "' ]; do sleep 0.1; done\n") +
            "exec " QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin \"$@\"\n";
 }
+
+// A child of the test that holds the run folder's lock, as a program of a
+// job killed a moment ago does, until it is ended; the lock's file holds
+// the pid of a process that is gone.
+class LockHolder
+{
+public:
+    explicit LockHolder(std::string const& run)
+    {
+        std::filesystem::create_directories(run);
+        std::string const lock = run + "/job.lock";
+        pid_t const gone = ::fork();
+        if (gone == 0)
+            ::_exit(0);
+        if (gone > 0)
+            ::waitpid(gone, nullptr, 0);
+        std::ofstream(lock) << gone << "\n";
+        std::string const held = run + "/../held";
+        m_pid = ::fork();
+        if (m_pid == 0)
+        {
+            int const fd = ::open(lock.c_str(), O_RDWR | O_CLOEXEC);
+            if (fd < 0 || ::flock(fd, LOCK_EX) != 0)
+                ::_exit(1);
+            std::ofstream(held).flush();
+            ::pause();
+            ::_exit(0);
+        }
+        m_held = m_pid > 0 && QorTest::WaitUntil([&] { return ::access(held.c_str(), F_OK) == 0; }, 30s, 5ms);
+    }
+    ~LockHolder() { End(); }
+    void End()
+    {
+        if (m_pid <= 0)
+            return;
+        ::kill(m_pid, SIGKILL);
+        ::waitpid(m_pid, nullptr, 0);
+        m_pid = -1;
+    }
+    bool Held() const { return m_held; }
+    pid_t Pid() const { return m_pid; }
+
+private:
+    pid_t m_pid = -1;
+    bool m_held = false;
+};
 
 // A job whose backend waits until Go(), with the calling thread in the job's
 // network, so that a test can first take what it needs there.
@@ -668,14 +712,10 @@ inline void Management(Call const& call)
     QorSystemTest::Call<QorZarnAPI::ManagementClient>(ManagerPort, "Management", call);
 }
 
-
-
 // A backend that ignores SIGTERM: a shell that runs the stand-in and waits
 // for it, and ends only on SIGKILL.
 inline std::string const BackendIgnoringSigterm =
     "#!/bin/bash\ntrap '' TERM\n" QOR_TEST_BINARY_DIR "/StandIns/SwitchBackend/switch-backend-standin \"$@\" &\nwait\n";
-
-
 
 // Lines of a bash script that takes the place of a tool: they record
 // "started" in the state file, wait until the go file is there (or the state
@@ -692,8 +732,6 @@ inline bool Says(MainJob& job, std::string const& line, std::chrono::seconds bou
 {
     return QorTest::WaitUntil([&] { return job.Output().find(line) != std::string::npos; }, bound, 50ms);
 }
-
-
 
 // The job's PID namespace's first process: the supervisor's child that runs
 // its program too (-1: none).
@@ -732,8 +770,7 @@ public:
         std::string const where =
             v6 ? "AF_INET6, pack_sockaddr_in6(" + std::to_string(port) + ", inet_pton(AF_INET6, \"" + address + "\"))"
                : "AF_INET, pack_sockaddr_in(" + std::to_string(port) + ", inet_aton(\"" + address + "\"))";
-        std::string const script = std::string(arguments.empty() ? "$0 = $ARGV[0]; " : "") + "my ($f, $a) = (" +
-                                   where +
+        std::string const script = std::string(arguments.empty() ? "$0 = $ARGV[0]; " : "") + "my ($f, $a) = (" + where +
                                    "); socket(my $s, $f, SOCK_STREAM, 0) or die \"socket: $!\\n\";"
                                    " setsockopt($s, SOL_SOCKET, SO_REUSEADDR, 1);" +
                                    (v6 ? " setsockopt($s, IPPROTO_IPV6, IPV6_V6ONLY, 1);" : "") +
@@ -783,6 +820,5 @@ private:
     bool m_bound = false;
     std::string m_log;
 };
-
 
 } // namespace MainJobTest

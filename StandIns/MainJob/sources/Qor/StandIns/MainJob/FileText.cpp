@@ -75,7 +75,7 @@ std::string LastLineIn(std::vector<std::string> const& paths, std::string const&
 
 std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::size_t bytes, bool& cut)
 {
-    constexpr std::size_t LineBytes = 512;
+    constexpr std::size_t LineBytes = ShownLineBytes;
     constexpr std::size_t Read = 65536;
     std::string const end = ReadFile(path, Read);
     struct stat status
@@ -94,16 +94,9 @@ std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::s
     while (first > 0 && all.size() - first < lines)
     {
         std::string& line = all[first - 1];
-        line = Escaped(line);
-        if (line.size() > LineBytes)
-        {
-            // Cut at the start of a character.
-            std::size_t length = LineBytes - 3;
-            while (length > 0 && (static_cast<unsigned char>(line[length]) & 0xC0) == 0x80)
-                --length;
-            line = line.substr(0, length) + "...";
-            cut = true;
-        }
+        bool shortened = false;
+        line = Shown(line, LineBytes, &shortened);
+        cut = cut || shortened;
         if (total + line.size() + 1 > bytes)
             break;
         total += line.size() + 1;
@@ -133,6 +126,29 @@ std::string Escaped(std::string const& text)
             escaped += c;
     }
     return escaped;
+}
+
+std::string Shown(std::string const& text, std::size_t bound, bool* cut)
+{
+    std::string shown = Escaped(text);
+    bool const shortened = shown.size() > bound;
+    if (cut)
+        *cut = shortened;
+    if (!shortened)
+        return shown;
+    shown.clear();
+    for (std::size_t at = 0; at < text.size();)
+    {
+        std::size_t next = at + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80)
+            ++next;
+        std::string const character = Escaped(text.substr(at, next - at));
+        if (shown.size() + character.size() > bound - 3)
+            break;
+        shown += character;
+        at = next;
+    }
+    return shown + "...";
 }
 
 } // namespace MainJob

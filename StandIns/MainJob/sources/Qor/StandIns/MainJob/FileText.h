@@ -28,6 +28,11 @@ std::string LastLineIn(std::vector<std::string> const& paths, std::string const&
 std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::size_t bytes, bool& cut);
 // The text with control characters but tabs escaped (\n, \r, \xNN), for one line.
 std::string Escaped(std::string const& text);
+// A text from outside as one line to show: escaped, and cut to at most
+// `bound` bytes with "..." (at the start of a character, never inside an
+// escape); `cut` tells whether it was.
+constexpr std::size_t ShownLineBytes = 512;
+std::string Shown(std::string const& text, std::size_t bound = ShownLineBytes, bool* cut = nullptr);
 
 } // namespace MainJob
 } // namespace StandIns

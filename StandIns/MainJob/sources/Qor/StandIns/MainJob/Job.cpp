@@ -16,9 +16,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "Qor/StandIns/MainJob/FileText.h"
-#include "Qor/StandIns/MainJob/PortHolders.h"
-
 namespace Qor
 {
 namespace StandIns

@@ -7,7 +7,6 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <exception>
 #include <filesystem>
 
 #include "Qor/StandIns/MainJob/FileText.h"
@@ -36,6 +35,29 @@ constexpr int LockDescriptor = 9;
 // What the job shows of the end of a program's file.
 constexpr std::size_t ShownLines = 12;
 constexpr std::size_t ShownBytes = 4096;
+
+// Runs its action when the scope ends, however it ends.
+template <typename Action>
+class AtExit
+{
+public:
+    explicit AtExit(Action action)
+        : m_action(std::move(action))
+    {
+    }
+    ~AtExit() { m_action(); }
+    AtExit(AtExit const&) = delete;
+    AtExit& operator=(AtExit const&) = delete;
+
+private:
+    Action m_action;
+};
+
+void Close(int fd)
+{
+    if (fd >= 0)
+        ::close(fd);
+}
 
 bool Executable(std::string const& path)
 {
@@ -164,8 +186,8 @@ public:
     {
         std::string const walk = job.RunFile("walk.out");
         std::vector<std::string> const walking = {m_snmpwalk, "-v2c", "-c", "public", "-On", SnmpAddress, Mib};
-        std::vector<std::string> const counting = {m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress,
-                                                   std::string(Mib) + ".1.1.0"};
+        std::vector<std::string> const counting = {
+            m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress, std::string(Mib) + ".1.1.0"};
         Check check;
         if (m_stage == Stage::Walk)
         {
@@ -183,9 +205,9 @@ public:
                 // A read of the count under way ends here; the last walk
                 // is one of its own.
                 m_command.Cancel();
-                check.notes.push_back("Monitoring daemon: no collection within " +
-                                      std::to_string(CollectionBound.count()) + " s (see " +
-                                      job.RunFile("monitoring.out") + "); the walk below shows the MIB's initial values.");
+                check.notes.push_back(
+                    "Monitoring daemon: no collection within " + std::to_string(CollectionBound.count()) + " s (see " +
+                    job.RunFile("monitoring.out") + "); the walk below shows the MIB's initial values.");
                 m_stage = Stage::Shown;
                 check.advanced = true;
             }
@@ -257,31 +279,14 @@ std::optional<int> CheckCommand::Run(std::vector<std::string> const& arguments, 
         m_running = false;
         return m_process.Status();
     }
-    int const file = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     Launch launch;
     launch.arguments = arguments;
-    launch.standardInput = nothing;
-    launch.standardOutput = file;
-    launch.standardError = file;
-    std::exception_ptr failure;
-    try
-    {
-        m_process = Process::Start(launch, Process::StartBound);
-        m_arguments = arguments;
-        m_running = true;
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    for (int const fd : {file, nothing})
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    launch.standardOutput = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    launch.standardError = launch.standardOutput;
+    AtExit const closing([&] { Close(launch.standardOutput); });
+    m_process = Process::Start(launch, Process::StartBound);
+    m_arguments = arguments;
+    m_running = true;
     return std::nullopt;
 }
 
@@ -297,31 +302,21 @@ void Program::Start(Settings const& settings)
     std::string const own = settings.run + "/" + name + (writesOwnOutput ? ".err" : ".out");
     output = std::make_unique<OutputFile>(own, settings.outputSize);
     Launch started = launch;
-    int const nothing = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
     // A daemon writes and splits its output file itself; it is appended to,
     // so that it also gets what comes before the daemon takes it over.
-    int const out = writesOwnOutput ? ::open((settings.run + "/" + name + ".out").c_str(),
-                                             O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
-                                    : output->ProgramEnd();
-    started.standardInput = nothing;
-    started.standardOutput = out;
+    started.standardOutput = writesOwnOutput ? ::open((settings.run + "/" + name + ".out").c_str(),
+                                                      O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
+                                             : output->ProgramEnd();
     started.standardError = output->ProgramEnd();
     started.keptDescriptor = ::fcntl(LockDescriptor, F_GETFD) >= 0 ? LockDescriptor : -1;
-    std::exception_ptr failure;
-    try
-    {
-        process = Process::Start(started, Process::StartBound);
-    }
-    catch (...)
-    {
-        failure = std::current_exception();
-    }
-    ::close(nothing);
-    if (writesOwnOutput && out >= 0)
-        ::close(out);
-    output->CloseProgramEnd();
-    if (failure)
-        std::rethrow_exception(failure);
+    AtExit const closing(
+        [&]
+        {
+            if (writesOwnOutput)
+                Close(started.standardOutput);
+            output->CloseProgramEnd();
+        });
+    process = Process::Start(started, Process::StartBound);
 }
 
 std::vector<std::string> Program::OutputEnd(std::string const& run) const
@@ -359,22 +354,9 @@ std::vector<std::string> ServingLines(std::string const& run)
 {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    return {"",
-            "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the appliance sandbox",
+    return {"", "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the appliance sandbox",
             std::string("(host name ") + Shown(host) + "; appliance files in " + run + "/appliance).",
             "Output in " + run + " (manager.out, log/). Press Ctrl-C to stop."};
-}
-
-std::string Shown(std::string const& line)
-{
-    std::string shown = Escaped(line);
-    if (shown.size() <= MaxShown)
-        return shown;
-    // Cut at the start of a character.
-    std::size_t length = MaxShown - 3;
-    while (length > 0 && (static_cast<unsigned char>(shown[length]) & 0xC0) == 0x80)
-        --length;
-    return shown.substr(0, length) + "...";
 }
 
 std::vector<Program> JobPrograms(Settings const& settings)
@@ -392,8 +374,8 @@ std::vector<Program> JobPrograms(Settings const& settings)
     std::string const period = std::to_string(settings.splitPeriod);
     std::vector<Program> programs;
 
-    Program backend{"backend", {}, false, {{IPPROTO_TCP, "127.0.0.1", BackendPort}},
-                    std::make_unique<BackendReady>(), nullptr, {}};
+    Program backend{"backend", {}, false, {{IPPROTO_TCP, "127.0.0.1", BackendPort}}, std::make_unique<BackendReady>(),
+                    nullptr,   {}};
     backend.launch.arguments = {build + "/StandIns/SwitchBackend/switch-backend-standin", "--address", "127.0.0.1",
                                 "--port", std::to_string(BackendPort)};
     if (settings.controlPort != 0)
@@ -404,13 +386,9 @@ std::vector<Program> JobPrograms(Settings const& settings)
     }
     programs.push_back(std::move(backend));
 
-    Program manager{"manager",
-                    {},
-                    true,
-                    {},
-                    std::make_unique<ManagerReady>(build + "/Apps/ZarnUboSwitchManager/manager-probe"),
-                    nullptr,
-                    {}};
+    Program manager{
+        "manager", {}, true, {}, std::make_unique<ManagerReady>(build + "/Apps/ZarnUboSwitchManager/manager-probe"),
+        nullptr,   {}};
     for (int const port : ManagerPorts)
         manager.ports.push_back({IPPROTO_TCP, "0.0.0.0", port});
     manager.launch.arguments = {build + "/Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",

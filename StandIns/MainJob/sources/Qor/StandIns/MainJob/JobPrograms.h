@@ -78,8 +78,8 @@ struct Program
 {
     std::string name;
     Launch launch;
-    bool writesOwnOutput = false;   // "redirect_output:": its standard error goes to <name>.err
-    std::vector<PortWanted> ports;  // what it listens on
+    bool writesOwnOutput = false;  // "redirect_output:": its standard error goes to <name>.err
+    std::vector<PortWanted> ports; // what it listens on
     std::unique_ptr<ReadyCheck> ready;
     std::unique_ptr<OutputFile> output;
     Process process;
@@ -101,11 +101,6 @@ std::vector<Program> JobPrograms(Settings const& settings);
 
 // The lines that tell the job serves.
 std::vector<std::string> ServingLines(std::string const& run);
-
-// A line from outside (a program's, a probe's) for the job's output:
-// control characters escaped, cut to MaxShown bytes.
-constexpr std::size_t MaxShown = 512;
-std::string Shown(std::string const& line);
 
 } // namespace MainJob
 } // namespace StandIns

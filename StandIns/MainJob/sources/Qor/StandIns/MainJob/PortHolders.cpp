@@ -242,29 +242,14 @@ bool Holds(int proc, std::string const& process, std::set<std::uint32_t> const& 
 }
 
 // The command line as shown: arguments spaced, control characters escaped,
-// at most MaxCommand bytes, cut at the start of a character.
+// at most MaxCommand bytes.
 std::string Command(int proc, std::string const& process)
 {
     std::string command = ReadAt(proc, process + "/cmdline", MaxCommandRead);
     while (!command.empty() && command.back() == '\0')
         command.pop_back();
     std::replace(command.begin(), command.end(), '\0', ' ');
-    std::string shown = Escaped(command);
-    if (shown.size() <= MaxCommand)
-        return shown;
-    shown.clear();
-    for (std::size_t at = 0; at < command.size();)
-    {
-        std::size_t next = at + 1;
-        while (next < command.size() && (static_cast<unsigned char>(command[next]) & 0xC0) == 0x80)
-            ++next;
-        std::string const character = Escaped(command.substr(at, next - at));
-        if (shown.size() + character.size() > MaxCommand - 3)
-            break;
-        shown += character;
-        at = next;
-    }
-    return shown + "...";
+    return Shown(command, MaxCommand);
 }
 
 bool IsPid(char const* name)

@@ -78,7 +78,6 @@ Process Process::Start(Launch const& launch, std::chrono::milliseconds bound)
         environment.push_back(variable.data());
     environment.push_back(nullptr);
     plan.environment = environment.data();
-    plan.standardInput = launch.standardInput;
     plan.standardOutput = launch.standardOutput;
     plan.standardError = launch.standardError;
     plan.keptDescriptor = launch.keptDescriptor;
@@ -88,10 +87,15 @@ Process Process::Start(Launch const& launch, std::chrono::milliseconds bound)
     if (::pipe2(report, O_CLOEXEC) != 0)
         throw SystemError("pipe");
     plan.reportDescriptor = report[1];
+    // A program reads nothing unless it is given an input.
+    int const nothing = launch.standardInput < 0 ? ::open("/dev/null", O_RDONLY | O_CLOEXEC) : -1;
+    plan.standardInput = launch.standardInput < 0 ? nothing : launch.standardInput;
     pid_t const pid = ::fork();
     if (pid == 0)
         SystemTools::Detail::ExecChild(plan);
     ::close(report[1]);
+    if (nothing >= 0)
+        ::close(nothing);
     if (pid < 0)
     {
         ::close(report[0]);

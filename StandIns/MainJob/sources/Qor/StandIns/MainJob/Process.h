@@ -25,7 +25,7 @@ struct Launch
 {
     std::vector<std::string> arguments;   // the first is the program's path
     std::vector<std::string> environment; // NAME=VALUE over the supervisor's own
-    int standardInput = -1;
+    int standardInput = -1;               // -1: /dev/null
     int standardOutput = -1;
     int standardError = -1;
     int keptDescriptor = -1; // stays open in the program (the run folder's lock)

@@ -20,14 +20,14 @@ struct Action
 {
     enum class Kind
     {
-        Start,      // start the program and its ready check
-        Say,        // print the text as one line
-        ShowOutput, // print the end of the program's output
-        Serve,      // every program is ready: print the serving lines
-        Terminate,  // SIGTERM to the program
-        Kill,       // SIGKILL to the program and its process group
+        Start,           // start the program and its ready check
+        Say,             // print the text as one line
+        ShowOutput,      // print the end of the program's output
+        Serve,           // every program is ready: print the serving lines
+        Terminate,       // SIGTERM to the program
+        Kill,            // SIGKILL to the program and its process group
         ShowClosingLine, // the program has ended during the stop: print its closing line
-        Exit        // the job ends with the code
+        Exit             // the job ends with the code
     };
     Kind kind;
     std::size_t program = 0;
@@ -54,9 +54,9 @@ struct Bounds
 struct Check
 {
     bool ready = false;
-    bool trying = false;   // a try of its command is under way
-    bool advanced = false; // it has gone on to its next step, whose bound starts now
-    std::string reason;    // why it is not ready yet, when it can tell
+    bool trying = false;            // a try of its command is under way
+    bool advanced = false;          // it has gone on to its next step, whose bound starts now
+    std::string reason;             // why it is not ready yet, when it can tell
     std::vector<std::string> notes; // lines to show now
 };
 

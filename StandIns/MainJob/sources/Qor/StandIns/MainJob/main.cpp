@@ -21,9 +21,9 @@
 namespace
 {
 
-using Qor::StandIns::MainJob::Settings;
 using Qor::StandIns::MainJob::SettingRow;
 using Qor::StandIns::MainJob::SettingRows;
+using Qor::StandIns::MainJob::Settings;
 
 // A whole number setting of the table run-main.sh checks too; empty or
 // unset: its default (0 for one that has none). The same line as the
