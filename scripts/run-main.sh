@@ -24,7 +24,8 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 # standard output (1) or error (2) without ever waiting: a terminal or a pipe
 # through a copy opened anew and non-blocking (the descriptor's own flags stay
 # as they are, and no reader is added), a socket without waiting; what the
-# output cannot take at once is dropped. Every line is also appended to the
+# output cannot take at once is dropped. One that cannot be opened anew gets
+# the text through the descriptor itself, within a second. Every line is also appended to the
 # run folder's job.log once the job has its lock.
 job_log=""
 put() {
@@ -33,10 +34,12 @@ put() {
     my ($fd, $text) = @ARGV;
     if (-S "/dev/fd/$fd") { open(my $out, ">&=", $fd) or exit 0; send($out, $text, MSG_DONTWAIT); exit 0; }
     my $out;
-    if (-p "/dev/fd/$fd" || -c "/dev/fd/$fd") {
-      sysopen($out, "/proc/self/fd/$fd", O_WRONLY | O_NONBLOCK | O_NOCTTY) or exit 0;
-    } else {
+    unless ((-p "/dev/fd/$fd" || -c "/dev/fd/$fd") && sysopen($out, "/proc/self/fd/$fd", O_WRONLY | O_NONBLOCK | O_NOCTTY)) {
+      # Anything else, or a terminal or pipe not this user'"'"'s to open anew
+      # (made by another user): the descriptor itself, for a second at most.
       open($out, ">&=", $fd) or exit 0;
+      $SIG{ALRM} = sub { exit 0 };
+      alarm 1;
     }
     syswrite($out, $text);' "$1" "$2" || true
 }

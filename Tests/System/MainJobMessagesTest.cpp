@@ -42,11 +42,12 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
              settings.environment = {{"QOR_MAIN_STOP_TIME", "abc"}};
              return std::string("QOR_MAIN_STOP_TIME is \"abc\"; it must be a whole number from 1 to 3600.");
          }},
+        // As "nobody", on a terminal and a pipe of root's, which it may
+        // write to but not open anew.
         {"not root", 1, false,
-         [](TemporaryFolder const& folder, JobSettings& settings)
+         [](TemporaryFolder const&, JobSettings& settings)
          {
-             WriteScript(folder / "bin/id", "#!/bin/sh\necho 1000\n");
-             settings.searchPath = folder / "bin";
+             settings.user = 65534;
              return std::string("run as root (the appliance sandbox needs mount and UTS namespaces).");
          }},
         {"a job already running", 1, true,
@@ -289,7 +290,6 @@ TEST(MainJobMessages, AListenerThatDoesNotConflictIsNoHolder)
     WaitingJob waiting(folder);
     MainJob& job = waiting.Job();
     ASSERT_TRUE(waiting.Joined()) << job.Describe();
-    ASSERT_EQ(std::system("ip address add 127.0.0.2/8 dev lo 2>/dev/null || true"), 0);
     PortListener v6(folder.Path(), 9091, "v6 listener", "::1");
     PortListener other(folder.Path(), 1976, "other address", "127.0.0.2");
     ASSERT_TRUE(v6.Bound()) << v6.Log();

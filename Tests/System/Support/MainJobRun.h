@@ -12,6 +12,7 @@
 #include <pty.h>
 #include <sched.h>
 #include <signal.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -125,6 +126,9 @@ struct JobSettings
     bool terminal = false;
     // Standard error on that pipe or terminal too (else the output file).
     bool errorsToReader = false;
+    // The user the script runs as (0: root, as the test runs), in a group
+    // of the same number.
+    uid_t user = 0;
     // Run the build step too (with the build tools found on searchPath).
     bool build = false;
     // More settings of the job (name, value).
@@ -274,6 +278,9 @@ public:
             }
             for (auto const& [name, value] : settings.environment)
                 ::setenv(name.c_str(), value.c_str(), 1);
+            if (settings.user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(settings.user) != 0 ||
+                                       ::setuid(settings.user) != 0))
+                ::_exit(126);
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
