@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the main job's programs, and runs the main
 # job in the appliance sandbox: the stand-in backend, the manager in front of
-# it, a private snmpd and the monitoring daemon, until Ctrl-C (or Ctrl-\,
-# SIGTERM, SIGHUP, a closed output pipe, or one of them ending). The README
-# tells what it shows and leaves; main-job-supervisor does the supervising.
+# it, a private snmpd, the monitoring daemon and the stand-in service board,
+# until Ctrl-C (or Ctrl-\, SIGTERM, SIGHUP, a closed output pipe, or one of
+# them ending). The README tells what it shows and leaves; main-job-supervisor
+# does the supervising.
 #
 # The job's signals (HUP INT QUIT PIPE TERM) are blocked from this script's
 # first line on: its loops see them as pending, and what is pending at the
@@ -14,8 +15,9 @@
 # QOR_MAIN_BUILD_DIR (build), QOR_MAIN_RUN_DIR (<build dir>/run-main),
 # QOR_MAIN_SKIP_BUILD=1 (use the programs already built), QOR_MAIN_OWN_NETWORK=1
 # (a network namespace of its own, for tests), and, read by the supervisor as
-# checked here, QOR_MAIN_BACKEND_CONTROL_PORT, QOR_MAIN_OUTPUT_SIZE,
-# QOR_MAIN_SPLIT_PERIOD and QOR_MAIN_STOP_TIME (75, the build's stop too).
+# checked here, QOR_MAIN_BACKEND_CONTROL_PORT, QOR_MAIN_BOARD_CONTROL_PORT,
+# QOR_MAIN_BACKEND_RECOVERY, QOR_MAIN_OUTPUT_SIZE, QOR_MAIN_SPLIT_PERIOD and
+# QOR_MAIN_STOP_TIME (75, the build's stop too).
 set -euo pipefail
 if [ "${1:-}" != --blocked ]; then exec env --block-signal=HUP,INT,QUIT,PIPE,TERM bash "$0" --blocked; fi
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -210,7 +212,7 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
   if [ ! -e "$build/CMakeCache.txt" ] && command -v ninja > /dev/null; then generator=Ninja; fi
   steps='cmake -S "$1" -B "$2" ${3:+-G "$3"} -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_BUILD_TESTS=OFF &&
       cmake --build "$2" -j "$(nproc)" --target QorZarnUboSwitchManager QorManagerProbe QorSwitchBackendStandIn \
-        QorSpdLogger QorZarnUboSwitchMonitoring QorMainJobSupervisor
+        QorSpdLogger QorZarnUboSwitchMonitoring QorMainJobSupervisor QorServiceBoardStandIn QorZarnUboUpdaterProgram
     status=$?
     while kill -0 -1 2>/dev/null; do sleep 0.2; done
     exit "$status"'
@@ -266,8 +268,8 @@ if [ "$QOR_MAIN_SKIP_BUILD" != 1 ]; then
   fi
 fi
 if [ ! -x "$supervisor" ]; then fail "$supervisor is missing; build it (leave out QOR_MAIN_SKIP_BUILD)."; fi
-rm -f "$run"/*.out "$run"/*.out.bak "$run"/*.err "$run"/*.err.bak
-"$root/scripts/appliance-sandbox/prepare.sh" "$run/appliance"
+rm -f "$run"/*.out "$run"/*.out.bak "$run"/*.err "$run"/*.err.bak "$run/board-update.bin"
+"$root/scripts/appliance-sandbox/prepare.sh" "$run/appliance" "$build"
 end_watcher
 exec unshare "${namespaces[@]}" --propagation private \
   "$root/scripts/appliance-sandbox/enter.sh" "$run/appliance" "$run" "$supervisor" "$build" "$run"

@@ -141,12 +141,24 @@ TEST(MainJobMessages, AProgramsOwnReasonIsShownWithBothItsFiles)
     {
         SCOPED_TRACE(test.what);
         TemporaryFolder folder;
-        std::string const build = BuildWithBackend(folder, BackendAfter());
+        std::string const run = folder / "run";
+        // The backend starts once the test has seen the job's namespace: a
+        // job this short may end before a look finds it.
+        std::string const go = run + "/go";
+        std::string const build = BuildWithBackend(folder, BackendAfter(go));
         std::filesystem::remove(build + "/" + managerPath);
         if (test.script)
             WriteScript(build + "/" + managerPath, test.script);
-        std::string const run = folder / "run";
         MainJob job(run, FromBuild(build));
+        ASSERT_TRUE(QorTest::WaitUntil(
+            [&]
+            {
+                job.Observe();
+                return job.Seen();
+            },
+            60s, 5ms))
+            << job.Describe();
+        std::ofstream(go).flush();
         auto const status = job.Stop(0, false, 120s);
         ASSERT_TRUE(status.has_value()) << job.Describe();
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();

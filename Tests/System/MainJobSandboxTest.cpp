@@ -153,7 +153,7 @@ TEST(MainJobSandbox, EachStopEndsEveryProcessCleanly)
         GTEST_SKIP() << why;
 
     // In the order they stop.
-    std::string const everyProgram = Monitored() ? "monitoring snmpd manager backend" : "manager backend";
+    std::string const everyProgram = Monitored() ? "board monitoring snmpd manager backend" : "board manager backend";
     // signal 0: the reader of the job's output pipe goes away.
     using Case = StopSignal;
     for (Case const& stop : {Case{"SIGINT to the script", SIGINT, false, "Received SIGINT."},
@@ -207,9 +207,10 @@ TEST(MainJobSandbox, AProgramThatEndsOnItsOwnIsNamedAndFailsTheJob)
         char const* named;   // the job's line
         bool closingLine;    // the manager's, after the stop
     };
-    for (Case const& end : {Case{"/switch-backend-standin", SIGKILL, "backend ended: killed by signal 9", true},
+    for (Case const& end : {Case{"/root/app/qor/QorSwitchApp", SIGKILL, "backend ended: killed by signal 9", true},
                             Case{"/Qor.ZarnUboSwitchManager", SIGKILL, "manager ended: killed by signal 9", false},
-                            Case{"/Qor.ZarnUboSwitchMonitoring", SIGTERM, "monitoring ended with exit code 0", true}})
+                            Case{"/Qor.ZarnUboSwitchMonitoring", SIGTERM, "monitoring ended with exit code 0", true},
+                            Case{"/service-board-standin", SIGKILL, "board ended: killed by signal 9", true}})
     {
         SCOPED_TRACE(end.named);
         if (!monitored && std::strcmp(end.program, "/Qor.ZarnUboSwitchMonitoring") == 0)
@@ -410,9 +411,12 @@ TEST(MainJobSandbox, ListensOnlyOnTheReadmePorts)
     ASSERT_TRUE(JoinNetwork(job.Pid()));
     // Every socket that listens (TCP) or waits for datagrams (UDP) in the
     // job's network: the backend, the manager's three ports, snmpd's agent
-    // address, and the stand-in's control port that this test asked for.
+    // address, the stand-in's control port that this test asked for, and the
+    // board's command server and archive stream (no control port: none was
+    // asked for).
     std::set<std::string> const expected = {"tcp 127.0.0.1:1976", "tcp 127.0.0.1:1977", "tcp 0.0.0.0:9090",
-                                            "tcp 0.0.0.0:9091",   "tcp 0.0.0.0:9092",   "udp 127.0.0.1:10161"};
+                                            "tcp 0.0.0.0:9091",   "tcp 0.0.0.0:9092",   "udp 127.0.0.1:10161",
+                                            "udp 127.0.0.1:1979", "tcp 127.0.0.1:1980"};
     std::string const sockets = QorTest::CommandOutput("ss -Hltun");
     std::set<std::string> seen;
     for (std::string const& line : Lines(sockets))
@@ -518,7 +522,7 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
         EXPECT_TRUE(Within(run / file, 2 * Size));
 
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
-    EXPECT_NE(job.Output().find("Stopping monitoring snmpd manager backend...\n--- The End With Exit Code: (0) ---"),
+    EXPECT_NE(job.Output().find("Stopping board monitoring snmpd manager backend...\n--- The End With Exit Code: (0) ---"),
               std::string::npos)
         << job.Output();
 }
@@ -600,7 +604,7 @@ TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
         std::string const output = job.Output();
         // In this order, with only the notes of the signals between (and a
         // note of the manager's stop when it takes more than 5 s).
-        std::size_t at = output.find(std::string("\n") + stop.reason + "\nStopping manager backend...\n");
+        std::size_t at = output.find(std::string("\n") + stop.reason + "\nStopping board manager backend...\n");
         EXPECT_NE(at, std::string::npos) << output;
         for (char const* line :
              {"--- The End With Exit Code: (0) ---\n", "waiting for backend to stop, up to 10 s...\n",
@@ -1049,7 +1053,7 @@ TEST(MainJobSandbox, AKilledKeeperIsToldAndNoProgramIsBlamed)
                               "and every program of the job with it.\n"),
                   std::string::npos)
             << output;
-        for (char const* blame : {"backend ended", "manager ended", "snmpd ended", "monitoring ended", "Stopping ",
+        for (char const* blame : {"backend ended", "manager ended", "snmpd ended", "monitoring ended", "board ended", "Stopping ",
                                   "Cannot allocate memory", "main-job-supervisor:"})
             EXPECT_EQ(output.find(blame), std::string::npos) << blame << "\n" << output;
         EXPECT_TRUE(job.Gone()) << job.Left();

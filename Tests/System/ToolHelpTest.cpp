@@ -31,7 +31,7 @@ TEST(ToolHelpTest, HelpPrintsTheUsageAndEndsWithZero)
     for (Tool const& tool : {Tool{QOR_MANAGER_PROBE, "usage: manager-probe [--host ADDRESS] [--port N]\n"},
                              Tool{QOR_SERVICE_BOARD_STANDIN,
                                   "usage: service-board-standin [--address 127.0.0.1] [--port 1979] [--tcp-port 0]\n"
-                                  "                             [--control-port 0] "
+                                  "                             [--control-port 0|none] "
                                   "[--update-file service-board-update.bin]\n"}})
     {
         SCOPED_TRACE(tool.program);

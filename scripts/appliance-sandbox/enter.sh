@@ -106,7 +106,7 @@ bind "$appliance/etc/qor" /etc/qor
 bind "$appliance/var/log" /var/log
 bind "$appliance/data" /data
 bind "$appliance/media/usb" /media/usb
-bind "$appliance/updater" /root/app/qor
+bind "$appliance/app-qor" /root/app/qor
 
 # Every copy of the appliance's programs on this machine runs the recorder;
 # the sandbox's bin folder comes first in the search path for the others.

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Creates the appliance tree the main job's daemons see instead of this
-# machine's files: prepare.sh <appliance folder>. The tree is made afresh on
-# every run; calls.log keeps what the recording stand-ins were asked.
+# machine's files: prepare.sh <appliance folder> <build folder>. The tree is
+# made afresh on every run; calls.log keeps what the recording stand-ins were
+# asked.
 set -euo pipefail
 appliance="$1"
+build="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 
 rm -rf "$appliance"
 mkdir -p "$appliance/etc/network" "$appliance/etc/qor" "$appliance/data/Logs" "$appliance/data/crash" \
   "$appliance/media/usb" \
-  "$appliance/var/log" "$appliance/bin" "$appliance/updater" "$appliance/records" "$appliance/.namespace"
+  "$appliance/var/log" "$appliance/bin" "$appliance/app-qor" "$appliance/records" "$appliance/.namespace"
 
 cat > "$appliance/etc/network/interfaces" <<'TEXT'
 auto lo
@@ -32,16 +34,30 @@ echo "appliance sandbox started" > "$appliance/var/log/kern.log"
 echo "appliance sandbox started" > "$appliance/data/Logs/appliance.log"
 : > "$appliance/records/calls.log"
 
-# One recording stand-in under every program name; it knows its log by the
-# line written here, not by anything its caller passes.
-recorder="$appliance/bin/record"
-{
-  echo '#!/bin/bash'
-  printf 'calls=%q\n' "$appliance/records/calls.log"
-  sed -n '/^# --- body ---$/,$p' "$here/record"
-} > "$recorder"
-chmod 755 "$recorder"
+# recorder <file> [<program> <syslog socket>]: a copy of the recording
+# stand-in; it knows its log by the line written here, not by anything its
+# caller passes. With a program, it then runs that program, whose syslog lines
+# go to the socket given.
+recorder() {
+  {
+    echo '#!/bin/bash'
+    printf 'calls=%q\n' "$appliance/records/calls.log"
+    if [ $# -gt 1 ]; then
+      printf 'then=%q\n' "$2"
+      printf 'export ZARNUBO_UPDATER_SYSLOG_SOCKET=%q\n' "$3"
+    fi
+    sed -n '/^# --- body ---$/,$p' "$here/record"
+  } > "$1"
+  chmod 755 "$1"
+}
+# One under every program name.
+recorder "$appliance/bin/record"
 for name in reboot ifup ifdown; do
   ln -s record "$appliance/bin/$name"
 done
-cp "$recorder" "$appliance/updater/ZarnUboUpdater"
+# The appliance's programs folder: the job's backend under the backend's
+# name, and the built updater behind a recorder, its syslog lines sent to a
+# socket of the sandbox's (none listens) rather than to this machine's.
+ln -s "$build/StandIns/SwitchBackend/switch-backend-standin" "$appliance/app-qor/QorSwitchApp"
+recorder "$appliance/app-qor/ZarnUboUpdater" "$build/Apps/ZarnUboUpdater/ZarnUboUpdater" \
+  "$appliance/records/updater-syslog.sock"

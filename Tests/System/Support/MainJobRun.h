@@ -331,6 +331,8 @@ public:
                 ::close(held);
         }
     }
+    // True once Observe has seen a PID namespace of the job.
+    bool Seen() const { return !m_namespaces.empty(); }
     // True once the script has ended and no process is left in any PID
     // namespace of the job; false while none was seen, since then nothing
     // could be checked.
@@ -491,9 +493,9 @@ inline void WriteScript(std::string const& path, std::string const& text)
 
 inline char const* const MonitoringProgram = "Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring";
 
-// A build folder with this build's manager, probe and logging plug-in (and
-// monitoring daemon when asked), and the given shell script as the stand-in
-// backend.
+// A build folder with this build's manager, probe, logging plug-in and
+// stand-in board (and monitoring daemon when asked), and the given shell
+// script as the stand-in backend.
 inline std::string BuildWithBackend(TemporaryFolder const& folder, std::string const& backendScript,
                                     bool withMonitoring = false)
 {
@@ -502,7 +504,8 @@ inline std::string BuildWithBackend(TemporaryFolder const& folder, std::string c
     std::string const real = QOR_TEST_BINARY_DIR;
     std::vector<char const*> programs = {"Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
                                          "Apps/ZarnUboSwitchManager/manager-probe", "QorSpdLogger/libQor.Spd.Logger.so",
-                                         "StandIns/MainJob/main-job-supervisor"};
+                                         "StandIns/MainJob/main-job-supervisor",
+                                         "StandIns/ServiceBoard/service-board-standin"};
     if (withMonitoring)
         programs.push_back(MonitoringProgram);
     for (char const* program : programs)

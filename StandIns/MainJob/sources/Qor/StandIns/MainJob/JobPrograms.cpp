@@ -27,6 +27,12 @@ using Clock = std::chrono::steady_clock;
 constexpr char const* Mib = "1.3.6.1.4.1.8642.3.5.1";
 constexpr char const* SnmpAddress = "127.0.0.1:10161";
 constexpr int BackendPort = 1976;
+// The board's command server and its archive stream.
+constexpr int BoardPort = 1979;
+constexpr int BoardArchivePort = 1980;
+// Where the manager looks for the backend and the updater; the sandbox shows
+// the job's there.
+constexpr char const* AppliancePrograms = "/root/app/qor";
 constexpr std::array<int, 3> ManagerPorts = {9090, 9091, 9092};
 // How long the monitoring daemon's first collection may take once its
 // objects show (a collection every 5 s).
@@ -77,20 +83,29 @@ std::vector<std::string> Head(std::string const& path, std::size_t count)
     return head;
 }
 
-// The backend is ready once it has printed its ready line.
-class BackendReady : public ReadyCheck
+// The stand-ins are ready once they have printed their ready line.
+class ReadyLine : public ReadyCheck
 {
 public:
+    ReadyLine(std::string file, std::string label)
+        : m_file(std::move(file)),
+          m_label(std::move(label))
+    {
+    }
     Check Poll(CheckContext const& job) override
     {
         Check check;
-        check.ready = !LineOf(job.RunFile("backend.out"), "ready ").empty();
+        check.ready = !LineOf(job.RunFile(m_file), "ready ").empty();
         return check;
     }
     std::vector<std::string> Announce(CheckContext const& job) override
     {
-        return {"Stand-in backend: " + Shown(LineOf(job.RunFile("backend.out"), "ready "))};
+        return {m_label + ": " + Shown(LineOf(job.RunFile(m_file), "ready "))};
     }
+
+private:
+    std::string m_file;
+    std::string m_label;
 };
 
 // The manager is ready once it listens on each of its ports itself and
@@ -354,63 +369,32 @@ std::vector<std::string> ServingLines(std::string const& run)
 {
     char host[256] = {};
     ::gethostname(host, sizeof host - 1);
-    return {"", "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, in the appliance sandbox",
-            std::string("(host name ") + Shown(host) + "; appliance files in " + run + "/appliance).",
+    return {"", "Serving on 9090, 9091 and 9092 in front of the stand-in on 1976, with the stand-in board on 1979,",
+            std::string("in the appliance sandbox (host name ") + Shown(host) + "; appliance files in " + run +
+                "/appliance).",
             "Output in " + run + " (manager.out, log/). Press Ctrl-C to stop."};
 }
 
-std::vector<Program> JobPrograms(Settings const& settings)
+namespace
+{
+
+// snmpd and the monitoring daemon, where snmpd, the SNMP tools and the daemon
+// are there.
+void AddMonitoring(Settings const& settings, std::vector<Program>& programs)
 {
     namespace fs = std::filesystem;
-    auto const& run = settings.run;
-    auto const& build = settings.build;
-    fs::create_directories(run + "/data");
-    fs::create_directories(run + "/log");
-    WriteFile(run + "/LoggerConfigurations.json",
-              "{\n  \"version\": \"1.0.0\",\n  \"loggers\": [\n    { \"name\": \"spd\", \"libraryPath\": \"" + build +
-                  "/QorSpdLogger/libQor.Spd.Logger.so\",\n      \"LoggerPath\": \"" + run +
-                  "/log/zarnuboswitchManager\", \"Extension\": \"log\", \"ForceFlush\": true }\n  ]\n}\n");
-    std::string const size = std::to_string(settings.outputSize);
-    std::string const period = std::to_string(settings.splitPeriod);
-    std::vector<Program> programs;
-
-    Program backend{"backend", {}, false, {{IPPROTO_TCP, "127.0.0.1", BackendPort}}, std::make_unique<BackendReady>(),
-                    nullptr,   {}};
-    backend.launch.arguments = {build + "/StandIns/SwitchBackend/switch-backend-standin", "--address", "127.0.0.1",
-                                "--port", std::to_string(BackendPort)};
-    if (settings.controlPort != 0)
-    {
-        backend.launch.arguments.push_back("--control-port");
-        backend.launch.arguments.push_back(std::to_string(settings.controlPort));
-        backend.ports.push_back({IPPROTO_TCP, "127.0.0.1", settings.controlPort});
-    }
-    programs.push_back(std::move(backend));
-
-    Program manager{
-        "manager", {}, true, {}, std::make_unique<ManagerReady>(build + "/Apps/ZarnUboSwitchManager/manager-probe"),
-        nullptr,   {}};
-    for (int const port : ManagerPorts)
-        manager.ports.push_back({IPPROTO_TCP, "0.0.0.0", port});
-    manager.launch.arguments = {build + "/Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
-                                "redirect_output:" + run + "/manager.out",
-                                "redirect_output_file_size:" + size,
-                                "redirect_output_split_period:" + period,
-                                "logger_configurations_path:" + run + "/LoggerConfigurations.json",
-                                "remote_ip_address:127.0.0.1",
-                                "remote_port_number:" + std::to_string(BackendPort),
-                                "data_setup_folder:" + run + "/data",
-                                "log_level:Info"};
-    programs.push_back(std::move(manager));
-
     // The monitoring daemon polls the manager's monitoring port (9092) and
     // serves the private MIB as AgentX sub-agent of a private snmpd master;
     // both need snmpd, the SNMP tools and the daemon built.
-    std::string const monitoring = build + "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring";
+    auto const& run = settings.run;
+    std::string const size = std::to_string(settings.outputSize);
+    std::string const period = std::to_string(settings.splitPeriod);
+    std::string const monitoring = settings.build + "/Apps/ZarnUboSwitchMonitoring/Qor.ZarnUboSwitchMonitoring";
     std::string const snmpd = SystemTools::Detail::ResolveProgram("snmpd");
     std::string const snmpwalk = SystemTools::Detail::ResolveProgram("snmpwalk");
     std::string const snmpget = SystemTools::Detail::ResolveProgram("snmpget");
     if (!Executable(monitoring) || !Executable(snmpd) || !Executable(snmpwalk) || !Executable(snmpget))
-        return programs;
+        return;
     std::string const snmp = run + "/snmp";
     fs::create_directories(snmp + "/master");
     fs::create_directories(snmp + "/subagent");
@@ -437,6 +421,83 @@ std::vector<Program> JobPrograms(Settings const& settings)
                               "redirect_output_split_period:" + period};
     agent.launch.environment = {"SNMPCONFPATH=" + snmp, "SNMP_PERSISTENT_DIR=" + snmp + "/subagent"};
     programs.push_back(std::move(agent));
+}
+
+} // namespace
+
+std::vector<Program> JobPrograms(Settings const& settings)
+{
+    namespace fs = std::filesystem;
+    auto const& run = settings.run;
+    auto const& build = settings.build;
+    fs::create_directories(run + "/data");
+    fs::create_directories(run + "/log");
+    WriteFile(run + "/LoggerConfigurations.json",
+              "{\n  \"version\": \"1.0.0\",\n  \"loggers\": [\n    { \"name\": \"spd\", \"libraryPath\": \"" + build +
+                  "/QorSpdLogger/libQor.Spd.Logger.so\",\n      \"LoggerPath\": \"" + run +
+                  "/log/zarnuboswitchManager\", \"Extension\": \"log\", \"ForceFlush\": true }\n  ]\n}\n");
+    std::string const size = std::to_string(settings.outputSize);
+    std::string const period = std::to_string(settings.splitPeriod);
+    std::vector<Program> programs;
+
+    Program backend{"backend",
+                    {},
+                    false,
+                    {{IPPROTO_TCP, "127.0.0.1", BackendPort}},
+                    std::make_unique<ReadyLine>("backend.out", "Stand-in backend"),
+                    nullptr,
+                    {}};
+    backend.launch.arguments = {std::string(AppliancePrograms) + "/QorSwitchApp", "--address", "127.0.0.1", "--port",
+                                std::to_string(BackendPort)};
+    if (settings.controlPort != 0)
+    {
+        backend.launch.arguments.push_back("--control-port");
+        backend.launch.arguments.push_back(std::to_string(settings.controlPort));
+        backend.ports.push_back({IPPROTO_TCP, "127.0.0.1", settings.controlPort});
+    }
+    if (settings.backendRecovery)
+        backend.launch.arguments.push_back("--recovery");
+    programs.push_back(std::move(backend));
+
+    Program manager{
+        "manager", {}, true, {}, std::make_unique<ManagerReady>(build + "/Apps/ZarnUboSwitchManager/manager-probe"),
+        nullptr,   {}};
+    for (int const port : ManagerPorts)
+        manager.ports.push_back({IPPROTO_TCP, "0.0.0.0", port});
+    manager.launch.arguments = {build + "/Apps/ZarnUboSwitchManager/Qor.ZarnUboSwitchManager",
+                                "redirect_output:" + run + "/manager.out",
+                                "redirect_output_file_size:" + size,
+                                "redirect_output_split_period:" + period,
+                                "logger_configurations_path:" + run + "/LoggerConfigurations.json",
+                                "remote_ip_address:127.0.0.1",
+                                "remote_port_number:" + std::to_string(BackendPort),
+                                "data_setup_folder:" + run + "/data",
+                                "log_level:Info"};
+    programs.push_back(std::move(manager));
+
+    AddMonitoring(settings, programs);
+
+    Program board{"board",
+                  {},
+                  false,
+                  {{IPPROTO_UDP, "127.0.0.1", BoardPort}, {IPPROTO_TCP, "127.0.0.1", BoardArchivePort}},
+                  std::make_unique<ReadyLine>("board.out", "Stand-in service board"),
+                  nullptr,
+                  {}};
+    board.launch.arguments = {build + "/StandIns/ServiceBoard/service-board-standin",
+                              "--address",
+                              "127.0.0.1",
+                              "--port",
+                              std::to_string(BoardPort),
+                              "--tcp-port",
+                              std::to_string(BoardArchivePort),
+                              "--control-port",
+                              settings.boardControlPort != 0 ? std::to_string(settings.boardControlPort) : "none",
+                              "--update-file",
+                              run + "/board-update.bin"};
+    if (settings.boardControlPort != 0)
+        board.ports.push_back({IPPROTO_TCP, "127.0.0.1", settings.boardControlPort});
+    programs.push_back(std::move(board));
     return programs;
 }
 

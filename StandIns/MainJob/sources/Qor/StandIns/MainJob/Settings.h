@@ -18,7 +18,9 @@ struct Settings
     long outputSize = 1048576;
     long splitPeriod = 10;
     bool ownNetwork = false;
-    int controlPort = 0; // 0: none
+    int controlPort = 0;      // the backend's; 0: none
+    int boardControlPort = 0; // 0: none
+    bool backendRecovery = false;
 };
 
 } // namespace MainJob

@@ -2,8 +2,8 @@
 // run-main.sh execs it in the appliance sandbox with the job's signals
 // blocked (so none that came before is lost) and the run folder's lock on
 // descriptor 9, which every program of the job keeps. It starts the stand-in
-// backend, the manager, snmpd and the monitoring daemon, each once the one
-// before is ready, in a PID namespace whose first process ends with the
+// backend, the manager, snmpd, the monitoring daemon and the stand-in board,
+// each once the one before is ready, in a PID namespace whose first process ends with the
 // supervisor, however it ends; then it waits in one loop for a signal, a
 // program's end or a check's, and stops the programs in reverse order.
 //
@@ -62,6 +62,8 @@ Settings Read(char const* build, char const* run)
     settings.outputSize = Number("QOR_MAIN_OUTPUT_SIZE");
     settings.splitPeriod = Number("QOR_MAIN_SPLIT_PERIOD");
     settings.controlPort = static_cast<int>(Number("QOR_MAIN_BACKEND_CONTROL_PORT"));
+    settings.boardControlPort = static_cast<int>(Number("QOR_MAIN_BOARD_CONTROL_PORT"));
+    settings.backendRecovery = Number("QOR_MAIN_BACKEND_RECOVERY") == 1;
     settings.ownNetwork = Number("QOR_MAIN_OWN_NETWORK") == 1;
     return settings;
 }

@@ -12,4 +12,22 @@ void BoardState::clearFaults()
     applyStatus = 0;
     archiveFault = ArchiveFault{};
 }
+
+void BoardState::record(JournalEntry entry)
+{
+    journalBytes += entry.bytes.size();
+    journal.push_back(std::move(entry));
+    if (journalBytes <= JournalBound)
+        return;
+    auto kept = journal.begin();
+    while (kept != journal.end() && journalBytes > JournalBound - JournalBound / 4)
+        journalBytes -= (kept++)->bytes.size();
+    journal.erase(journal.begin(), kept);
+}
+
+void BoardState::clearJournal()
+{
+    journal.clear();
+    journalBytes = 0;
+}
 } // namespace Qor::StandIns::ServiceBoard

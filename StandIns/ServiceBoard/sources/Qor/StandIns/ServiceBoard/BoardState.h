@@ -66,7 +66,9 @@ public:
     int applyStatus = 0; // status of the apply commands (received file, path)
     ArchiveFault archiveFault;
     uint64_t archiveSize = 0;
+    // Oldest first; see record.
     std::vector<JournalEntry> journal;
+    uint64_t journalBytes = 0; // of the requests journalled
 
     uint16_t fans[2] = {128, 128};
     unsigned updateBlocks = 0;
@@ -75,5 +77,10 @@ public:
     std::string updatePath;
 
     void clearFaults();
+    // Journals a request. Past JournalBound bytes of requests the oldest go,
+    // a quarter of the bound at a time, so a long run stays bounded.
+    void record(JournalEntry entry);
+    void clearJournal();
+    static constexpr uint64_t JournalBound = 64u << 20;
 };
 } // namespace Qor::StandIns::ServiceBoard

@@ -186,7 +186,7 @@ std::string runControlLine(BoardState& state, const std::string& line)
     }
     if (verb == "journal-clear")
     {
-        state.journal.clear();
+        state.clearJournal();
         return "ok";
     }
     if (verb == "update")

@@ -48,7 +48,7 @@ extern "C" void onStop(int)
 }
 
 constexpr const char* Usage = "usage: service-board-standin [--address 127.0.0.1] [--port 1979] [--tcp-port 0]\n"
-                              "                             [--control-port 0] "
+                              "                             [--control-port 0|none] "
                               "[--update-file service-board-update.bin]\n";
 
 struct Options
@@ -58,6 +58,7 @@ struct Options
     uint16_t port = 1979;
     uint16_t tcpPort = 0;
     uint16_t controlPort = 0;
+    bool control = true; // false: "--control-port none", no control channel
     std::string updateFile = "service-board-update.bin";
 };
 
@@ -90,6 +91,8 @@ Options parseOptions(int argc, char** argv)
             options.port = portNumber(value);
         else if (name == "--tcp-port")
             options.tcpPort = portNumber(value);
+        else if (name == "--control-port" && value == "none")
+            options.control = false;
         else if (name == "--control-port")
             options.controlPort = portNumber(value);
         else if (name == "--update-file")
@@ -224,13 +227,15 @@ public:
     explicit Board(const Options& options)
         : udp(boundSocket(SOCK_DGRAM, socketAddress(options.address, options.port))),
           archiveListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.tcpPort))),
-          controlListener(boundSocket(SOCK_STREAM, socketAddress(options.address, options.controlPort))),
+          controlListener(
+              options.control ? boundSocket(SOCK_STREAM, socketAddress(options.address, options.controlPort)) : -1),
           context{state, UpdateOutput(options.updateFile),
                   [this](const std::string& path) { return startArchive(path); }}
     {
         state.archiveSize = DefaultArchiveSize;
         std::cout << "ready address=" << options.address << " port=" << localPort(udp)
-                  << " tcp-port=" << localPort(archiveListener) << " control-port=" << localPort(controlListener)
+                  << " tcp-port=" << localPort(archiveListener)
+                  << " control-port=" << (controlListener >= 0 ? std::to_string(localPort(controlListener)) : "none")
                   << std::endl;
     }
 
@@ -298,7 +303,7 @@ private:
         PendingReply reply{Clock::now(), peer, {}, {}, 0};
         {
             std::lock_guard<std::mutex> lock(state.mutex);
-            state.journal.push_back({describe(peer), request});
+            state.record({describe(peer), request});
             const std::string name =
                 request.size() >= 2 ? commandName(static_cast<uint8_t>(request[0]), static_cast<uint8_t>(request[1]))
                                     : "";
