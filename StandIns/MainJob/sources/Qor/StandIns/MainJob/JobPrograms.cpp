@@ -378,14 +378,12 @@ std::vector<std::string> ServingLines(std::string const& run)
 namespace
 {
 
-// snmpd and the monitoring daemon, where snmpd, the SNMP tools and the daemon
-// are there.
+// The monitoring daemon polls the manager's monitoring port (9092) and serves
+// the private MIB as AgentX sub-agent of a private snmpd master; both are
+// added where snmpd, the SNMP tools and the daemon are there.
 void AddMonitoring(Settings const& settings, std::vector<Program>& programs)
 {
     namespace fs = std::filesystem;
-    // The monitoring daemon polls the manager's monitoring port (9092) and
-    // serves the private MIB as AgentX sub-agent of a private snmpd master;
-    // both need snmpd, the SNMP tools and the daemon built.
     auto const& run = settings.run;
     std::string const size = std::to_string(settings.outputSize);
     std::string const period = std::to_string(settings.splitPeriod);

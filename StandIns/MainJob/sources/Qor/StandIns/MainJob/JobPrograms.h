@@ -94,10 +94,9 @@ struct Program
     std::string HeldPort(int hostProc) const;
 };
 
-// The stand-in backend, the manager, where snmpd, the SNMP tools and the
-// monitoring daemon are there snmpd and the monitoring daemon, and the
-// stand-in board: in start order, with the files they read written into the
-// run folder.
+// The stand-in backend, the manager, snmpd and the monitoring daemon (where
+// snmpd, the SNMP tools and the daemon are there) and the stand-in board: in
+// start order, with the files they read written into the run folder.
 std::vector<Program> JobPrograms(Settings const& settings);
 
 // The lines that tell the job serves.

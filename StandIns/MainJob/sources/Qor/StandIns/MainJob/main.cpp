@@ -3,9 +3,10 @@
 // blocked (so none that came before is lost) and the run folder's lock on
 // descriptor 9, which every program of the job keeps. It starts the stand-in
 // backend, the manager, snmpd, the monitoring daemon and the stand-in board,
-// each once the one before is ready, in a PID namespace whose first process ends with the
-// supervisor, however it ends; then it waits in one loop for a signal, a
-// program's end or a check's, and stops the programs in reverse order.
+// each once the one before is ready, in a PID namespace whose first process
+// ends with the supervisor, however it ends; then it waits in one loop for a
+// signal, a program's end or a check's, and stops the programs in reverse
+// order.
 //
 // Settings (environment), each refused outside its range as run-main.sh
 // refuses it, from the same table (StandIns/MainJob/settings.txt).
