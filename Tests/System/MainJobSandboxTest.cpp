@@ -1233,7 +1233,8 @@ TEST(MainJobSandbox, AHeldPortIsNamedWithItsHolderOnOneLine)
         char const* line; // the job's, up to the holder
     };
     for (Case const& held : {Case{1976, "backend ended before it was ready with exit code 1: port 1976"},
-                             Case{9090, "manager was not ready after 30 s: port 9090"}})
+                             Case{9090, "manager was not ready after 30 s: port 9090"},
+                             Case{1980, "board ended before it was ready with exit code 2: port 1980"}})
     {
         SCOPED_TRACE(held.port);
         TemporaryFolder folder;
