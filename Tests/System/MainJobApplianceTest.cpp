@@ -146,11 +146,17 @@ TEST(MainJobAppliance, TheConsoleOnATerminalShowsTheBoardsAnswers)
     TemporaryFolder run;
     ApplianceJob appliance(run.Path());
     ASSERT_TRUE(appliance.Serving()) << appliance.Job().Describe();
-    // The console with a /tmp of its own, where it puts the archives it
-    // pulls; once it has quit, their sizes.
+    // The console in a mount namespace of its own, where /tmp, in which it
+    // puts the archives it pulls, is an overlay whose changes stay in memory
+    // (the build, which may be below /tmp, stays seen); once it has quit, the
+    // archives' sizes.
     Qor::Tests::PtyProcess console(
-        {"/usr/bin/unshare", "--mount", "/bin/sh", "-c",
-         "/bin/mount -t tmpfs console-tmp /tmp && \"$0\" --ip 127.0.0.1 --port 1976 && /usr/bin/wc -c /tmp/zarn_*",
+        {"/usr/bin/unshare", "--mount", "/bin/sh", "-ec",
+         "/bin/mount -t tmpfs console-layers /mnt\n"
+         "/bin/mkdir /mnt/upper /mnt/work\n"
+         "/bin/mount -t overlay console-tmp -o lowerdir=/tmp,upperdir=/mnt/upper,workdir=/mnt/work /tmp\n"
+         "\"$0\" --ip 127.0.0.1 --port 1976\n"
+         "/usr/bin/wc -c /mnt/upper/zarn_*\n",
          TERMDECK_PROGRAM});
     ASSERT_TRUE(console.waitFor("< Esc > Quit", 30s)) << console.output();
     console.settle();
@@ -194,8 +200,8 @@ TEST(MainJobAppliance, TheConsoleOnATerminalShowsTheBoardsAnswers)
     console.settle();
     console.send("\x1b");
     EXPECT_EQ(console.wait(30s), 0) << console.output();
-    for (char const* archive :
-         {"100000 /tmp/zarn_Logs.tar.gz", "100000 /tmp/zarn_carsh.tar.gz", "100000 /tmp/zarn_messages.tar.gz"})
+    for (char const* archive : {"100000 /mnt/upper/zarn_Logs.tar.gz", "100000 /mnt/upper/zarn_carsh.tar.gz",
+                                "100000 /mnt/upper/zarn_messages.tar.gz"})
         EXPECT_NE(console.output().find(archive), std::string::npos) << archive << "\n" << console.output();
 }
 
