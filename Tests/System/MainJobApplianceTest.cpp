@@ -17,16 +17,22 @@ namespace
 
 constexpr int BoardControlPort = 1981;
 
+sockaddr_in Loopback(int port)
+{
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    return address;
+}
+
 // One line to the board's control channel on 127.0.0.1 and its answer, as
 // lines: one, or for "journal" the count and then the requests; what came
 // within 10 s.
 std::vector<std::string> BoardControlLines(std::string const& line)
 {
     int const fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in board{};
-    board.sin_family = AF_INET;
-    board.sin_port = htons(BoardControlPort);
-    board.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in const board = Loopback(BoardControlPort);
     std::string answer;
     std::string const request = line + "\n";
     auto const complete = [&]
@@ -38,7 +44,7 @@ std::vector<std::string> BoardControlLines(std::string const& line)
             return true;
         return lines.size() >= 1 + std::stoul(lines[0].substr(3));
     };
-    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&board), sizeof board) == 0 &&
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr const*>(&board), sizeof board) == 0 &&
         ::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size()))
     {
         for (auto until = std::chrono::steady_clock::now() + 10s;
@@ -113,12 +119,9 @@ TEST(MainJobAppliance, TheBoardAnswersADatagramAndTheUpdaterInItsNetwork)
     // GetVersion (group 0x00, command 0x01) to UDP 1979: an ACK with the text.
     int const udp = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(udp, 0);
-    sockaddr_in board{};
-    board.sin_family = AF_INET;
-    board.sin_port = htons(1979);
-    board.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    sockaddr_in const board = Loopback(1979);
     char const request[] = {0x00, 0x01, 0x00, 0x00};
-    ASSERT_EQ(::sendto(udp, request, sizeof request, 0, reinterpret_cast<sockaddr*>(&board), sizeof board),
+    ASSERT_EQ(::sendto(udp, request, sizeof request, 0, reinterpret_cast<sockaddr const*>(&board), sizeof board),
               static_cast<ssize_t>(sizeof request));
     pollfd readable{udp, POLLIN, 0};
     ASSERT_EQ(::poll(&readable, 1, 10000), 1);
