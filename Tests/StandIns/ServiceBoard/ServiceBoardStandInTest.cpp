@@ -1,10 +1,23 @@
 #include "KtxUtils/CmdSender.h"
 #include "KtxUtils/Serializer.h"
 
+#include "Qor/StandIns/ServiceBoard/ArchiveContent.h"
+#include "Qor/StandIns/ServiceBoard/CommandHandlers.h"
 #include "Qor/StandIns/ServiceBoard/Control/ServiceBoardStandIn.h"
+#include "Support/WaitUntil.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <dirent.h>
+#include <grp.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -16,6 +29,7 @@
 #include <vector>
 
 using Qor::StandIns::ServiceBoard::ServiceBoardStandIn;
+namespace Board = Qor::StandIns::ServiceBoard;
 
 namespace
 {
@@ -97,6 +111,108 @@ std::string content(size_t size)
     for (size_t i = 0; i < size; ++i)
         bytes[i] = static_cast<char>((i * 13) ^ (i >> 7));
     return bytes;
+}
+
+sockaddr_in socketAddress(const std::string& address, uint16_t port)
+{
+    sockaddr_in where{};
+    where.sin_family = AF_INET;
+    where.sin_port = htons(port);
+    ::inet_pton(AF_INET, address.c_str(), &where.sin_addr);
+    return where;
+}
+
+// A socket of that type bound to address:port, with the reuse options; -1
+// with errno when the bind fails.
+int boundSocket(int type, const std::string& address, uint16_t port, bool reuseAddress, bool reusePort)
+{
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    if (fd < 0 || (reuseAddress && ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0) ||
+        (reusePort && ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &on, sizeof on) != 0))
+        return -1;
+    const sockaddr_in where = socketAddress(address, port);
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
+    {
+        const int error = errno;
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+constexpr int CannotBecomeUser = 200;
+
+// Tries that bind as that user in a child process: 0 when it was bound, else
+// its errno (or CannotBecomeUser).
+int bindAs(uid_t user, int type, const std::string& address, uint16_t port, bool reuseAddress, bool reusePort)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+    {
+        if (user != 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user) != 0 || ::setuid(user) != 0 || ::geteuid() != user))
+            ::_exit(CannotBecomeUser);
+        ::_exit(boundSocket(type, address, port, reuseAddress, reusePort) >= 0 ? 0 : errno);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child)
+        return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Threads of a process, the main one included.
+size_t taskCount(pid_t pid)
+{
+    DIR* const tasks = ::opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    size_t count = 0;
+    while (const dirent* entry = tasks != nullptr ? ::readdir(tasks) : nullptr)
+        count += entry->d_name[0] != '.';
+    if (tasks != nullptr)
+        ::closedir(tasks);
+    return count;
+}
+
+// GetTar's payload for a board path.
+std::string getTarRequest(const std::string& path)
+{
+    unsigned char head[8];
+    KtxUtils::CSerializer writer(head, sizeof head, 0);
+    writer.push(static_cast<unsigned char>(2));
+    for (int i = 0; i < 3; ++i)
+        writer.push(static_cast<unsigned char>(0));
+    writer.push(static_cast<unsigned int>(path.size() + 1));
+    return std::string(reinterpret_cast<char*>(head), sizeof head) + path + std::string(1, '\0');
+}
+
+// Everything one connection to the archive port brings, until the board closes it.
+std::string pullArchive(const ServiceBoardStandIn& board)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    // Only keeps a broken test from hanging on a connection nobody accepts.
+    const timeval bound{30, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &bound, sizeof bound);
+    const sockaddr_in where = socketAddress(board.address(), board.tcpPort());
+    std::string stream;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) == 0)
+    {
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = ::recv(fd, chunk, sizeof chunk, 0)) > 0)
+            stream.append(chunk, static_cast<size_t>(got));
+    }
+    ::close(fd);
+    return stream;
+}
+
+// The stream of one archive: its size on 8 bytes, big-endian, then its bytes.
+std::string archiveStream(const std::string& path, uint64_t size)
+{
+    std::string stream(8, '\0');
+    for (int i = 0; i < 8; ++i)
+        stream[i] = static_cast<char>(size >> (8 * (7 - i)));
+    return stream + Board::archiveBytes(path, size);
 }
 } // namespace
 
@@ -258,4 +374,89 @@ TEST(ServiceBoardStandInTest, GarbageNeverStopsTheBoard)
     link.sender.setRecvTimeout(2, 0);
     EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), 0);
     EXPECT_EQ(board.journal().size(), 301u);
+}
+
+// The command port is the board's alone: nobody binds it again, root or not,
+// with or without the reuse options, so nobody else hears the updater and
+// answers in the board's name. A TCP listener's port is not shared either.
+TEST(ServiceBoardStandInTest, NoOtherSocketSharesItsPorts)
+{
+    ServiceBoardStandIn board("127.0.3.208");
+    constexpr uid_t Root = 0;
+    constexpr uid_t Nobody = 65534;
+    const struct
+    {
+        const char* name;
+        uid_t user;
+        int type;
+        bool reuseAddress;
+        bool reusePort;
+    } rows[] = {
+        {"root, no option", Root, SOCK_DGRAM, false, false},
+        {"root, SO_REUSEADDR", Root, SOCK_DGRAM, true, false},
+        {"root, SO_REUSEADDR and SO_REUSEPORT", Root, SOCK_DGRAM, true, true},
+        {"nobody, SO_REUSEADDR", Nobody, SOCK_DGRAM, true, false},
+        {"nobody, SO_REUSEADDR and SO_REUSEPORT", Nobody, SOCK_DGRAM, true, true},
+        {"root, SO_REUSEADDR on the archive port", Root, SOCK_STREAM, true, false},
+        {"nobody, SO_REUSEADDR on the archive port", Nobody, SOCK_STREAM, true, false},
+    };
+    for (const auto& row : rows)
+    {
+        const uint16_t port = row.type == SOCK_DGRAM ? board.port() : board.tcpPort();
+        EXPECT_EQ(bindAs(row.user, row.type, board.address(), port, row.reuseAddress, row.reusePort), EADDRINUSE)
+            << row.name;
+    }
+    UpdaterLink link(board);
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), 0) << "the board still hears its requests";
+
+    // Nor does the board share another's port: a reply-from port that is
+    // taken loses the reply, not the board.
+    const int taken = boundSocket(SOCK_DGRAM, "127.0.3.211", 0, false, false);
+    ASSERT_GE(taken, 0);
+    sockaddr_in local{};
+    socklen_t length = sizeof local;
+    ::getsockname(taken, reinterpret_cast<sockaddr*>(&local), &length);
+    board.control("reply-from 127.0.3.211 " + std::to_string(ntohs(local.sin_port)));
+    link.sender.setRecvTimeout(1, 0);
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), -1);
+    board.control("reply-from none");
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), 0);
+    ::close(taken);
+
+    // A socket that was there first keeps the board from starting.
+    const int first = boundSocket(SOCK_DGRAM, "127.0.3.209", 1979, true, false);
+    ASSERT_GE(first, 0);
+    EXPECT_THROW(ServiceBoardStandIn("127.0.3.209"), std::runtime_error);
+    ::close(first);
+}
+
+// A GetTar flood leaves at most MaxArchiveStreams streams waiting for their
+// connection, each on its thread; the others are refused and logged, and the
+// board goes on answering and streaming.
+TEST(ServiceBoardStandInTest, GetTarFloodIsRefusedPastTheStreamBound)
+{
+    ServiceBoardStandIn board("127.0.3.210");
+    board.control("archive-size 3000");
+    UpdaterLink link(board);
+    const std::string path = "/data/Logs";
+    constexpr int Sent = 200;
+    std::vector<int> statuses;
+    for (int i = 0; i < Sent; ++i)
+        statuses.push_back(link.exchange(ServiceBoardCommand::GetTar, getTarRequest(path)));
+    EXPECT_LE(taskCount(board.pid()), 1u + Board::MaxArchiveStreams) << "the main thread and one per stream";
+    const int streams = static_cast<int>(Board::MaxArchiveStreams);
+    EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 0), streams);
+    ASSERT_EQ(std::count(statuses.begin(), statuses.end(), Board::StatusBusy), Sent - streams);
+    EXPECT_TRUE(board.waitForOutput("GetTar refused", static_cast<size_t>(Sent - streams))) << board.output();
+    EXPECT_FALSE(
+        board.waitForOutput("GetTar refused", static_cast<size_t>(Sent - streams + 1), std::chrono::milliseconds(0)))
+        << "one line per refusal";
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::GetVersion, ""), 0);
+
+    // One connection takes one stream; the others still end when their wait
+    // for a connection does, and GetTar streams again.
+    EXPECT_EQ(pullArchive(board), archiveStream(path, 3000));
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return taskCount(board.pid()) == 1; }, std::chrono::seconds(60)));
+    EXPECT_EQ(link.exchange(ServiceBoardCommand::GetTar, getTarRequest(path)), 0);
+    EXPECT_EQ(pullArchive(board), archiveStream(path, 3000));
 }

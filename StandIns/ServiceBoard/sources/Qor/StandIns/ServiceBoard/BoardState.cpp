@@ -15,13 +15,13 @@ void BoardState::clearFaults()
 
 void BoardState::record(JournalEntry entry)
 {
-    journalBytes += entry.bytes.size();
+    journalBytes += entryCost(entry);
     journal.push_back(std::move(entry));
     if (journalBytes <= JournalBound)
         return;
     auto kept = journal.begin();
     while (kept != journal.end() && journalBytes > JournalBound - JournalBound / 4)
-        journalBytes -= (kept++)->bytes.size();
+        journalBytes -= entryCost(*kept++);
     journal.erase(journal.begin(), kept);
 }
 

@@ -68,7 +68,7 @@ public:
     uint64_t archiveSize = 0;
     // Oldest first; see record.
     std::vector<JournalEntry> journal;
-    uint64_t journalBytes = 0; // of the requests journalled
+    uint64_t journalBytes = 0; // what the journalled entries cost, see entryCost
 
     uint16_t fans[2] = {128, 128};
     unsigned updateBlocks = 0;
@@ -77,10 +77,18 @@ public:
     std::string updatePath;
 
     void clearFaults();
-    // Journals a request. Past JournalBound bytes of requests the oldest go,
+    // Journals a request. Past JournalBound bytes of entries the oldest go,
     // a quarter of the bound at a time, so a long run stays bounded.
     void record(JournalEntry entry);
     void clearJournal();
     static constexpr uint64_t JournalBound = 64u << 20;
+    // Most that malloc adds to a block: its header and its rounding.
+    static constexpr uint64_t AllocationOverhead = 32;
+    // The memory an entry holds: its slot in the journal and its two strings,
+    // each counted as if on the heap.
+    static uint64_t entryCost(const JournalEntry& entry)
+    {
+        return sizeof(JournalEntry) + entry.source.size() + entry.bytes.size() + 2 * AllocationOverhead;
+    }
 };
 } // namespace Qor::StandIns::ServiceBoard

@@ -15,8 +15,6 @@ namespace Qor::StandIns::ServiceBoard
 {
 namespace
 {
-constexpr uint8_t StatusBadRequest = 0xFE;
-constexpr uint8_t StatusUnknownCommand = 0xFF;
 constexpr unsigned CounterCount = 39;
 constexpr unsigned MaxBlock = 1400;
 
@@ -185,12 +183,14 @@ Reply getTar(BoardContext& context, Request& request)
     if (path.back() != '\0')
         return Reply{StatusBadRequest, {}};
     path.pop_back();
-    const uint16_t port = context.startArchive(path);
+    const std::optional<uint16_t> port = context.startArchive(path);
+    if (!port)
+        return Reply{StatusBusy, {}};
     return Payload()
         .push(static_cast<unsigned char>(0))
         .push(static_cast<unsigned char>(0))
         .push(static_cast<unsigned char>(0))
-        .push(static_cast<unsigned short>(port))
+        .push(static_cast<unsigned short>(*port))
         .reply();
 }
 

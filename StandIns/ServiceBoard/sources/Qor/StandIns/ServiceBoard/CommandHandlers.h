@@ -4,11 +4,20 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 namespace Qor::StandIns::ServiceBoard
 {
+// Reply statuses other than 0 (ACK).
+constexpr uint8_t StatusBusy = 0xFD;       // GetTar while MaxArchiveStreams streams run
+constexpr uint8_t StatusBadRequest = 0xFE; // a request that cannot be parsed
+constexpr uint8_t StatusUnknownCommand = 0xFF;
+// Archive streams that may run at a time, each on its own thread from its
+// GetTar until its connection (or the wait for one) ends.
+constexpr unsigned MaxArchiveStreams = 4;
+
 struct Reply
 {
     uint8_t status = 0;
@@ -43,8 +52,9 @@ struct BoardContext
 {
     BoardState& state;
     UpdateOutput updateFile;
-    // Starts streaming the archive of a board path; returns the TCP port.
-    std::function<uint16_t(const std::string& boardPath)> startArchive;
+    // Starts streaming the archive of a board path; returns the TCP port, or
+    // nothing when MaxArchiveStreams streams are running.
+    std::function<std::optional<uint16_t>(const std::string& boardPath)> startArchive;
 };
 
 // Name of a command for the control channel ("GetVersion"), or "" when unknown.

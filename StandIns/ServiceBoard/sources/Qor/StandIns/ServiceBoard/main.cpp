@@ -15,12 +15,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstring>
 #include <iostream>
 #include <limits>
 #include <list>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -113,16 +116,26 @@ sockaddr_in socketAddress(const std::string& address, uint16_t port)
     return result;
 }
 
+// A TCP listener takes SO_REUSEADDR, to bind again past TIME_WAIT (a
+// listening port is still never shared), and never blocks in accept. A UDP
+// socket takes no reuse option: its address and port are the board's alone.
 int boundSocket(int type, const sockaddr_in& where)
 {
-    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC, 0);
+    const int fd = ::socket(AF_INET, type | SOCK_CLOEXEC | (type == SOCK_STREAM ? SOCK_NONBLOCK : 0), 0);
     const int on = 1;
-    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    if (fd >= 0 && type == SOCK_STREAM)
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    const char* failed = nullptr;
     if (fd < 0 || ::bind(fd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
-        throw std::runtime_error(std::string("cannot bind: ") + std::strerror(errno));
-    if (type == SOCK_STREAM && ::listen(fd, 8) != 0)
-        throw std::runtime_error(std::string("cannot listen: ") + std::strerror(errno));
-    return fd;
+        failed = "cannot bind: ";
+    else if (type == SOCK_STREAM && ::listen(fd, 8) != 0)
+        failed = "cannot listen: ";
+    if (failed == nullptr)
+        return fd;
+    const int error = errno;
+    if (fd >= 0)
+        ::close(fd);
+    throw std::runtime_error(failed + std::string(std::strerror(error)));
 }
 
 uint16_t localPort(int fd)
@@ -156,12 +169,17 @@ bool sendAll(int fd, const char* data, size_t length)
 // Streams one archive on the next accepted connection, as the fault says.
 void streamArchive(int listener, std::string boardPath, ArchiveFault fault, uint64_t size)
 {
-    pollfd waiting{listener, POLLIN, 0};
-    if (::poll(&waiting, 1, AcceptWaitMilliseconds) != 1)
-        return;
-    const int connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    if (connection < 0)
-        return;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(AcceptWaitMilliseconds);
+    int connection = -1;
+    // Every waiting stream wakes for a connection; those that miss it wait on.
+    while (connection < 0)
+    {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd waiting{listener, POLLIN, 0};
+        if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) < 0)
+            return;
+        connection = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
+    }
     uint64_t announced = size;
     uint64_t sent = size;
     switch (fault.mode)
@@ -205,6 +223,25 @@ void streamArchive(int listener, std::string boardPath, ArchiveFault fault, uint
     ::shutdown(connection, SHUT_WR);
     ::close(connection);
 }
+
+// The archive streams running, at most MaxArchiveStreams. Shared with their
+// detached threads, which may outlive the board.
+class StreamSlots
+{
+public:
+    bool take()
+    {
+        unsigned running = m_running.load();
+        while (running < MaxArchiveStreams)
+            if (m_running.compare_exchange_weak(running, running + 1))
+                return true;
+        return false;
+    }
+    void give() { --m_running; }
+
+private:
+    std::atomic<unsigned> m_running{0};
+};
 
 struct PendingReply
 {
@@ -266,7 +303,7 @@ public:
     }
 
 private:
-    uint16_t startArchive(const std::string& path)
+    std::optional<uint16_t> startArchive(const std::string& path)
     {
         ArchiveFault fault;
         uint64_t size = 0;
@@ -275,8 +312,28 @@ private:
             fault = state.archiveFault;
             size = state.archiveSize;
         }
+        if (!streamSlots->take())
+        {
+            std::cout << "GetTar refused: " << MaxArchiveStreams << " archive streams running" << std::endl;
+            return std::nullopt;
+        }
         // Streams are detached: a stalled one must not hold up the shutdown.
-        std::thread(streamArchive, archiveListener, path, fault, size).detach();
+        // Each gives its slot back as the last thing it does.
+        try
+        {
+            std::thread(
+                [slots = streamSlots, listener = archiveListener, path, fault, size]
+                {
+                    streamArchive(listener, path, fault, size);
+                    slots->give();
+                })
+                .detach();
+        }
+        catch (...)
+        {
+            streamSlots->give();
+            throw;
+        }
         return localPort(archiveListener);
     }
 
@@ -350,8 +407,17 @@ private:
     void sendReply(const PendingReply& reply)
     {
         int from = udp;
-        if (!reply.fromAddress.empty())
-            from = boundSocket(SOCK_DGRAM, socketAddress(reply.fromAddress, reply.fromPort));
+        try
+        {
+            if (!reply.fromAddress.empty())
+                from = boundSocket(SOCK_DGRAM, socketAddress(reply.fromAddress, reply.fromPort));
+        }
+        catch (const std::exception& error)
+        {
+            // A reply-from address that cannot be bound loses the reply, not the board.
+            std::cerr << "service-board-standin: reply-from " << reply.fromAddress << ": " << error.what() << std::endl;
+            return;
+        }
         ::sendto(from, reply.bytes.data(), reply.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&reply.to),
                  sizeof reply.to);
         if (from != udp)
@@ -400,6 +466,7 @@ private:
     int archiveListener;
     int controlListener;
     BoardContext context;
+    std::shared_ptr<StreamSlots> streamSlots = std::make_shared<StreamSlots>();
     // One receive buffer for every datagram, never cleared: only got bytes are read.
     std::vector<char> datagram = std::vector<char>(MaxDatagram);
     std::list<PendingReply> pending;

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <regex>
@@ -45,15 +46,15 @@ ServiceBoardStandIn::ServiceBoardStandIn(const std::string& address, uint16_t po
         arguments.push_back("--update-file");
         arguments.push_back(updateFile);
     }
-    QorTest::Pipe output;
+    outputPipe = std::make_unique<QorTest::Pipe>();
     QorTest::ChildLaunch launch;
     launch.arguments = std::move(arguments);
-    launch.outputDescriptor = output.WriteEnd();
+    launch.outputDescriptor = outputPipe->WriteEnd();
     process = std::make_unique<QorTest::ChildProcess>(std::move(launch));
-    output.CloseWriteEnd();
+    outputPipe->CloseWriteEnd();
     std::string line;
     char byte = 0;
-    while (::read(output.ReadEnd(), &byte, 1) == 1 && byte != '\n')
+    while (::read(outputPipe->ReadEnd(), &byte, 1) == 1 && byte != '\n')
         line += byte;
     if (line.rfind("ready", 0) != 0)
     {
@@ -71,12 +72,61 @@ ServiceBoardStandIn::ServiceBoardStandIn(const std::string& address, uint16_t po
     ::inet_pton(AF_INET, address.c_str(), &where.sin_addr);
     if (::connect(controlFd, reinterpret_cast<const sockaddr*>(&where), sizeof where) != 0)
         throw std::runtime_error("cannot reach the stand-in board's control channel");
+    outputReader = std::thread(&ServiceBoardStandIn::readOutput, this);
 }
 
 ServiceBoardStandIn::~ServiceBoardStandIn()
 {
     if (controlFd >= 0)
         ::close(controlFd);
+    // The board's end closes its output, which ends the reader.
+    process.reset();
+    if (outputReader.joinable())
+        outputReader.join();
+}
+
+pid_t ServiceBoardStandIn::pid() const
+{
+    return process->Pid();
+}
+
+void ServiceBoardStandIn::readOutput()
+{
+    char chunk[4096];
+    for (;;)
+    {
+        const ssize_t got = ::read(outputPipe->ReadEnd(), chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        std::lock_guard<std::mutex> lock(outputMutex);
+        printed.append(chunk, static_cast<size_t>(got));
+        outputGrown.notify_all();
+    }
+    std::lock_guard<std::mutex> lock(outputMutex);
+    outputEnded = true;
+    outputGrown.notify_all();
+}
+
+std::string ServiceBoardStandIn::output()
+{
+    std::lock_guard<std::mutex> lock(outputMutex);
+    return printed;
+}
+
+bool ServiceBoardStandIn::waitForOutput(const std::string& text, size_t count, std::chrono::milliseconds bound)
+{
+    const auto found = [&]
+    {
+        size_t seen = 0;
+        for (size_t at = printed.find(text); at != std::string::npos && seen < count;
+             at = printed.find(text, at + text.size()))
+            ++seen;
+        return seen >= count;
+    };
+    std::unique_lock<std::mutex> lock(outputMutex);
+    return outputGrown.wait_for(lock, bound, [&] { return outputEnded || found(); }) && found();
 }
 
 std::string ServiceBoardStandIn::readLine()
