@@ -2,7 +2,9 @@
 # Installs the Debian packages the build and the tests need (run as root).
 # While another apt or dpkg holds apt's locks (the daily apt job of a fresh
 # machine, say), it says so once and waits, up to QOR_APT_LOCK_WAIT seconds
-# (600).
+# (600). Its own lines begin with "install-deps.sh: " and go to standard
+# error, apt's output to standard output (run-main.sh takes both into its
+# build.log and shows those lines from there).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 lock_wait="${QOR_APT_LOCK_WAIT:-600}"
@@ -51,6 +53,14 @@ apt_step() {
   done
 }
 
+if [ "${#missing[@]}" -gt 0 ]; then
+  # So that a first run is no silent wait: how many, and the first few.
+  count=${#missing[@]}
+  printf -v names '%s, ' "${missing[@]:0:3}"
+  names="${names%, }"
+  if ((count > 3)); then names+=" and $((count - 3)) more"; fi
+  echo "install-deps.sh: installing $count missing package$( ((count == 1)) || echo s) ($names) with apt..." >&2
+fi
 if [ "${#missing[@]}" -gt 0 ] || [ "${CI:-}" = "true" ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt_step apt-get update -qq

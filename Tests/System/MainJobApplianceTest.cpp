@@ -69,6 +69,19 @@ std::string BoardControl(std::string const& line)
     return lines.empty() ? std::string() : lines[0];
 }
 
+// Management.InstallFirmware of the file, the reboot postponed, once the
+// backend has been told to refuse its next BoardUpdater: what the caller gets.
+std::string InstallRefusedByTheBackend(Qor::StandIns::SwitchBackend::SwitchBackendControl const& control,
+                                       std::string const& file)
+{
+    control.SetFault("GeneralPurpose", "BoardUpdater",
+                     Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "update refused").Only(1));
+    return ApplicationError<QorZarnAPI::ManagementClient>(
+        ManagerPort, "Management",
+        [&](QorZarnAPI::ManagementClient& client) { client.InstallFirmware(file, QorZarnAPI::CHANGE_MODE::Postpone); },
+        120000);
+}
+
 // A job with the board's control port, serving, and this thread in its network.
 class ApplianceJob
 {
@@ -234,14 +247,8 @@ TEST(MainJobAppliance, AFirmwareInstallTheBackendRefusesGoesThroughTheUpdater)
         std::ofstream(run / "appliance/data/firmware.bin") << "firmware\n";
 
         Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
-        control.SetFault("GeneralPurpose", "BoardUpdater",
-                         Qor::StandIns::SwitchBackend::FaultSpec::Fault(6, "update refused").Only(1));
-        std::string const installed = ApplicationError<QorZarnAPI::ManagementClient>(
-            ManagerPort, "Management",
-            [](QorZarnAPI::ManagementClient& client)
-            { client.InstallFirmware("/data/firmware.bin", QorZarnAPI::CHANGE_MODE::Postpone); },
-            120000);
-        EXPECT_EQ(installed, "(no exception)") << ReadWholeFile(run / "log/zarnuboswitchManager.log");
+        EXPECT_EQ(InstallRefusedByTheBackend(control, "/data/firmware.bin"), "(no exception)")
+            << ReadWholeFile(run / "log/zarnuboswitchManager.log");
         EXPECT_EQ(Lines(ReadWholeFile(run / "appliance/records/calls.log")), std::vector<std::string>{mode.recorded});
         auto const updates = control.Calls("GeneralPurpose", "BoardUpdater");
         ASSERT_EQ(updates.size(), mode.backendUpdates);
@@ -252,4 +259,55 @@ TEST(MainJobAppliance, AFirmwareInstallTheBackendRefusesGoesThroughTheUpdater)
         }
         EXPECT_EQ(BoardControl("update"), mode.boardUpdate);
     }
+}
+
+// An archive that anybody may leave in reach of the manager, installed
+// through the API once the backend refuses it: the manager runs its script,
+// as the job's root, which is an unprivileged user of this machine.
+TEST(MainJobAppliance, AnArchivesScriptRunsAsAnUnprivilegedUserOfThisMachine)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    TemporaryFolder run;
+    ApplianceJob appliance(run.Path());
+    ASSERT_TRUE(appliance.Serving()) << appliance.Job().Describe();
+    // What the script reaches, a line each; the test's own process is one
+    // of this machine's.
+    std::string const script = "#!/bin/sh\nexec > /data/reach 2>&1\n"
+                               "head -c 1 /etc/shadow > /dev/null 2>&1 && echo 'reads /etc/shadow'\n"
+                               "for f in /proc/sys/fs/file-max /proc/sys/vm/drop_caches /proc/sysrq-trigger "
+                               "/sys/kernel/profiling /etc/passwd; do [ -w \"$f\" ] && echo \"writes $f\"; done\n"
+                               "echo \"devices $(ls /dev | tr '\\n' ' ')\"\n"
+                               "echo \"block devices $(find /dev -type b | wc -l)\"\n"
+                               "grep NoNewPrivs /proc/self/status\n"
+                               "kill -0 " +
+                               std::to_string(::getpid()) +
+                               " 2>/dev/null && echo 'signals this machine'\n"
+                               "(: < /dev/tty) 2>/dev/null && echo 'opens a terminal'\n"
+                               "touch /data/written\n";
+    std::string const made = run / "archive";
+    std::filesystem::create_directories(made);
+    std::ofstream(made + "/UpdateFlash.sh") << script;
+    std::string const archive = run / "appliance/data/UpdateFlash.tar.gz";
+    ASSERT_EQ(QorTest::CommandOutput("chmod 755 '" + made + "/UpdateFlash.sh' && tar -czf '" + archive + "' -C '" +
+                                     made + "' UpdateFlash.sh && chown 65534:65534 '" + archive + "'; echo $?"),
+              "0\n");
+
+    Qor::StandIns::SwitchBackend::SwitchBackendControl const control("127.0.0.1", BackendControlPort);
+    EXPECT_EQ(InstallRefusedByTheBackend(control, "/data/UpdateFlash.tar.gz"), "(no exception)")
+        << ReadWholeFile(run / "log/zarnuboswitchManager.log");
+
+    EXPECT_EQ(ReadWholeFile(run / "appliance/data/reach"),
+              "devices fd full null ptmx pts random shm stderr stdin stdout tty urandom zero \n"
+              "block devices 0\n"
+              "NoNewPrivs:\t1\n");
+    struct stat written
+    {
+    };
+    ASSERT_EQ(::stat((run / "appliance/data/written").c_str(), &written), 0);
+    EXPECT_EQ(written.st_uid, JobRootHere);
+    EXPECT_EQ(written.st_gid, JobRootHere);
+    // Readable by this machine's root, who started the job.
+    EXPECT_EQ(ReadWholeFile(run / "appliance/data/written"), "");
 }

@@ -28,15 +28,17 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
 
     struct Case
     {
-        char const* what;
+        std::string what;
         int code;
         bool lockHeld; // a program of another job holds the run folder's lock
+        bool logged;   // refused once the job has its lock: job.log keeps how it ended
         // Sets the case up in the folder; gives the refusal's line (the part
-        // after "run-main.sh: ").
+        // after who says it).
         std::function<std::string(TemporaryFolder const&, JobSettings&)> setUp;
+        char const* who = "run-main.sh: ";
     };
-    Case const cases[] = {
-        {"a setting out of its range", 1, false,
+    std::vector<Case> cases = {
+        {"a setting out of its range", 1, false, false,
          [](TemporaryFolder const&, JobSettings& settings)
          {
              settings.environment = {{"QOR_MAIN_STOP_TIME", "abc"}};
@@ -44,23 +46,43 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
          }},
         // As "nobody", on a terminal and a pipe of root's, which it may
         // write to but not open anew.
-        {"not root", 1, false,
+        {"not root", 1, false, false,
          [](TemporaryFolder const&, JobSettings& settings)
          {
              settings.user = 65534;
              return std::string("run as root (the appliance sandbox needs mount and UTS namespaces).");
          }},
-        {"a job already running", 1, true,
+        // The job's root would be a user of this machine.
+        {"the job's ids taken", 1, false, false,
+         [](TemporaryFolder const& folder, JobSettings& settings)
+         {
+             WriteScript(folder / "bin/getent",
+                         "#!/bin/sh\n[ \"$1\" = passwd ] && echo 'clash:x:1879048200:100::/:/bin/sh'\nexit 0\n");
+             settings.searchPath = folder / "bin";
+             return std::string("the ids 1879048192 to 1879113727, the job's own on this machine, are taken (user "
+                                "clash (uid 1879048200)); the job's root would be that user, so the main job stops.");
+         }},
+        {"a build folder the job's root cannot read", 1, false, true,
+         [](TemporaryFolder const& folder, JobSettings& settings)
+         {
+             settings.buildFolder = BuildWithBackend(folder, "#!/bin/sh\nexit 0\n");
+             std::filesystem::permissions(settings.buildFolder, std::filesystem::perms::owner_all);
+             return "the build folder " + settings.buildFolder +
+                    " cannot be read by the job's root (uid 1879048192 on this machine); make it readable by all "
+                    "users (chmod -R a+rX, and a+x on the folders above it).";
+         },
+         "appliance sandbox: "},
+        {"a job already running", 1, true, false,
          [](TemporaryFolder const& folder, JobSettings&)
          { return "a main job is already running in " + folder / "run" + " (pid "; }},
-        {"the namespaces refused", 1, false,
+        {"the namespaces refused", 1, false, true,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              WriteScript(folder / "bin/unshare", "#!/bin/sh\nexit 1\n");
              settings.searchPath = folder / "bin";
              return std::string("this kernel refuses mount and UTS namespaces");
          }},
-        {"the install failed", 100, false,
+        {"the install failed", 100, false, true,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              settings.build = true;
@@ -69,7 +91,7 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
              WriteScript(folder / "bin/apt-get", "#!/bin/sh\necho 'E: no network'\nexit 100\n");
              return "the install failed (exit code 100); see " + folder / "run/build.log" + ".";
          }},
-        {"the build failed", 2, false,
+        {"the build failed", 2, false, true,
          [](TemporaryFolder const& folder, JobSettings& settings)
          {
              settings.build = true;
@@ -80,6 +102,40 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
                     ":\nx.cpp:1: error: boom\n";
          }},
     };
+    // A file of the run folder that is a link to a file of root's (or a
+    // second name of it), in a run folder of root's or of another user's:
+    // the start refuses before it opens the file, and the file pointed to
+    // keeps what it holds.
+    for (char const* file : {"job.lock", "job.log", "build.log"})
+    {
+        for (uid_t const owner : {0u, 65534u})
+        {
+            bool const build = std::string(file) == "build.log";
+            cases.push_back(
+                {std::string("a linked ") + file + " in a run folder of uid " + std::to_string(owner), 1, false, build,
+                 [=](TemporaryFolder const& folder, JobSettings& settings)
+                 {
+                     std::filesystem::create_directories(folder / "run");
+                     EXPECT_EQ(::chown((folder / "run").c_str(), owner, owner), 0);
+                     std::ofstream(folder / "target") << "kept\n";
+                     std::string const path = folder / "run/" + file;
+                     std::filesystem::create_symlink(folder / "target", path);
+                     settings.build = build;
+                     settings.searchPath = RecordingBuildTools(folder / "bin", folder / "calls.log");
+                     return path + " is a link or not a plain file; the job opens no other in its run folder "
+                                   "(remove it).";
+                 }});
+        }
+    }
+    cases.push_back({"a job.log that is a second name of a file of root's", 1, false, false,
+                     [](TemporaryFolder const& folder, JobSettings&)
+                     {
+                         std::filesystem::create_directories(folder / "run");
+                         std::ofstream(folder / "target") << "kept\n";
+                         std::filesystem::create_hard_link(folder / "target", folder / "run/job.log");
+                         return folder / "run/job.log" +
+                                " is a link or not a plain file; the job opens no other in its run folder (remove it).";
+                     }});
     for (Case const& refusal : cases)
     {
         for (bool const terminal : {true, false})
@@ -87,7 +143,7 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
             SCOPED_TRACE(std::string(refusal.what) + (terminal ? " on a terminal" : " on a pipe"));
             TemporaryFolder folder;
             JobSettings settings;
-            std::string const line = "run-main.sh: " + refusal.setUp(folder, settings);
+            std::string const line = refusal.who + refusal.setUp(folder, settings);
             std::optional<LockHolder> holder;
             if (refusal.lockHeld)
             {
@@ -106,6 +162,20 @@ TEST(MainJobMessages, EveryRefusalReachesATerminalAndAPipe)
             EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == refusal.code) << job.Describe();
             EXPECT_NE(job.PipedOutput().find(line), std::string::npos) << job.Describe();
             EXPECT_EQ(ReadWholeFile(folder / "nothing.log"), "");
+            if (std::filesystem::exists(folder / "target"))
+            {
+                EXPECT_EQ(ReadWholeFile(folder / "target"), "kept\n");
+                EXPECT_EQ(ReadWholeFile(folder / "calls.log"), "");
+            }
+            // How the job ended, once it had taken the lock.
+            std::string const log = JobLog(folder / "run");
+            if (refusal.logged)
+            {
+                EXPECT_NE(log.find(line), std::string::npos) << log;
+                EXPECT_TRUE(LogTellsTheEnd(folder / "run", refusal.code));
+            }
+            else
+                EXPECT_EQ(log.find("(the job ended"), std::string::npos) << log;
         }
     }
 }
@@ -229,6 +299,7 @@ TEST(MainJobMessages, AReaderThatEndsIsNoticedDuringTheInstallAndTheBuild)
         EXPECT_NE(JobLog(run).find("Received SIGPIPE (the output was closed). Stopping the build...\n"),
                   std::string::npos)
             << JobLog(run);
+        EXPECT_TRUE(LogTellsTheEnd(run, 141));
         EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms)) << job.Left();
     }
     // During the install: noticed at once; the install goes on to its end,
@@ -258,6 +329,7 @@ TEST(MainJobMessages, AReaderThatEndsIsNoticedDuringTheInstallAndTheBuild)
         ASSERT_TRUE(status.has_value()) << job.Describe();
         EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 141) << job.Describe();
         EXPECT_EQ(ReadWholeFile(folder / "build-tools.log").find("cmake"), std::string::npos);
+        EXPECT_TRUE(LogTellsTheEnd(run, 141));
     }
 }
 

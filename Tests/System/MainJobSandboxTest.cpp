@@ -4,12 +4,13 @@
 // machine's network files and host name stay byte for byte as they were; the
 // job's start-up lines are true and every way of stopping it stops it cleanly.
 
+#include <sys/resource.h>
+
 #include "Support/MainJobRun.h"
 
 using namespace MainJobTest;
 using namespace QorSystemTest;
 using namespace std::chrono_literals;
-
 
 TEST(MainJobSandbox, ManagementCallsChangeOnlyTheSandbox)
 {
@@ -522,8 +523,9 @@ TEST(MainJobSandbox, OutputFilesStayWithinTheirBound)
         EXPECT_TRUE(Within(run / file, 2 * Size));
 
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
-    EXPECT_NE(job.Output().find("Stopping board monitoring snmpd manager backend...\n--- The End With Exit Code: (0) ---"),
-              std::string::npos)
+    EXPECT_NE(
+        job.Output().find("Stopping board monitoring snmpd manager backend...\n--- The End With Exit Code: (0) ---"),
+        std::string::npos)
         << job.Output();
 }
 
@@ -557,7 +559,6 @@ TEST(MainJobSandbox, TheBuildWritesIntoItsLogSoTheFirstLinesAreTheJobs)
     EXPECT_NE(ReadWholeFile(run + "/build.log").find("[ 100%] Building CXX object 100.o"), std::string::npos);
     EXPECT_NE(ReadWholeFile(run + "/manager.out").find("--- The End With Exit Code: (0) ---"), std::string::npos);
 }
-
 
 TEST(MainJobSandbox, AStopIsBoundedAndASecondSignalDoesNotCutItShort)
 {
@@ -723,9 +724,9 @@ TEST(MainJobSandbox, AStopDuringTheBuildEndsTheBuild)
         // The compiler had ended when the job did, and nothing of it is left.
         EXPECT_EQ(ReadWholeFile(compiler), "running\nended\n");
         EXPECT_TRUE(job.Gone()) << job.Left();
+        EXPECT_TRUE(LogTellsTheEnd(run, 128 + stop.signal));
     }
 }
-
 
 TEST(MainJobSandbox, AStopDuringTheInstallWaitsForItAndNeverSignalsApt)
 {
@@ -762,6 +763,7 @@ TEST(MainJobSandbox, AStopDuringTheInstallWaitsForItAndNeverSignalsApt)
         EXPECT_EQ(ReadWholeFile(apt).rfind("started\nended\n", 0), 0u) << ReadWholeFile(apt);
         EXPECT_EQ(ReadWholeFile(apt).find("got"), std::string::npos) << ReadWholeFile(apt);
         EXPECT_EQ(ReadWholeFile(folder / "build-tools.log").find("cmake"), std::string::npos);
+        EXPECT_TRUE(LogTellsTheEnd(run, 128 + stop.signal));
     }
 }
 
@@ -795,6 +797,11 @@ TEST(MainJobSandbox, TheInstallWaitsForAnotherAptsLocks)
     ASSERT_TRUE(job.WaitUntilServing()) << job.Describe();
     std::string const output = job.Output();
     EXPECT_EQ(output.find(waiting), output.rfind(waiting)) << output;
+    // The installer's line is the job's as it goes: in build.log with apt's
+    // output, and in job.log.
+    EXPECT_NE(ReadWholeFile(run + "/build.log").find("held by process 4242 (apt-get)\n" + waiting), std::string::npos)
+        << ReadWholeFile(run + "/build.log");
+    EXPECT_NE(ReadWholeFile(run + "/job.log").find(waiting), std::string::npos) << ReadWholeFile(run + "/job.log");
     EXPECT_NE(ReadWholeFile(calls).find("apt-get install "), std::string::npos) << ReadWholeFile(calls);
     EXPECT_NE(ReadWholeFile(calls).find("cmake --build "), std::string::npos) << ReadWholeFile(calls);
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
@@ -920,7 +927,6 @@ TEST(MainJobSandbox, OutputWithoutLineBreaksStaysWithinItsBound)
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
 }
 
-
 TEST(MainJobSandbox, AStalledOutputHoldsNoStop)
 {
     if (std::string const why = SandboxRefusal(); !why.empty())
@@ -949,8 +955,8 @@ TEST(MainJobSandbox, AStalledOutputHoldsNoStop)
             ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(compiler) == "running\n"; }, 60s, 50ms))
                 << job.Describe();
             // The progress line, a share of the whole build, has been shown.
-            ASSERT_TRUE(QorTest::WaitUntil(
-                [&] { return job.PipedOutput().find("  [3/12] 25% ") != std::string::npos; }, 30s, 50ms))
+            ASSERT_TRUE(QorTest::WaitUntil([&] { return job.PipedOutput().find("  [3/12] 25% ") != std::string::npos; },
+                                           30s, 50ms))
                 << job.Describe();
         }
         else
@@ -1053,8 +1059,8 @@ TEST(MainJobSandbox, AKilledKeeperIsToldAndNoProgramIsBlamed)
                               "and every program of the job with it.\n"),
                   std::string::npos)
             << output;
-        for (char const* blame : {"backend ended", "manager ended", "snmpd ended", "monitoring ended", "board ended", "Stopping ",
-                                  "Cannot allocate memory", "main-job-supervisor:"})
+        for (char const* blame : {"backend ended", "manager ended", "snmpd ended", "monitoring ended", "board ended",
+                                  "Stopping ", "Cannot allocate memory", "main-job-supervisor:"})
             EXPECT_EQ(output.find(blame), std::string::npos) << blame << "\n" << output;
         EXPECT_TRUE(job.Gone()) << job.Left();
     }
@@ -1108,8 +1114,11 @@ TEST(MainJobSandbox, NoProcessOfTheJobButTheSupervisorHoldsItsDescriptors)
     }
     // The supervisor, its keeper and the programs.
     EXPECT_GE(processes, Monitored() ? 6u : 4u);
-    for (char const* kind : {"signalfd", "pidfd", "the host's /proc"})
+    for (char const* kind : {"signalfd", "pidfd"})
         EXPECT_EQ(holders[kind], std::set<pid_t>{job.Pid()}) << kind;
+    // Only the supervisor's host side, which stays in this machine's PID
+    // namespace, holds the host's /proc.
+    EXPECT_EQ(holders["the host's /proc"], std::set<pid_t>{}) << "the host's /proc";
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
 }
 
@@ -1275,7 +1284,14 @@ TEST(MainJobSandbox, ACtrlCDuringTheInstallIsToldAndItsOutputKept)
     MainJob job(run, settings);
     // What apt writes reaches the build's log as it writes it.
     auto const log = [&] { return ReadWholeFile(run + "/build.log"); };
-    ASSERT_TRUE(QorTest::WaitUntil([&] { return log() == "Reading package lists...\n"; }, 60s, 50ms))
+    std::string const reading = "Reading package lists...\n";
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&]
+        {
+            return log().size() >= reading.size() &&
+                   log().compare(log().size() - reading.size(), reading.size(), reading) == 0;
+        },
+        60s, 50ms))
         << job.Describe() << "\nbuild.log: " << log();
     auto const status = job.Stop(SIGINT, true);
     ASSERT_TRUE(status.has_value()) << job.Describe();
@@ -1287,9 +1303,10 @@ TEST(MainJobSandbox, ACtrlCDuringTheInstallIsToldAndItsOutputKept)
               std::string::npos)
         << output;
     EXPECT_EQ(output.find("the install failed"), std::string::npos) << output;
-    EXPECT_EQ(log().rfind("Reading package lists...\n", 0), 0u) << log();
+    EXPECT_NE(log().find(reading), std::string::npos) << log();
     EXPECT_TRUE(std::filesystem::is_empty(temporary));
     EXPECT_EQ(ReadWholeFile(folder / "build-tools.log").find("cmake"), std::string::npos);
+    EXPECT_TRUE(LogTellsTheEnd(run, 128 + SIGINT));
 }
 
 TEST(MainJobSandbox, NoCollectionIsToldAsTheWalkShowsIt)
@@ -1319,4 +1336,229 @@ TEST(MainJobSandbox, NoCollectionIsToldAsTheWalkShowsIt)
               std::string::npos)
         << output;
     ASSERT_TRUE(job.Stop(SIGTERM).has_value()) << job.Describe();
+}
+
+TEST(MainJobSandbox, AnInstallLeftRunningHoldsNoneOfTheJobsOutput)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // None of the packages installed, and an apt-get that installs until the
+    // test lets it end; both streams of the job on a pipe.
+    TemporaryFolder folder;
+    std::string const run = folder / "run", apt = folder / "apt.log", go = folder / "go";
+    JobSettings settings;
+    settings.build = true;
+    settings.pipedOutput = true;
+    settings.errorsToReader = true;
+    settings.searchPath = RecordingBuildTools(folder / "tools", folder / "build-tools.log");
+    NothingInstalled(folder / "tools");
+    WriteScript(folder / "tools/apt-get", "#!/bin/bash\n" + Pause(apt, go));
+    MainJob job(run, settings);
+    // The install says what it installs before apt is done, on the job's
+    // output and in its log.
+    std::string const installing = "install-deps.sh: installing ";
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return job.PipedOutput().find(installing) != std::string::npos; }, 60s, 50ms))
+        << job.Describe();
+    EXPECT_NE(job.PipedOutput().find(" missing packages ("), std::string::npos) << job.Describe();
+    EXPECT_NE(ReadWholeFile(run + "/job.log").find(installing), std::string::npos) << ReadWholeFile(run + "/job.log");
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return ReadWholeFile(apt) == "started\n"; }, 60s, 50ms)) << job.Describe();
+    // The script killed, the install goes on alone, and nothing of it holds
+    // the job's output: its reader sees the end at once.
+    ASSERT_EQ(::kill(job.Pid(), SIGKILL), 0);
+    ASSERT_TRUE(job.Stop(0).has_value());
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.OutputEnded(); }, 30s, 50ms)) << job.Describe();
+    EXPECT_EQ(ReadWholeFile(apt), "started\n");
+    std::ofstream(go).flush();
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return Count(ReadWholeFile(apt), "ended\n") == 2; }, 60s, 50ms))
+        << ReadWholeFile(apt);
+}
+
+TEST(MainJobSandbox, PortsThatClashAreRefusedBeforeAnythingRuns)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "the main job needs root";
+
+    struct Case
+    {
+        std::vector<std::pair<std::string, std::string>> ports;
+        std::string line; // after "run-main.sh: " or "main-job-supervisor: "
+    };
+    std::string const backend = "QOR_MAIN_BACKEND_CONTROL_PORT", board = "QOR_MAIN_BOARD_CONTROL_PORT";
+    std::string const fixed = "\", a port the job takes itself (";
+    Case const cases[] = {
+        {{{backend, "9093"}, {board, "9093"}}, board + " is \"9093\", as " + backend + " is; the two must differ."},
+        {{{backend, "9094"}, {board, "09094"}}, board + " is \"9094\", as " + backend + " is; the two must differ."},
+        {{{board, "1980"}},
+         board + " is \"1980" + fixed + "TCP 1980, the stand-in board's log-archive stream); it must be another."},
+        {{{backend, "1976"}}, backend + " is \"1976" + fixed + "TCP 1976, the stand-in backend); it must be another."},
+        {{{board, "9092"}},
+         board + " is \"9092" + fixed + "TCP 9092, the manager's monitoring services); it must be another."},
+        // A UDP port of the job's is refused to a control port too.
+        {{{board, "1979"}},
+         board + " is \"1979" + fixed + "UDP 1979, the stand-in board's command server); it must be another."},
+        {{{backend, "10161"}}, backend + " is \"10161" + fixed + "UDP 10161, the private snmpd); it must be another."},
+    };
+    for (Case const& clash : cases)
+    {
+        std::string settingsLine;
+        for (auto const& [name, value] : clash.ports)
+            settingsLine += name + "=" + value + " ";
+        SCOPED_TRACE(settingsLine);
+        TemporaryFolder folder;
+        std::string const calls = folder / "build-tools.log";
+        JobSettings settings;
+        settings.build = true;
+        settings.searchPath = RecordingBuildTools(folder / "tools", calls);
+        settings.environment = clash.ports;
+        settings.outputFile = folder / "job.log";
+        MainJob job(folder / "run", settings);
+        auto const status = job.Stop(0);
+        ASSERT_TRUE(status.has_value()) << job.Describe();
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+        EXPECT_EQ(job.Output(), "run-main.sh: " + clash.line + "\n");
+        // Nothing ran: no install, no build, no run folder.
+        EXPECT_EQ(ReadWholeFile(calls), "");
+        EXPECT_NE(::access((folder / "run").c_str(), F_OK), 0);
+        // The supervisor refuses the same, with the same line.
+        EXPECT_EQ(QorTest::CommandOutput("env " + settingsLine +
+                                         QOR_TEST_BINARY_DIR "/StandIns/MainJob/main-job-supervisor " + folder.Path() +
+                                         " " + folder.Path() + " 2>&1; echo \"exit $?\""),
+                  "main-job-supervisor: " + clash.line + "\nexit 1\n");
+    }
+}
+
+TEST(MainJobSandbox, AStartThatFailsLeavesNoProgramToWaitFor)
+{
+    if (std::string const why = SandboxRefusal(); !why.empty())
+        GTEST_SKIP() << why;
+
+    // While the backend waits for the test's word, the supervisor's limit of
+    // open files is lowered to leave it two free descriptors: the backend's
+    // file is still read, but the manager's start finds no room for its
+    // pipes. The manager never ran; the stop is the backend's alone.
+    TemporaryFolder folder;
+    std::string const run = folder / "run", go = run + "/go";
+    JobSettings settings = FromBuild(BuildWithBackend(folder, BackendAfter(go)));
+    settings.environment = {{"QOR_MAIN_STOP_TIME", "3"}};
+    MainJob job(run, settings);
+    ASSERT_TRUE(QorTest::WaitUntil(
+        [&]
+        {
+            return FindProcess(
+                       [&](pid_t pid, std::string const& command) {
+                           return ParentOf(pid) == job.Pid() && command.find("/QorSwitchApp") != std::string::npos;
+                       }) > 0;
+        },
+        60s, 20ms))
+        << job.Describe();
+    // The supervisor's open descriptors, those it holds throughout (seen in
+    // each of a few looks, not a file its check has open for a moment).
+    std::set<int> held;
+    for (int look = 0; look < 3; ++look)
+    {
+        std::set<int> seen;
+        std::string const fds = "/proc/" + std::to_string(job.Pid()) + "/fd";
+        for (auto const& entry : std::filesystem::directory_iterator(fds))
+            seen.insert(std::stoi(entry.path().filename()));
+        if (look == 0)
+            held = seen;
+        std::set<int> both;
+        for (int const fd : held)
+        {
+            if (seen.count(fd) > 0)
+                both.insert(fd);
+        }
+        held = both;
+        std::this_thread::sleep_for(30ms);
+    }
+    rlimit limit{};
+    ASSERT_EQ(::prlimit(job.Pid(), RLIMIT_NOFILE, nullptr, &limit), 0);
+    rlim_t free = 0;
+    rlim_t lowest = 0;
+    while (free < 2)
+    {
+        if (held.count(static_cast<int>(lowest)) == 0)
+            ++free;
+        ++lowest;
+    }
+    limit.rlim_cur = lowest;
+    ASSERT_EQ(::prlimit(job.Pid(), RLIMIT_NOFILE, &limit, nullptr), 0);
+    std::ofstream(go).flush();
+
+    auto const status = job.Stop(0, false, 120s);
+    ASSERT_TRUE(status.has_value()) << job.Describe();
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << job.Describe();
+    std::string const output = job.Output();
+    EXPECT_NE(output.find("\nmain-job-supervisor: cannot start manager: "), std::string::npos) << output;
+    EXPECT_NE(output.find("\nStopping backend...\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("manager to stop"), std::string::npos) << output;
+    EXPECT_EQ(output.find("manager did not stop"), std::string::npos) << output;
+    EXPECT_TRUE(QorTest::WaitUntil([&] { return job.Gone(); }, 30s, 50ms)) << job.Left();
+}
+
+TEST(MainJobSandbox, ARecordedCallIsOneLineWhateverItsArguments)
+{
+    // The recording stand-ins as the sandbox is made with them.
+    TemporaryFolder folder;
+    std::string const appliance = folder / "appliance";
+    ASSERT_EQ(std::system(("'" QOR_TEST_SOURCE_DIR "/scripts/appliance-sandbox/prepare.sh' '" + appliance + "' '" +
+                           folder.Path() + "' " + std::to_string(::geteuid()))
+                              .c_str()),
+              0);
+    // What a program prints, run with the arguments given.
+    auto const run = [&](std::vector<std::string> arguments)
+    {
+        std::string const out = folder / "out";
+        pid_t const child = ::fork();
+        if (child == 0)
+        {
+            int const fd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            ::dup2(fd, STDOUT_FILENO);
+            std::vector<char*> argv;
+            for (auto& argument : arguments)
+                argv.push_back(argument.data());
+            argv.push_back(nullptr);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = -1;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << arguments[0];
+        return ReadWholeFile(out);
+    };
+    struct Case
+    {
+        std::vector<std::string> call; // the program's name, then its arguments
+        char const* line;              // nullptr: any, so long as it is one
+    };
+    Case const cases[] = {
+        {{"ifup", "-a"}, "ifup -a"},
+        {{"reboot"}, "reboot"},
+        {{"ifdown", "--force", "/data/firmware.bin"}, "ifdown --force /data/firmware.bin"},
+        {{"reboot", "/data/firmware\nreboot"}, "reboot $'/data/firmware\\nreboot'"},
+        {{"ifup", "", "two words", "it's", "$(id)", "tab\there", "\r\n"}, nullptr},
+    };
+    std::string expected;
+    for (Case const& test : cases)
+    {
+        std::vector<std::string> call = test.call;
+        call[0] = appliance + "/bin/" + call[0];
+        run(call);
+        std::vector<std::string> const lines = Lines(ReadWholeFile(appliance + "/records/calls.log"));
+        ASSERT_FALSE(lines.empty());
+        std::string const line = lines.back();
+        SCOPED_TRACE(line);
+        if (test.line)
+        {
+            EXPECT_EQ(line, test.line);
+        }
+        expected += line + "\n";
+        // The line is one call and gives back its words as they were.
+        EXPECT_EQ(ReadWholeFile(appliance + "/records/calls.log"), expected);
+        std::string words;
+        for (auto const& word : test.call)
+            words += "[" + word + "]";
+        EXPECT_EQ(run({"/bin/bash", "-c", "eval \"words=($1)\"; printf '[%s]' \"${words[@]}\"", "bash", line}), words);
+    }
 }

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
 # Creates the appliance tree the main job's daemons see instead of this
-# machine's files: prepare.sh <appliance folder> <build folder>. The tree is
-# made afresh on every run; calls.log keeps what the recording stand-ins were
-# asked.
+# machine's files: prepare.sh <appliance folder> <build folder> <job's first
+# id>. The tree is made afresh on every run and given to the job's root;
+# calls.log keeps what the recording stand-ins were asked.
 set -euo pipefail
 appliance="$1"
 build="$2"
+ids="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 
+# (A new folder of root's: one that a link took the place of meanwhile
+# fails the start.)
 rm -rf "$appliance"
+mkdir "$appliance"
 mkdir -p "$appliance/etc/network" "$appliance/etc/qor" "$appliance/data/Logs" "$appliance/data/crash" \
   "$appliance/media/usb" \
   "$appliance/var/log" "$appliance/bin" "$appliance/app-qor" "$appliance/records" "$appliance/.namespace"
@@ -55,9 +59,14 @@ recorder "$appliance/bin/record"
 for name in reboot ifup ifdown; do
   ln -s record "$appliance/bin/$name"
 done
+# This machine's kernel log is not the job's root's to read: dmesg shows
+# the sandbox's.
+printf '#!/bin/sh\nexec cat /var/log/kern.log\n' > "$appliance/bin/dmesg"
+chmod 755 "$appliance/bin/dmesg"
 # The appliance's programs folder: the job's backend under the backend's
 # name, and the built updater behind a recorder, its syslog lines sent to a
 # socket of the sandbox's (none listens) rather than to this machine's.
 ln -s "$build/StandIns/SwitchBackend/switch-backend-standin" "$appliance/app-qor/QorSwitchApp"
 recorder "$appliance/app-qor/ZarnUboUpdater" "$build/Apps/ZarnUboUpdater/ZarnUboUpdater" \
   "$appliance/records/updater-syslog.sock"
+chown -R -h "$ids:$ids" "$appliance"

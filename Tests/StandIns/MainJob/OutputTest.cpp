@@ -1,6 +1,7 @@
 // What the job writes of its own: lines queued while the output takes none
 // (a full pipe, a terminal stopped with Ctrl-S), those past the bound dropped
-// and counted; and the end of a program's output as the job shows it.
+// and counted; the end of a program's output as the job shows it; and no
+// file of the run folder opened through a link.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -13,6 +14,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -38,6 +42,13 @@ std::string Drain(int fd)
     for (ssize_t got; (got = ::read(fd, chunk, sizeof chunk)) > 0;)
         text.append(chunk, static_cast<std::size_t>(got));
     return text;
+}
+
+// A file's text, as anyone reads it.
+std::string Text(std::string const& path)
+{
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 std::string Numbered(std::size_t first, std::size_t count)
@@ -280,4 +291,87 @@ TEST(MainJobOutput, ACheckAskingAnotherCommandEndsTheOneUnderWay)
     EXPECT_EQ(Qor::StandIns::MainJob::ReadFile(folder + "/walk.out"), "walked\n");
     EXPECT_FALSE(command.Running());
     std::filesystem::remove_all(folder);
+}
+
+// The run folder may be another user's, who may plant links there: no file of
+// it is ever opened through one, and what a link points to stays as it was.
+TEST(MainJobOutput, NoFileOfTheRunFolderIsOpenedThroughALink)
+{
+    namespace fs = std::filesystem;
+    using namespace Qor::StandIns::MainJob;
+    std::string const folder = fs::temp_directory_path() / ("links-" + std::to_string(::getpid()));
+    std::string const run = folder + "/run", target = folder + "/target", elsewhere = folder + "/elsewhere";
+    struct Planted
+    {
+        char const* what;
+        char const* name; // the file opened, below the run folder
+        std::function<void(std::string const& path)> plant;
+    };
+    Planted const planted[] = {
+        {"a symbolic link to a file", "job.log", [&](std::string const& path) { fs::create_symlink(target, path); }},
+        {"a link to a file that is not there yet", "job.log",
+         [&](std::string const& path)
+         {
+             fs::remove(target);
+             fs::create_symlink(target, path);
+         }},
+        {"a hard link to a file", "job.log", [&](std::string const& path) { fs::create_hard_link(target, path); }},
+        {"a folder that is a symbolic link", "snmp/snmpd.conf",
+         [&](std::string const&) { fs::create_directory_symlink(elsewhere, run + "/snmp"); }},
+    };
+    // Each opener: true when it refused the file.
+    struct Opener
+    {
+        char const* what;
+        std::function<bool(std::string const& path)> refuses;
+    };
+    auto const throws = [](auto open)
+    {
+        try
+        {
+            open();
+        }
+        catch (std::runtime_error const& error)
+        {
+            return std::string(error.what()).find(" is a link or not a plain file") != std::string::npos;
+        }
+        return false;
+    };
+    Opener const openers[] = {
+        {"the job's log", [&](std::string const& path) { return throws([&] { JobLog(path, 4096).Append("x"); }); }},
+        {"a program's output", [&](std::string const& path) { return throws([&] { OutputFile(path, 4096); }); }},
+        {"a file the job writes", [&](std::string const& path) { return throws([&] { WriteFile(path, "x\n"); }); }},
+        {"a check's output",
+         [&](std::string const& path) {
+             return throws([&] { CheckCommand().Run({"/bin/echo", "x"}, path); });
+         }},
+        {"a file the job reads", [&](std::string const& path) { return ReadFile(path).empty(); }},
+    };
+    for (Planted const& plant : planted)
+    {
+        for (Opener const& opener : openers)
+        {
+            SCOPED_TRACE(std::string(opener.what) + " as " + plant.what);
+            fs::remove_all(folder);
+            fs::create_directories(run);
+            fs::create_directories(elsewhere);
+            std::ofstream(target) << "kept\n";
+            std::ofstream(elsewhere + "/snmpd.conf") << "kept\n";
+            std::string const path = run + "/" + plant.name;
+            plant.plant(path);
+            EXPECT_TRUE(opener.refuses(path));
+            EXPECT_EQ(fs::exists(target) ? Text(target) : "", fs::exists(target) ? "kept\n" : "");
+            EXPECT_EQ(Text(elsewhere + "/snmpd.conf"), "kept\n");
+        }
+    }
+    // A folder the job makes is refused as a link too, and nothing is made
+    // where it points.
+    fs::remove_all(folder);
+    fs::create_directories(run);
+    fs::create_directories(elsewhere);
+    fs::create_directory_symlink(elsewhere, run + "/snmp");
+    EXPECT_THROW(MakeFolder(run + "/snmp"), std::runtime_error);
+    EXPECT_THROW(MakeFolder(run + "/snmp/master"), std::runtime_error);
+    EXPECT_FALSE(fs::exists(elsewhere + "/master"));
+    fs::remove_all(folder);
 }

@@ -4,6 +4,7 @@
 // namespace.
 
 #include <csignal>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ struct Event
     int value = 0;         // the wait status, the signal or the seconds that pass
     std::string text = {}; // the reason
     Check check = {};
+    std::optional<std::size_t> failedStart = {}; // the program whose start failed
 };
 
 Check Ready()
@@ -84,6 +86,10 @@ Event NamespaceEndOf(int status)
 Event Failure(std::string reason)
 {
     return {Event::Failed, 0, 0, std::move(reason)};
+}
+Event StartFailure(std::size_t program, std::string reason)
+{
+    return {Event::Failed, 0, 0, std::move(reason), {}, program};
 }
 
 std::vector<std::string> const Names = {"backend", "manager", "snmpd", "monitoring"};
@@ -280,13 +286,28 @@ std::vector<Case> const Cases = {
       EndOf(1, Exited0), EndOf(0, Exited0)},
      {"start manager", "say ", "say Received SIGQUIT.", "say Stopping manager backend...", "term manager",
       "stopped manager", "term backend", "stopped backend", "exit 131"}},
-    {"the supervisor cannot go on",
+    {"the supervisor cannot go on while a program starts: that program is stopped too",
      2,
-     {ReadyOf(0), Failure("main-job-supervisor: cannot start manager: fork: Resource temporarily unavailable"),
-      EndOf(1, Exited0), EndOf(0, Exited0)},
-     {"start manager", "say ", "say main-job-supervisor: cannot start manager: fork: Resource temporarily unavailable",
-      "say Stopping manager backend...", "term manager", "stopped manager", "term backend", "stopped backend",
-      "exit 1"}},
+     {ReadyOf(0), Failure("main-job-supervisor: poll: Invalid argument"), EndOf(1, Exited0), EndOf(0, Exited0)},
+     {"start manager", "say ", "say main-job-supervisor: poll: Invalid argument", "say Stopping manager backend...",
+      "term manager", "stopped manager", "term backend", "stopped backend", "exit 1"}},
+    {"a start that fails: the program never ran, and the stop waits for no end of it",
+     2,
+     {ReadyOf(0), StartFailure(1, "main-job-supervisor: cannot start manager: pipe: Too many open files"),
+      EndOf(0, Exited0)},
+     {"start manager", "say ", "say main-job-supervisor: cannot start manager: pipe: Too many open files",
+      "say Stopping backend...", "term backend", "stopped backend", "exit 1"}},
+    {"the first program's start fails: nothing is left to stop",
+     2,
+     {StartFailure(0, "main-job-supervisor: cannot start backend: fork: Resource temporarily unavailable")},
+     {"say ", "say main-job-supervisor: cannot start backend: fork: Resource temporarily unavailable", "exit 1"}},
+    {"the supervisor failing during the stop: the reason is noted and the stop goes on",
+     2,
+     Then(AllReady, {SignalOf(SIGTERM), Failure("main-job-supervisor: poll: Invalid argument"), EndOf(1, Exited0),
+                     EndOf(0, Exited0)}),
+     {"start manager", "serve", "say ", "say Received SIGTERM.", "say Stopping manager backend...", "term manager",
+      "say main-job-supervisor: poll: Invalid argument", "stopped manager", "term backend", "stopped backend",
+      "exit 143"}},
 };
 
 } // namespace
@@ -328,7 +349,7 @@ TEST(MainJobSupervision, DecidesEachCase)
                 actions = supervision.NamespaceEnded(event.value);
                 break;
             case Event::Failed:
-                actions = supervision.Failed(event.text);
+                actions = supervision.Failed(event.text, event.failedStart);
                 break;
             }
             for (auto const& line : Transcript(actions))

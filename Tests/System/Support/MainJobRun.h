@@ -57,6 +57,8 @@ using namespace std::chrono_literals;
 
 inline constexpr int ManagerPort = 9090;
 inline constexpr int BackendControlPort = 1977;
+// The job's root, as this machine knows it (scripts/appliance-sandbox/job-ids.sh).
+inline constexpr uid_t JobRootHere = 1879048192;
 
 // What this machine's files and host name hold; a missing file is nullopt.
 struct HostState
@@ -278,8 +280,8 @@ public:
             }
             for (auto const& [name, value] : settings.environment)
                 ::setenv(name.c_str(), value.c_str(), 1);
-            if (settings.user != 0 && (::setgroups(0, nullptr) != 0 || ::setgid(settings.user) != 0 ||
-                                       ::setuid(settings.user) != 0))
+            if (settings.user != 0 &&
+                (::setgroups(0, nullptr) != 0 || ::setgid(settings.user) != 0 || ::setuid(settings.user) != 0))
                 ::_exit(126);
             ::execl("/bin/bash", "bash", script.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
@@ -385,6 +387,22 @@ public:
             }
         }
         return m_piped;
+    }
+    // True once every writer of the output pipe has closed it (what it held
+    // is read first): no process holds the job's output any more.
+    bool OutputEnded()
+    {
+        char chunk[4096];
+        for (ssize_t got; m_reader >= 0;)
+        {
+            got = ::read(m_reader, chunk, sizeof chunk);
+            if (got == 0)
+                return true;
+            if (got < 0)
+                return false;
+            m_piped.append(chunk, static_cast<std::size_t>(got));
+        }
+        return false;
     }
     // Keys typed on the job's terminal (Ctrl-S: "\x13").
     void Type(std::string const& keys)
@@ -522,6 +540,23 @@ inline bool Monitored()
 {
     return std::system("command -v snmpd > /dev/null && command -v snmpwalk > /dev/null") == 0 &&
            ::access((std::string(QOR_TEST_BINARY_DIR) + "/" + MonitoringProgram).c_str(), X_OK) == 0;
+}
+
+// The run folder's job.log ends with how the job ended.
+inline ::testing::AssertionResult LogTellsTheEnd(std::string const& run, int code)
+{
+    std::string const log = ReadWholeFile(run + "/job.log");
+    std::string const ended = "(the job ended with exit code " + std::to_string(code) + ")\n";
+    if (log.size() >= ended.size() && log.compare(log.size() - ended.size(), ended.size(), ended) == 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "job.log does not end with " << ended << "it holds:\n" << log;
+}
+
+// A dpkg-query that finds none of the packages installed, so that the
+// install has packages to install (with the apt-get of the folder).
+inline void NothingInstalled(std::string const& folder)
+{
+    WriteScript(folder + "/dpkg-query", "#!/bin/sh\nexit 1\n");
 }
 
 // Build tools that only record their calls ("name arguments") in the file.
@@ -744,11 +779,22 @@ inline bool Says(MainJob& job, std::string const& line, std::chrono::seconds bou
 }
 
 // The job's PID namespace's first process: the supervisor's child that runs
-// its program too (-1: none).
+// its program too, in a PID namespace other than the supervisor's (its host
+// side stays in the supervisor's) (-1: none).
 inline pid_t KeeperOf(pid_t job)
 {
-    return FindProcess([&](pid_t pid, std::string const& command)
-                       { return ParentOf(pid) == job && command.find("/main-job-supervisor") != std::string::npos; });
+    auto const space = [](pid_t pid)
+    {
+        char link[64] = {};
+        ssize_t const got = ::readlink(("/proc/" + std::to_string(pid) + "/ns/pid").c_str(), link, sizeof link - 1);
+        return std::string(link, static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    };
+    return FindProcess(
+        [&](pid_t pid, std::string const& command)
+        {
+            return ParentOf(pid) == job && command.find("/main-job-supervisor") != std::string::npos &&
+                   space(pid) != space(job);
+        });
 }
 
 // True once the loopback interface of the calling thread's network is up.

@@ -5,8 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
@@ -17,10 +18,90 @@ namespace StandIns
 namespace MainJob
 {
 
+namespace
+{
+
+// The folder that holds the path, opened without following a link, and the
+// name in it; -1 when that folder cannot be opened, with errno ELOOP when it
+// is a link or not a folder.
+int OpenParent(std::string const& path, std::string& name)
+{
+    std::string::size_type const slash = path.rfind('/');
+    name = slash == std::string::npos ? path : path.substr(slash + 1);
+    std::string const folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    int const fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && errno == ENOTDIR)
+        errno = ELOOP;
+    return fd;
+}
+
+} // namespace
+
+int OpenPlain(std::string const& path, int flags)
+{
+    std::string name;
+    int const folder = OpenParent(path, name);
+    if (folder < 0)
+        return -1;
+    // Not blocking, so that a named pipe planted there is refused, not waited on.
+    int const fd =
+        ::openat(folder, name.c_str(), (flags & ~O_TRUNC) | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0644);
+    int const error = errno;
+    ::close(folder);
+    if (fd < 0)
+    {
+        errno = error;
+        return -1;
+    }
+    struct stat status
+    {
+    };
+    bool const plain = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1;
+    if (!plain || ((flags & O_TRUNC) && ::ftruncate(fd, 0) != 0))
+    {
+        int const why = plain ? errno : ELOOP;
+        ::close(fd);
+        errno = why;
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+void MakeFolder(std::string const& path)
+{
+    std::string name;
+    int const folder = OpenParent(path, name);
+    if (folder < 0)
+        throw OpenError(path, "a folder");
+    int error = ::mkdirat(folder, name.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
+    int const fd = error == 0 ? ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC) : -1;
+    if (error == 0 && fd < 0)
+        error = errno == ENOTDIR ? ELOOP : errno;
+    if (fd >= 0)
+        ::close(fd);
+    ::close(folder);
+    errno = error;
+    if (error != 0)
+        throw OpenError(path, "a folder");
+}
+
+std::string NotPlain(std::string const& path, char const* kind)
+{
+    return path + " is a link or not " + kind + "; the job opens no other in its run folder (remove it).";
+}
+
+std::runtime_error OpenError(std::string const& path, char const* kind)
+{
+    if (errno == ELOOP)
+        return std::runtime_error(NotPlain(path, kind));
+    return std::runtime_error("cannot open " + path + ": " + std::strerror(errno));
+}
+
 std::string ReadFile(std::string const& path, std::size_t last)
 {
     std::string text;
-    int const fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int const fd = OpenPlain(path, O_RDONLY);
     if (fd < 0)
         return text;
     struct stat status
@@ -35,11 +116,29 @@ std::string ReadFile(std::string const& path, std::size_t last)
     return text.size() > last ? text.substr(text.size() - last) : text;
 }
 
+std::size_t WriteAll(int fd, char const* data, std::size_t size)
+{
+    std::size_t done = 0;
+    while (done < size)
+    {
+        ssize_t const written = ::write(fd, data + done, size - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            break;
+        done += static_cast<std::size_t>(written);
+    }
+    return done;
+}
+
 void WriteFile(std::string const& path, std::string const& text)
 {
-    std::ofstream out(path, std::ios::trunc);
-    out << text;
-    if (!out.flush())
+    int const fd = OpenPlain(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0)
+        throw OpenError(path);
+    std::size_t const written = WriteAll(fd, text.data(), text.size());
+    ::close(fd);
+    if (written < text.size())
         throw std::runtime_error("cannot write " + path);
 }
 
@@ -81,7 +180,7 @@ std::vector<std::string> Tail(std::string const& path, std::size_t lines, std::s
     struct stat status
     {
     };
-    bool const partial = ::stat(path.c_str(), &status) == 0 && static_cast<std::size_t>(status.st_size) > end.size();
+    bool const partial = ::lstat(path.c_str(), &status) == 0 && static_cast<std::size_t>(status.st_size) > end.size();
     std::vector<std::string> all = Lines(end);
     cut = partial;
     // The first line read may be the end of a longer one.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,24 @@ namespace StandIns
 namespace MainJob
 {
 
-// Reading and writing the job's small files.
+// Reading and writing the job's files, none of them ever through a link:
+// the run folder may be another user's, who may plant links there.
 
+// Opens a file of the run folder (open's flags) as a plain file of one name:
+// neither it nor the folder that holds it may be a link, and O_TRUNC empties
+// it only once it is known to be such a file. -1 with errno ELOOP for a link
+// or anything but such a file, or with open's errno.
+int OpenPlain(std::string const& path, int flags);
+// Makes a folder of the run folder where there is none; throws with
+// NotPlain's line when it is a link or not a folder.
+void MakeFolder(std::string const& path);
+// The line that refuses such a file (or folder: kind "a folder").
+std::string NotPlain(std::string const& path, char const* kind = "a plain file");
+// An open's failure as an exception: NotPlain's line for ELOOP.
+std::runtime_error OpenError(std::string const& path, char const* kind = "a plain file");
+
+// Writes as much of the data as the descriptor takes; the bytes written.
+std::size_t WriteAll(int fd, char const* data, std::size_t size);
 // The file's text, or its last `last` bytes; empty when it cannot be read.
 std::string ReadFile(std::string const& path, std::size_t last = 1 << 20);
 void WriteFile(std::string const& path, std::string const& text);

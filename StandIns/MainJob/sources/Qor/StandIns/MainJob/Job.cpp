@@ -54,9 +54,10 @@ int Milliseconds(Clock::duration duration)
 
 } // namespace
 
-Job::Job(Settings settings)
+Job::Job(Settings settings, HostSide& host)
     : m_settings(std::move(settings)),
-      m_output(STDOUT_FILENO, m_settings.run + "/job.log", m_settings.outputSize)
+      m_output(STDOUT_FILENO, m_settings.run + "/job.log", m_settings.outputSize),
+      m_host(host)
 {
     sigset_t set;
     sigemptyset(&set);
@@ -70,20 +71,12 @@ Job::Job(Settings settings)
     {
     };
     m_watchOutput = ::fstat(STDOUT_FILENO, &out) == 0 && (S_ISFIFO(out.st_mode) || S_ISSOCK(out.st_mode));
-    // The host's processes, for naming a port's holder; the job's own /proc
-    // covers it once the keeper runs.
-    m_hostProc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_hostProc < 0)
-        throw SystemError("/proc");
 }
 
 Job::~Job()
 {
-    for (int const fd : {m_signals, m_hostProc})
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
+    if (m_signals >= 0)
+        ::close(m_signals);
 }
 
 void Job::Say(std::vector<std::string> const& lines)
@@ -94,7 +87,7 @@ void Job::Say(std::vector<std::string> const& lines)
 
 CheckContext Job::Context(std::size_t program) const
 {
-    return {m_settings.run, [this, program] { return m_programs[program].HeldPort(m_hostProc); }};
+    return {m_settings.run, [this, program] { return m_programs[program].HeldPort(m_host); }};
 }
 
 void Job::EndCheck()
@@ -136,7 +129,8 @@ void Job::Execute(Actions actions)
                 NoteNamespaceEnd();
                 if (!m_namespaceEnding)
                     more = m_supervision->Failed("main-job-supervisor: cannot start " +
-                                                 m_programs[action.program].name + ": " + error.what());
+                                                     m_programs[action.program].name + ": " + error.what(),
+                                                 action.program);
             }
             break;
         case Action::Kind::Say:
@@ -201,7 +195,7 @@ void Job::Reap()
         // keeper's end comes once every program is collected.
         if (m_namespaceEnding)
             continue;
-        std::string const reason = m_starting == index ? program.HeldPort(m_hostProc) : std::string();
+        std::string const reason = m_starting == index ? program.HeldPort(m_host) : std::string();
         Execute(m_supervision->Ended(index, program.process.Status(), reason));
     }
     if (m_keeper.Child().Running() && m_keeper.Child().Reap())

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Qor/StandIns/MainJob/JobNamespaces.h"
 #include "Qor/StandIns/MainJob/JobPrograms.h"
 #include "Qor/StandIns/MainJob/Keeper.h"
 #include "Qor/StandIns/MainJob/OutputQueue.h"
@@ -27,7 +28,8 @@ public:
     // The last lines get this long to go out once the job has ended.
     static constexpr std::chrono::seconds FinalOutputBound{2};
 
-    explicit Job(Settings settings);
+    // host: the side of the job that names a port's holders.
+    Job(Settings settings, HostSide& host);
     ~Job();
     Job(Job const&) = delete;
     Job& operator=(Job const&) = delete;
@@ -54,7 +56,7 @@ private:
     std::vector<Program> m_programs;
     std::optional<Supervision> m_supervision;
     int m_signals = -1;
-    int m_hostProc = -1;
+    HostSide& m_host;
     bool m_watchOutput = false;
     Keeper m_keeper;
     bool m_namespaceEnding = false;

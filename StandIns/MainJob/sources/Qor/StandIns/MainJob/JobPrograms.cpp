@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "Qor/StandIns/MainJob/FileText.h"
+#include "Qor/StandIns/MainJob/SettingTable.h"
 #include "Qor/SystemTools/ChildLaunch.h"
 
 namespace Qor
@@ -25,7 +26,7 @@ namespace
 using Clock = std::chrono::steady_clock;
 
 constexpr char const* Mib = "1.3.6.1.4.1.8642.3.5.1";
-constexpr char const* SnmpAddress = "127.0.0.1:10161";
+constexpr int SnmpPort = 10161;
 constexpr int BackendPort = 1976;
 // The board's command server and its archive stream.
 constexpr int BoardPort = 1979;
@@ -34,6 +35,26 @@ constexpr int BoardArchivePort = 1980;
 // the job's there.
 constexpr char const* AppliancePrograms = "/root/app/qor";
 constexpr std::array<int, 3> ManagerPorts = {9090, 9091, 9092};
+
+// Each is a fixed port of settings.txt, which the port settings may not take.
+constexpr bool Fixed(char const* protocol, int port)
+{
+    for (FixedPort const& fixed : FixedPorts)
+    {
+        if (fixed.port == port && fixed.protocol[0] == protocol[0])
+            return true;
+    }
+    return false;
+}
+static_assert(Fixed("TCP", BackendPort) && Fixed("TCP", ManagerPorts[0]) && Fixed("TCP", ManagerPorts[1]) &&
+              Fixed("TCP", ManagerPorts[2]) && Fixed("UDP", SnmpPort) && Fixed("UDP", BoardPort) &&
+              Fixed("TCP", BoardArchivePort));
+
+// The private snmpd's agent address.
+std::string SnmpAddress()
+{
+    return "127.0.0.1:" + std::to_string(SnmpPort);
+}
 // How long the monitoring daemon's first collection may take once its
 // objects show (a collection every 5 s).
 constexpr std::chrono::seconds CollectionBound{30};
@@ -179,7 +200,7 @@ public:
         {
         };
         Check check;
-        check.ready = ::stat(job.RunFile("snmp/ax.sock").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
+        check.ready = ::lstat(job.RunFile("snmp/ax.sock").c_str(), &status) == 0 && S_ISSOCK(status.st_mode);
         return check;
     }
     std::vector<std::string> Announce(CheckContext const&) override { return {}; }
@@ -200,9 +221,9 @@ public:
     Check Poll(CheckContext const& job) override
     {
         std::string const walk = job.RunFile("walk.out");
-        std::vector<std::string> const walking = {m_snmpwalk, "-v2c", "-c", "public", "-On", SnmpAddress, Mib};
+        std::vector<std::string> const walking = {m_snmpwalk, "-v2c", "-c", "public", "-On", SnmpAddress(), Mib};
         std::vector<std::string> const counting = {
-            m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress, std::string(Mib) + ".1.1.0"};
+            m_snmpget, "-v2c", "-c", "public", "-Oqv", SnmpAddress(), std::string(Mib) + ".1.1.0"};
         Check check;
         if (m_stage == Stage::Walk)
         {
@@ -249,8 +270,8 @@ public:
     }
     std::vector<std::string> Announce(CheckContext const& job) override
     {
-        std::vector<std::string> lines = {std::string("Monitoring daemon: SNMP sub-agent of snmpd on ") + SnmpAddress +
-                                          "; the start of a walk of " + Mib + ":"};
+        std::vector<std::string> lines = {std::string("Monitoring daemon: SNMP sub-agent of snmpd on ") +
+                                          SnmpAddress() + "; the start of a walk of " + Mib + ":"};
         for (auto& line : Head(job.RunFile("walk.out"), 6))
             lines.push_back(std::move(line));
         return lines;
@@ -296,7 +317,9 @@ std::optional<int> CheckCommand::Run(std::vector<std::string> const& arguments, 
     }
     Launch launch;
     launch.arguments = arguments;
-    launch.standardOutput = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    launch.standardOutput = OpenPlain(output, O_WRONLY | O_CREAT | O_TRUNC);
+    if (launch.standardOutput < 0)
+        throw OpenError(output);
     launch.standardError = launch.standardOutput;
     AtExit const closing([&] { Close(launch.standardOutput); });
     m_process = Process::Start(launch, Process::StartBound);
@@ -319,9 +342,8 @@ void Program::Start(Settings const& settings)
     Launch started = launch;
     // A daemon writes and splits its output file itself; it is appended to,
     // so that it also gets what comes before the daemon takes it over.
-    started.standardOutput = writesOwnOutput ? ::open((settings.run + "/" + name + ".out").c_str(),
-                                                      O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644)
-                                             : output->ProgramEnd();
+    std::string const daemons = settings.run + "/" + name + ".out";
+    started.standardOutput = writesOwnOutput ? OpenPlain(daemons, O_WRONLY | O_CREAT | O_APPEND) : output->ProgramEnd();
     started.standardError = output->ProgramEnd();
     started.keptDescriptor = ::fcntl(LockDescriptor, F_GETFD) >= 0 ? LockDescriptor : -1;
     AtExit const closing(
@@ -331,6 +353,8 @@ void Program::Start(Settings const& settings)
                 Close(started.standardOutput);
             output->CloseProgramEnd();
         });
+    if (started.standardOutput < 0)
+        throw OpenError(daemons);
     process = Process::Start(started, Process::StartBound);
 }
 
@@ -354,11 +378,11 @@ std::vector<std::string> Program::OutputEnd(std::string const& run) const
     return shown;
 }
 
-std::string Program::HeldPort(int hostProc) const
+std::string Program::HeldPort(HostSide& host) const
 {
     for (PortWanted const& port : ports)
     {
-        std::string const holders = PortHolders(hostProc, port, process.Pid());
+        std::string const holders = host.PortHolders(port, process.Pid());
         if (!holders.empty())
             return "port " + std::to_string(port.port) + " is held by another program: " + holders;
     }
@@ -394,13 +418,13 @@ void AddMonitoring(Settings const& settings, std::vector<Program>& programs)
     if (!Executable(monitoring) || !Executable(snmpd) || !Executable(snmpwalk) || !Executable(snmpget))
         return;
     std::string const snmp = run + "/snmp";
-    fs::create_directories(snmp + "/master");
-    fs::create_directories(snmp + "/subagent");
+    for (std::string const& folder : {snmp, snmp + "/master", snmp + "/subagent"})
+        MakeFolder(folder);
     fs::remove(snmp + "/ax.sock");
     // No line per request, no port but the agent address (-I -smux: no SMUX
     // port), and no MIB files, whose absence costs hundreds of warnings.
     WriteFile(snmp + "/snmpd.conf", "master agentx\nagentXSocket unix:" + snmp +
-                                        "/ax.sock\nagentaddress udp:" + SnmpAddress +
+                                        "/ax.sock\nagentaddress udp:" + SnmpAddress() +
                                         "\nrocommunity public 127.0.0.1\n"
                                         "dontLogTCPWrappersConnects yes\n");
     WriteFile(snmp + "/zarnubo-snmpd.conf", "agentXSocket unix:" + snmp + "/ax.sock\nagentxPingInterval 1\n");
@@ -425,11 +449,10 @@ void AddMonitoring(Settings const& settings, std::vector<Program>& programs)
 
 std::vector<Program> JobPrograms(Settings const& settings)
 {
-    namespace fs = std::filesystem;
     auto const& run = settings.run;
     auto const& build = settings.build;
-    fs::create_directories(run + "/data");
-    fs::create_directories(run + "/log");
+    MakeFolder(run + "/data");
+    MakeFolder(run + "/log");
     WriteFile(run + "/LoggerConfigurations.json",
               "{\n  \"version\": \"1.0.0\",\n  \"loggers\": [\n    { \"name\": \"spd\", \"libraryPath\": \"" + build +
                   "/QorSpdLogger/libQor.Spd.Logger.so\",\n      \"LoggerPath\": \"" + run +

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Qor/StandIns/MainJob/JobNamespaces.h"
 #include "Qor/StandIns/MainJob/OutputFile.h"
 #include "Qor/StandIns/MainJob/PortHolders.h"
 #include "Qor/StandIns/MainJob/Process.h"
@@ -90,8 +91,8 @@ struct Program
     // The end of its output, and of its standard error where that has a file
     // of its own, as lines to show (each file named).
     std::vector<std::string> OutputEnd(std::string const& run) const;
-    // See CheckContext::heldPort; hostProc: a descriptor of the host's /proc.
-    std::string HeldPort(int hostProc) const;
+    // See CheckContext::heldPort; seen by the job's host side.
+    std::string HeldPort(HostSide& host) const;
 };
 
 // The stand-in backend, the manager, snmpd and the monitoring daemon (where

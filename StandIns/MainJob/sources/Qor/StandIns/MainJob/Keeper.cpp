@@ -108,15 +108,15 @@ Keeper Keeper::Start(std::chrono::milliseconds bound, int log)
         Keep(link[1], link[0], log, supervisor);
     ::close(link[1]);
     Keeper started;
-    started.m_link = link[0];
+    started.m_link = Descriptor(link[0]);
     if (keeper < 0)
         throw SystemError("fork");
     started.m_process = MainJob::Process::Adopt(keeper);
     int error = ESRCH;
-    pollfd answer{started.m_link, POLLIN, 0};
+    pollfd answer{started.Link(), POLLIN, 0};
     ssize_t got = -1;
     if (WaitFor(answer, bound))
-        got = ::recv(started.m_link, &error, sizeof error, MSG_WAITALL);
+        got = ::recv(started.Link(), &error, sizeof error, MSG_WAITALL);
     if (got != sizeof error || error != 0)
     {
         started.m_process.End(Process::EndBound);
@@ -126,35 +126,9 @@ Keeper Keeper::Start(std::chrono::milliseconds bound, int log)
     return started;
 }
 
-Keeper::~Keeper()
-{
-    if (m_link >= 0)
-        ::close(m_link);
-}
-
-Keeper::Keeper(Keeper&& other) noexcept
-    : m_process(std::move(other.m_process)),
-      m_link(other.m_link)
-{
-    other.m_link = -1;
-}
-
-Keeper& Keeper::operator=(Keeper&& other) noexcept
-{
-    if (this != &other)
-    {
-        m_process = std::move(other.m_process);
-        if (m_link >= 0)
-            ::close(m_link);
-        m_link = other.m_link;
-        other.m_link = -1;
-    }
-    return *this;
-}
-
 bool Keeper::Ending() const
 {
-    return m_link >= 0 && HungUp(m_link);
+    return Link() >= 0 && HungUp(Link());
 }
 
 } // namespace MainJob

@@ -29,18 +29,15 @@ public:
     // line, should the supervisor end without a stop, goes to the copy of
     // standard error and is appended to the log (-1: none).
     static Keeper Start(std::chrono::milliseconds bound, int log);
-    ~Keeper();
-    Keeper(Keeper&& other) noexcept;
-    Keeper& operator=(Keeper&& other) noexcept;
 
     Process& Child() { return m_process; }
-    int Link() const { return m_link; }
+    int Link() const { return m_link.Get(); }
     // True once the keeper has begun to end.
     bool Ending() const;
 
 private:
     MainJob::Process m_process;
-    int m_link = -1;
+    Descriptor m_link;
 };
 
 } // namespace MainJob

@@ -1,11 +1,14 @@
 #include "Qor/StandIns/MainJob/OutputFile.h"
 
+#include "Qor/LogBanner/UtcTimeText.h"
+#include "Qor/StandIns/MainJob/FileText.h"
 #include "Qor/StandIns/MainJob/Process.h"
 
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
+#include <ctime>
 #include <fcntl.h>
-#include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Qor
@@ -16,30 +19,31 @@ namespace MainJob
 {
 
 OutputFile::OutputFile(std::string const& path, long size)
-    : m_size(size)
+    : m_path(path),
+      m_size(size)
 {
+    m_file = OpenPlain(m_path, O_WRONLY | O_CREAT | O_APPEND);
+    if (m_file < 0)
+        throw OpenError(m_path);
     int pipe[2];
     if (::pipe2(pipe, O_CLOEXEC) != 0)
+    {
+        ::close(m_file);
         throw SystemError("pipe");
+    }
     m_reader = pipe[0];
     m_programEnd = pipe[1];
     ::fcntl(m_reader, F_SETFL, O_NONBLOCK);
-    // The stream is only a holder of the descriptor RedirectOutput puts the
-    // file under.
-    m_stream = std::fopen("/dev/null", "we");
-    if (!m_stream)
-        throw SystemError("/dev/null");
-    m_file = std::make_unique<RedirectOutput::RedirectOutput>(path.c_str(), m_stream);
 }
 
 OutputFile::~OutputFile()
 {
     CloseProgramEnd();
-    if (m_reader >= 0)
-        ::close(m_reader);
-    m_file.reset();
-    if (m_stream)
-        std::fclose(m_stream);
+    for (int const fd : {m_reader, m_file})
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
 }
 
 void OutputFile::CloseProgramEnd()
@@ -47,6 +51,29 @@ void OutputFile::CloseProgramEnd()
     if (m_programEnd >= 0)
         ::close(m_programEnd);
     m_programEnd = -1;
+}
+
+void OutputFile::Split()
+{
+    struct stat status
+    {
+    };
+    std::string const aside = m_path + ".bak";
+    if (::fstat(m_file, &status) != 0 || status.st_size <= m_size || ::rename(m_path.c_str(), aside.c_str()) != 0)
+        return;
+    int const fresh = OpenPlain(m_path, O_WRONLY | O_CREAT | O_EXCL | O_APPEND);
+    if (fresh < 0)
+    {
+        std::rename(aside.c_str(), m_path.c_str());
+        return;
+    }
+    std::string const dashes(96, '-');
+    std::string const half(35, '-');
+    std::string const banner =
+        dashes + "\n" + half + " " + LogBanner::UtcTimeText(std::time(nullptr)) + " " + half + "\n" + dashes + "\n";
+    WriteAll(fresh, banner.data(), banner.size());
+    ::close(m_file);
+    m_file = fresh;
 }
 
 void OutputFile::Pump(int pieces)
@@ -65,16 +92,8 @@ void OutputFile::Pump(int pieces)
             m_reader = -1;
             return;
         }
-        m_file->Split(m_size);
-        for (ssize_t done = 0; done < got;)
-        {
-            ssize_t const written = ::write(::fileno(m_stream), piece + done, static_cast<size_t>(got - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0)
-                break;
-            done += written;
-        }
+        Split();
+        WriteAll(m_file, piece, static_cast<std::size_t>(got));
     }
 }
 

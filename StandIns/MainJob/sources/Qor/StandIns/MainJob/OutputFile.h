@@ -1,10 +1,6 @@
 #pragma once
 
-#include <cstdio>
-#include <memory>
 #include <string>
-
-#include "Qor/RedirectOutput/RedirectOutput.h"
 
 namespace Qor
 {
@@ -15,13 +11,16 @@ namespace MainJob
 
 // A program's output, read from a pipe in pieces of at most ReadSize bytes and
 // appended to a file that is moved to "<file>.bak" before a piece whenever it
-// is beyond its size: the file stays within size + ReadSize bytes, and the
-// supervisor holds no more than one piece, whatever the program writes.
+// is beyond its size (the new file begins with a dated banner, as the
+// daemons' own files do): the file stays within size + ReadSize bytes and the
+// banner, and the supervisor holds no more than one piece, whatever the
+// program writes. The file is never opened through a link.
 class OutputFile
 {
 public:
     static constexpr long ReadSize = 4096;
 
+    // Throws when the file is a link (or not a plain file).
     OutputFile(std::string const& path, long size);
     ~OutputFile();
     OutputFile(OutputFile const&) = delete;
@@ -38,9 +37,13 @@ public:
     void Drain() { Pump(1 << 20); }
 
 private:
+    // Moves the file aside and begins a new one once it is beyond its size;
+    // where none can be begun (a link planted meanwhile), it goes on as it is.
+    void Split();
+
+    std::string m_path;
     long m_size;
-    std::FILE* m_stream = nullptr;
-    std::unique_ptr<RedirectOutput::RedirectOutput> m_file;
+    int m_file = -1;
     int m_reader = -1;
     int m_programEnd = -1;
 };

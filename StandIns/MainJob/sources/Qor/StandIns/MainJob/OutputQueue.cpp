@@ -1,5 +1,7 @@
 #include "Qor/StandIns/MainJob/OutputQueue.h"
 
+#include "Qor/StandIns/MainJob/FileText.h"
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -24,7 +26,10 @@ int NonBlockingCopy(int fd)
     // None for a terminal or a pipe that cannot be opened so (a named pipe
     // whose reader has gone refuses, ENXIO): a copy of the descriptor itself
     // could wait.
-    if (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode))
+    // One already made so (the supervisor makes them before it is the
+    // job's root, who may not open them anew) is its own copy.
+    bool const blocking = (::fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
+    if (blocking && (S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode)))
         return ::open(("/proc/self/fd/" + std::to_string(fd)).c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     return ::fcntl(fd, F_DUPFD_CLOEXEC, 3);
 }
@@ -47,6 +52,8 @@ JobLog::JobLog(std::string path, long size)
       m_size(size)
 {
     Open();
+    if (!m_path.empty() && m_fd < 0 && errno == ELOOP)
+        throw OpenError(m_path);
 }
 
 JobLog::~JobLog()
@@ -59,7 +66,7 @@ void JobLog::Open()
 {
     if (m_fd >= 0)
         ::close(m_fd);
-    m_fd = m_path.empty() ? -1 : ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    m_fd = m_path.empty() ? -1 : OpenPlain(m_path, O_WRONLY | O_CREAT | O_APPEND);
 }
 
 void JobLog::Append(std::string const& line)

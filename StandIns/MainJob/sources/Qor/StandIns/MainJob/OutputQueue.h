@@ -21,10 +21,11 @@ long WriteNow(int fd, char const* data, std::size_t size);
 
 // The job's lines kept in a file of the run folder, appended one by one: it is
 // moved to "<file>.bak" once beyond its size, so it stays within the size and
-// a line.
+// a line. It is never opened through a link.
 class JobLog
 {
 public:
+    // Throws when the file is a link (or not a plain file).
     JobLog(std::string path, long size);
     ~JobLog();
     JobLog(JobLog const&) = delete;

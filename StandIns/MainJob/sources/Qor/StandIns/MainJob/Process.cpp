@@ -62,6 +62,24 @@ bool WaitFor(pollfd& wait, std::chrono::milliseconds bound)
     }
 }
 
+Descriptor::~Descriptor()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+Descriptor& Descriptor::operator=(Descriptor&& other) noexcept
+{
+    if (this != &other)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
 std::runtime_error SystemError(std::string const& what)
 {
     return std::runtime_error(what + ": " + std::strerror(errno));
@@ -81,7 +99,6 @@ Process Process::Start(Launch const& launch, std::chrono::milliseconds bound)
     plan.standardOutput = launch.standardOutput;
     plan.standardError = launch.standardError;
     plan.keptDescriptor = launch.keptDescriptor;
-    plan.ownProcessGroup = true;
     plan.parentDeathSignal = SIGKILL;
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
@@ -92,7 +109,12 @@ Process Process::Start(Launch const& launch, std::chrono::milliseconds bound)
     plan.standardInput = launch.standardInput < 0 ? nothing : launch.standardInput;
     pid_t const pid = ::fork();
     if (pid == 0)
+    {
+        // A session of its own: no controlling terminal, so nothing of the
+        // job can open the user's terminal or push input into it.
+        ::setsid();
         SystemTools::Detail::ExecChild(plan);
+    }
     ::close(report[1]);
     if (nothing >= 0)
         ::close(nothing);

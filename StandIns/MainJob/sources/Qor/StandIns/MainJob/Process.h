@@ -20,6 +20,29 @@ std::runtime_error SystemError(std::string const& what);
 // Polls the one descriptor for at most the bound; true once it is ready.
 bool WaitFor(pollfd& wait, std::chrono::milliseconds bound);
 
+// A descriptor that is closed with its object; it moves, never copies.
+class Descriptor
+{
+public:
+    explicit Descriptor(int fd = -1)
+        : m_fd(fd)
+    {
+    }
+    ~Descriptor();
+    Descriptor(Descriptor&& other) noexcept
+        : m_fd(other.m_fd)
+    {
+        other.m_fd = -1;
+    }
+    Descriptor& operator=(Descriptor&& other) noexcept;
+    Descriptor(Descriptor const&) = delete;
+    Descriptor& operator=(Descriptor const&) = delete;
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+};
+
 // How a program of the job is started.
 struct Launch
 {
@@ -33,8 +56,9 @@ struct Launch
 
 // A child of the supervisor, known by a pidfd: it is signalled and reaped
 // through that, so a signal never reaches a process that took its id later.
-// Each child leads a process group of its own (a terminal's signals reach
-// only the supervisor) and gets SIGKILL when the supervisor ends.
+// Each child leads a session and so a process group of its own, with no
+// controlling terminal (a terminal's signals reach only the supervisor), and
+// gets SIGKILL when the supervisor ends.
 class Process
 {
 public:

@@ -198,8 +198,10 @@ Actions Supervision::NamespaceEnded(int waitStatus)
         {Action::Kind::Exit, 0, {}, code}};
 }
 
-Actions Supervision::Failed(std::string const& reason)
+Actions Supervision::Failed(std::string const& reason, std::optional<std::size_t> program)
 {
+    if (program && *program < m_states.size() && m_states[*program] == State::Starting)
+        m_states[*program] = State::NotStarted;
     if (m_phase == Phase::Stopping || m_phase == Phase::Done)
         return {Say(reason)};
     return Stop({}, reason, 1);

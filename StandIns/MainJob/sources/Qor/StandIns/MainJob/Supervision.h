@@ -87,8 +87,9 @@ public:
     // program: nothing is left to stop. A stop a signal began keeps its code.
     Actions NamespaceEnded(int waitStatus);
     // The supervisor itself cannot go on (a program that cannot be started,
-    // say): the reason, then the stop.
-    Actions Failed(std::string const& reason);
+    // say): the reason, then the stop. program: the one whose start failed,
+    // which never ran, so the stop waits for no end of it.
+    Actions Failed(std::string const& reason, std::optional<std::size_t> program = std::nullopt);
 
     // When TimePassed or a look at the check is due next; none while no
     // bound runs.

@@ -1,27 +1,37 @@
-// The main job's supervisor: main-job-supervisor <build folder> <run folder>.
-// run-main.sh execs it in the appliance sandbox with the job's signals
-// blocked (so none that came before is lost) and the run folder's lock on
-// descriptor 9, which every program of the job keeps. It starts the stand-in
+// The main job's supervisor: main-job-supervisor <build folder> <run folder>
+// <sandbox root> <job's first id> <host name>. run-main.sh execs it, through
+// enter.sh which prepares the sandbox's root, with the job's signals blocked
+// (so none that came before is lost) and the run folder's lock on descriptor
+// 9, which every program of the job keeps. It enters the sandbox as the
+// job's root, an unprivileged user of this machine, and starts the stand-in
 // backend, the manager, snmpd, the monitoring daemon and the stand-in board,
 // each once the one before is ready, in a PID namespace whose first process
 // ends with the supervisor, however it ends; then it waits in one loop for a
 // signal, a program's end or a check's, and stops the programs in reverse
 // order.
 //
-// Settings (environment), each refused outside its range as run-main.sh
-// refuses it, from the same table (StandIns/MainJob/settings.txt).
+// Settings (environment), each refused outside its range, and a port that
+// clashes with another, as run-main.sh refuses them, from the same table
+// (StandIns/MainJob/settings.txt).
 
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 #include "Qor/StandIns/MainJob/Job.h"
+#include "Qor/StandIns/MainJob/JobNamespaces.h"
+#include "Qor/StandIns/MainJob/OutputQueue.h"
 #include "Qor/StandIns/MainJob/SettingTable.h"
 
 namespace
 {
 
+using Qor::StandIns::MainJob::FixedPort;
+using Qor::StandIns::MainJob::FixedPorts;
 using Qor::StandIns::MainJob::SettingRow;
 using Qor::StandIns::MainJob::SettingRows;
 using Qor::StandIns::MainJob::Settings;
@@ -51,11 +61,41 @@ long Number(std::string const& name)
     return value;
 }
 
+// The line that refuses a port setting that takes a fixed port of the job's
+// (of either protocol) or the port of a port setting before it in the table,
+// as the script's; empty when each port is one of its own.
+std::string PortClash()
+{
+    std::vector<SettingRow const*> before;
+    for (SettingRow const& row : SettingRows)
+    {
+        long const port = row.port ? Number(row.name) : 0;
+        if (port == 0)
+            continue;
+        std::string const is = std::string(row.name) + " is \"" + std::to_string(port) + "\", ";
+        for (FixedPort const& fixed : FixedPorts)
+        {
+            if (fixed.port == port)
+                return is + "a port the job takes itself (" + fixed.protocol + " " + std::to_string(port) + ", " +
+                       fixed.owner + "); it must be another.";
+        }
+        for (SettingRow const* other : before)
+        {
+            if (Number(other->name) == port)
+                return is + "as " + other->name + " is; the two must differ.";
+        }
+        before.push_back(&row);
+    }
+    return {};
+}
+
 Settings Read(char const* build, char const* run)
 {
     // Each is checked, those read by the script alone too.
     for (SettingRow const& row : SettingRows)
         Number(row.name);
+    if (std::string const clash = PortClash(); !clash.empty())
+        throw std::runtime_error(clash);
     Settings settings;
     settings.build = build;
     settings.run = run;
@@ -73,14 +113,40 @@ Settings Read(char const* build, char const* run)
 
 int main(int argc, char** argv)
 {
-    if (argc != 3)
+    using namespace Qor::StandIns::MainJob;
+    char const* const usage = "usage: main-job-supervisor BUILD_FOLDER RUN_FOLDER SANDBOX_ROOT FIRST_ID HOST_NAME";
+    if (argc < 3)
     {
-        std::cerr << "usage: main-job-supervisor BUILD_FOLDER RUN_FOLDER" << std::endl;
+        std::cerr << usage << std::endl;
         return 2;
     }
     try
     {
-        Qor::StandIns::MainJob::Job job(Read(argv[1], argv[2]));
+        // The settings first, refused as the script refuses them.
+        Settings settings = Read(argv[1], argv[2]);
+        if (argc != 6)
+        {
+            std::cerr << usage << std::endl;
+            return 2;
+        }
+        Sandbox sandbox;
+        sandbox.root = argv[3];
+        sandbox.ids.first = std::stoul(argv[4]);
+        sandbox.hostName = argv[5];
+        sandbox.ownNetwork = settings.ownNetwork;
+        // The job's root may not open the user's terminal or pipe anew:
+        // the copies that never wait are made here, as this machine's root.
+        for (int const fd : {STDOUT_FILENO, STDERR_FILENO})
+        {
+            int const copy = NonBlockingCopy(fd);
+            if (copy >= 0 && (::dup2(copy, fd) < 0 || ::close(copy) != 0))
+                throw SystemError("a copy of the output");
+        }
+        HostSide host = HostSide::Start();
+        EnterSandbox(sandbox, host);
+        if (::chdir(settings.run.c_str()) != 0)
+            throw SystemError(settings.run);
+        Job job(std::move(settings), host);
         return job.Run();
     }
     catch (std::exception const& error)
