@@ -438,12 +438,15 @@ TEST(ServiceBoardStandInTest, GetTarFloodIsRefusedPastTheStreamBound)
     ServiceBoardStandIn board("127.0.3.210");
     board.control("archive-size 3000");
     UpdaterLink link(board);
+    // The idle board's threads: its main one, and one of the emulator's
+    // under emulation.
+    const size_t idle = taskCount(board.pid());
     const std::string path = "/data/Logs";
     constexpr int Sent = 200;
     std::vector<int> statuses;
     for (int i = 0; i < Sent; ++i)
         statuses.push_back(link.exchange(ServiceBoardCommand::GetTar, getTarRequest(path)));
-    EXPECT_LE(taskCount(board.pid()), 1u + Board::MaxArchiveStreams) << "the main thread and one per stream";
+    EXPECT_LE(taskCount(board.pid()), idle + Board::MaxArchiveStreams) << "the idle ones and one per stream";
     const int streams = static_cast<int>(Board::MaxArchiveStreams);
     EXPECT_EQ(std::count(statuses.begin(), statuses.end(), 0), streams);
     ASSERT_EQ(std::count(statuses.begin(), statuses.end(), Board::StatusBusy), Sent - streams);
@@ -456,7 +459,7 @@ TEST(ServiceBoardStandInTest, GetTarFloodIsRefusedPastTheStreamBound)
     // One connection takes one stream; the others still end when their wait
     // for a connection does, and GetTar streams again.
     EXPECT_EQ(pullArchive(board), archiveStream(path, 3000));
-    ASSERT_TRUE(QorTest::WaitUntil([&] { return taskCount(board.pid()) == 1; }, std::chrono::seconds(60)));
+    ASSERT_TRUE(QorTest::WaitUntil([&] { return taskCount(board.pid()) == idle; }, std::chrono::seconds(60)));
     EXPECT_EQ(link.exchange(ServiceBoardCommand::GetTar, getTarRequest(path)), 0);
     EXPECT_EQ(pullArchive(board), archiveStream(path, 3000));
 }
